@@ -1,0 +1,75 @@
+#include "BenchSupport.h"
+#include "archive/RecordFile.h"
+#include "archive/SimulatedDraws.h"
+#include "main/Application.h"
+#include "main/Unit1.h"
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <array>
+#include <memory>
+
+namespace bench {
+
+void enterLargeArchive()
+{
+    static std::unique_ptr<QTemporaryDir> dir;
+    if (!dir) {
+        dir = std::make_unique<QTemporaryDir>();
+        SimulatedDraws::write(dir->filePath(QStringLiteral("estrazioni.dat")), SimulatedDraws::make(32767));
+    }
+    QDir::setCurrent(dir->path());
+}
+
+TForm1& form1()
+{
+    static int argc = 1;
+    static char name[] = "sortivo_bench";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> app;
+    static std::unique_ptr<SortivoWindows> windows;
+    if (!windows) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        enterLargeArchive();
+        app = std::make_unique<QApplication>(argc, argv);
+        setMessageSink([](const QString&) {});
+        windows = std::make_unique<SortivoWindows>();
+    }
+    return windows->Form1();
+}
+
+long long floorRun()
+{
+    RecordFile file;
+    file.bind(QStringLiteral("estrazioni.dat"));
+    file.open();
+    const std::vector<RawRecord> records = file.readRaw(file.recordCount());
+    std::array<long long, 51> counts{};
+    for (const RawRecord& r : records)
+        for (int pos = 1; pos <= 5; ++pos) {
+            const int n = r.number(pos);
+            if (n >= 1 && n <= 50)
+                ++counts[size_t(n)];
+        }
+    long long sum = 0;
+    for (long long c : counts)
+        sum = sum * 31 + c;
+    return sum;
+}
+
+double floorSeconds()
+{
+    static double seconds = [] {
+        enterLargeArchive();
+        constexpr int runs = 200;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < runs; ++i)
+            benchmark::DoNotOptimize(floorRun());
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        return elapsed.count() / runs;
+    }();
+    return seconds;
+}
+}

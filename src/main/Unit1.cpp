@@ -1,0 +1,557 @@
+#include "main/Unit1.h"
+
+#include "platform/Guard.h"
+#include "platform/Links.h"
+#include "platform/Messages.h"
+#include "platform/Widgets.h"
+#include "windows/Unit10.h"
+#include "windows/Unit11.h"
+#include "windows/Unit14.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+#include "windows/Unit6.h"
+#include "windows/Unit7.h"
+#include "windows/Unit9.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+template <typename Button, typename Handler>
+void onClick(Button* button, QObject* context, Handler handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, context, guarded(std::move(handler)));
+}
+
+QFont boldFont(QWidget* w, double scale = 1.0)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    if (scale != 1.0)
+        f.setPointSizeF(f.pointSizeF() * scale);
+    return f;
+}
+}
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    buildWindow();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildWindow()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Centre"));
+    setCentralWidget(central);
+    auto* columns = new QHBoxLayout(central);
+
+    // ---- Left column: the shown draw, navigation and the date search ----
+    auto* left = new QVBoxLayout;
+    columns->addLayout(left, 0);
+
+    auto* drawBox = new QGroupBox(central);
+    drawBox->setObjectName(QStringLiteral("DrawBox"));
+    auto* drawGrid = new QGridLayout(drawBox);
+    Label14 = newLabel(drawBox, QStringLiteral("Label14"), QStringLiteral("Draw shown n. "));
+    Label17 = newLabel(drawBox, QStringLiteral("Label17"), QString());
+    Label17->setFont(boldFont(Label17, 1.3));
+    Label17->setMinimumWidth(60);
+    Panelda = newPanel(drawBox, QStringLiteral("Panelda"), QString());
+    Panelda->setFont(boldFont(Panelda, 1.3));
+    Panelda->setMinimumWidth(130);
+    auto* counter = new QHBoxLayout;
+    counter->addWidget(Label14);
+    counter->addWidget(Label17);
+    counter->addStretch();
+    counter->addWidget(Panelda);
+    drawGrid->addLayout(counter, 0, 0, 1, 7);
+
+    auto* label11 = newLabel(drawBox, QStringLiteral("Label11"), QStringLiteral("Quintet (first 5 numbers in draw)"));
+    auto* label15 = newLabel(drawBox, QStringLiteral("Label15"), QStringLiteral("Euronumbers"));
+    drawGrid->addWidget(label11, 1, 0, 1, 5);
+    drawGrid->addWidget(label15, 1, 5, 1, 2);
+    static const char* const numberPanelNames[7] = {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panelj"};
+    for (int i = 0; i < 7; ++i) {
+        auto* panel = newPanel(drawBox, QString::fromLatin1(numberPanelNames[i]), QString());
+        panel->setFont(boldFont(panel, 1.6));
+        panel->setMinimumSize(46, 40);
+        setTextColor(panel, i < 5 ? Colors::Blue : Colors::Red);
+        NumberPanels[size_t(i)] = panel;
+        drawGrid->addWidget(panel, 2, i);
+    }
+    left->addWidget(drawBox);
+
+    auto* navigation = new QGridLayout;
+    SpeedButton6 = newButton(central, QStringLiteral("SpeedButton6"), QStringLiteral("+10"));
+    SpeedButton2 = new QToolButton(central);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setArrowType(Qt::UpArrow);
+    SpeedButton2->setToolTip(QStringLiteral("Next draw"));
+    SpeedButton1 = new QToolButton(central);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setArrowType(Qt::DownArrow);
+    SpeedButton1->setToolTip(QStringLiteral("Previous draw"));
+    SpeedButton4 = newButton(central, QStringLiteral("SpeedButton4"), QStringLiteral("-10"));
+    SpeedButton3 = newButton(central, QStringLiteral("SpeedButton3"), QStringLiteral("Last draw"));
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(SpeedButton2), static_cast<QAbstractButton*>(SpeedButton1)})
+        b->setMinimumSize(60, 28);
+    navigation->addWidget(SpeedButton6, 0, 0);
+    navigation->addWidget(SpeedButton2, 1, 0);
+    navigation->addWidget(SpeedButton1, 2, 0);
+    navigation->addWidget(SpeedButton4, 3, 0);
+    navigation->addWidget(SpeedButton3, 1, 1, 2, 1);
+    navigation->setColumnStretch(2, 1);
+    left->addLayout(navigation);
+
+    auto* searchBox = new QGroupBox(central);
+    searchBox->setObjectName(QStringLiteral("SearchBox"));
+    auto* search = new QGridLayout(searchBox);
+    auto* label1 = newLabel(searchBox, QStringLiteral("Label1"), QStringLiteral("Search for a date"));
+    label1->setFont(boldFont(label1));
+    search->addWidget(label1, 0, 0, 1, 4);
+    search->addWidget(newLabel(searchBox, QStringLiteral("Label2"), QStringLiteral("Day")), 1, 0);
+    search->addWidget(newLabel(searchBox, QStringLiteral("Label3"), QStringLiteral("Month")), 1, 1);
+    search->addWidget(newLabel(searchBox, QStringLiteral("Label4"), QStringLiteral("Year (4 digits)")), 1, 2);
+    Edit1 = newEdit(searchBox, QStringLiteral("Edit1"), 2);
+    Edit2 = newEdit(searchBox, QStringLiteral("Edit2"), 2);
+    Edit3 = newEdit(searchBox, QStringLiteral("Edit3"), 4);
+    Edit1->setMaximumWidth(40);
+    Edit2->setMaximumWidth(40);
+    Edit3->setMaximumWidth(70);
+    search->addWidget(Edit1, 2, 0);
+    search->addWidget(Edit2, 2, 1);
+    search->addWidget(Edit3, 2, 2);
+    BitBtn1 = newButton(searchBox, QStringLiteral("BitBtn1"), QStringLiteral("Find"));
+    search->addWidget(BitBtn1, 2, 3);
+    auto* label9 = newLabel(searchBox, QStringLiteral("Label9"),
+                            QStringLiteral("If you don't know exact date of  the draw, just write a date, you'll be  helped"));
+    label9->setWordWrap(true);
+    search->addWidget(label9, 3, 0, 1, 4);
+
+    Panel9 = newFrame(searchBox, QStringLiteral("Panel9"));
+    setBackground(Panel9, Colors::White);
+    auto* candidates = new QVBoxLayout(Panel9);
+    auto* panel10 = newFrame(Panel9, QStringLiteral("Panel10"));
+    auto* heading = new QVBoxLayout(panel10);
+    heading->addWidget(newLabel(panel10, QStringLiteral("Label7"), QStringLiteral("Search for")));
+    heading->addWidget(newLabel(panel10, QStringLiteral("Label8"), QStringLiteral("the wanted date")));
+    heading->addWidget(newLabel(panel10, QStringLiteral("Label12"), QStringLiteral("Choose one and clic SHOW")));
+    candidates->addWidget(panel10);
+    auto* choiceGroup = new QButtonGroup(Panel9);
+    for (int i = 0; i < 10; ++i) {
+        auto* radio = new QRadioButton(Panel9);
+        radio->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        choiceGroup->addButton(radio, i);
+        candidates->addWidget(radio);
+        DateChoices[size_t(i)] = radio;
+    }
+    DateChoices[0]->setChecked(true);
+    BitBtn2 = newButton(Panel9, QStringLiteral("BitBtn2"), QStringLiteral("Show"));
+    candidates->addWidget(BitBtn2);
+    Panel9->hide();
+    search->addWidget(Panel9, 4, 0, 1, 4);
+    left->addWidget(searchBox);
+
+    auto* label13 = newLabel(central, QStringLiteral("Label13"),
+                             QStringLiteral("Guide to fast learning and use of the software is in each function you choose"));
+    label13->setWordWrap(true);
+    left->addWidget(label13);
+    left->addStretch();
+
+    // ---- Middle column: the menu panel with the statistics ----
+    auto* panel11 = newFrame(central, QStringLiteral("Panel11"));
+    columns->addWidget(panel11, 1);
+    auto* menu = new QGridLayout(panel11);
+    auto* label5 = newLabel(panel11, QStringLiteral("Label5"), QStringLiteral("First 5 numbers stats"));
+    auto* label6 = newLabel(panel11, QStringLiteral("Label6"), QStringLiteral("Euronumbers Stats"));
+    label5->setFont(boldFont(label5, 1.2));
+    label6->setFont(boldFont(label6, 1.2));
+    setTextColor(label5, Colors::Navy);
+    setTextColor(label6, Colors::Red);
+    menu->addWidget(label5, 0, 0);
+    menu->addWidget(label6, 0, 1);
+    auto menuButton = [&](QPushButton*& button, const char* name, const char* caption, int row, int column) {
+        button = newButton(panel11, QString::fromLatin1(name), QString::fromLatin1(caption));
+        button->setMinimumHeight(30);
+        button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
+        menu->addWidget(button, row, column);
+    };
+    menuButton(SpeedButton5, "SpeedButton5", "Delayed and  Frequent  Numbers             ", 1, 0);
+    menuButton(SpeedButton8, "SpeedButton8", "Search for Numbers in a group of ten       ", 2, 0);
+    menuButton(SpeedButton9, "SpeedButton9", "Search for Numbers ending with same digit", 3, 0);
+    menuButton(SpeedButton10, "SpeedButton10", "Search for Numbers ending with zero        ", 4, 0);
+    menuButton(SpeedButton11, "SpeedButton11", "Analytic Sheet (duet and single numbers) ", 5, 0);
+    menuButton(SpeedButton17, "SpeedButton17", "Distance Between Numbers                   ", 6, 0);
+    menuButton(SpeedButton20, "SpeedButton20", "Consecutive Numbers                            ", 7, 0);
+    menuButton(SpeedButton16, "SpeedButton16", "Best Statistic Numbers for the Next Draw  ", 8, 0);
+    menuButton(SpeedButton19, "SpeedButton19", "Delayed and Frequent Numbers", 1, 1);
+    auto* panel13 = newPanel(panel11, QStringLiteral("Panel13"),
+        QStringList{QStringLiteral("In this lottery, most important"), QStringLiteral("numbers are the first 5. "),
+                    QStringLiteral("Those 5 picket out of 50"), QStringLiteral("are good for statistic calculation"),
+                    QStringLiteral("Here on the left you find"), QStringLiteral("a selection of easy functions"),
+                    QStringLiteral("to evaluate past draws an get"), QStringLiteral("best numbers to play.")}
+            .join(u'\n'));
+    panel13->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panel13->setMargin(6);
+    menu->addWidget(panel13, 2, 1, 6, 1);
+    menuButton(SpeedButton7, "SpeedButton7", " Update/Change draws  (by hand)", 9, 0);
+    menuButton(SpeedButton15, "SpeedButton15", "Close", 9, 1);
+    menu->setRowStretch(10, 1);
+
+    // ---- Right column: update, its help, calendar and links ----
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 0);
+    BitBtn3 = newButton(central, QStringLiteral("BitBtn3"), QStringLiteral("Archive update (automatic..clic once)"));
+    BitBtn3->setMinimumHeight(34);
+    right->addWidget(BitBtn3);
+    Label16 = newLabel(central, QStringLiteral("Label16"), QString());
+    right->addWidget(Label16);
+    SpeedButton18 = newButton(central, QStringLiteral("SpeedButton18"), QStringLiteral("Read help about archive updating"));
+    right->addWidget(SpeedButton18);
+    Panel12 = newFrame(central, QStringLiteral("Panel12"));
+    auto* help = new QVBoxLayout(Panel12);
+    Memo1 = newMemo(Panel12, QStringLiteral("Memo1"),
+        {QStringLiteral("ARCHIVE  UPDATE BUTTON "), QStringLiteral("needs internet connection,"),
+         QStringLiteral("Please be sure you are"), QStringLiteral("connetcted before pressing."), QStringLiteral("Warning:"),
+         QStringLiteral("If you have a FIREWALL,"), QStringLiteral("when the program tries"),
+         QStringLiteral("of go out and get updating"), QStringLiteral("YOU MUST GIVE PERMISSION"),
+         QStringLiteral("otherwise a message will"), QStringLiteral("advice that you are not"), QStringLiteral("connected."),
+         QString(), QStringLiteral("If you don't know how"), QStringLiteral("to set you firewall please"),
+         QStringLiteral("contact a qualified person."), QString(), QStringLiteral("We cannot help you directly"),
+         QStringLiteral("in firewall setting."), QString(), QStringLiteral("Updating will be available"),
+         QStringLiteral("soon after each draw")});
+    help->addWidget(Memo1);
+    Button26 = newButton(Panel12, QStringLiteral("Button26"), QStringLiteral("Close help"));
+    help->addWidget(Button26);
+    Panel12->hide();
+    right->addWidget(Panel12, 1);
+
+    Calendar1 = new QCalendarWidget(central);
+    Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    Calendar1->setFirstDayOfWeek(Qt::Sunday);
+    Calendar1->setSelectionMode(QCalendarWidget::NoSelection);
+    Calendar1->setNavigationBarVisible(true);
+    Calendar1->setDateEditEnabled(false);
+    Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    Calendar1->setMinimumDate(QDate::currentDate().addDays(1 - QDate::currentDate().day()));
+    Calendar1->setMaximumDate(QDate::currentDate().addDays(QDate::currentDate().daysInMonth() - QDate::currentDate().day()));
+    right->addWidget(Calendar1);
+
+    SpeedButton12 = newButton(central, QStringLiteral("SpeedButton12"), QStringLiteral("Move to our site for more apps"));
+    SpeedButton14 = newButton(central, QStringLiteral("SpeedButton14"), QStringLiteral("Write for more info"));
+    right->addWidget(SpeedButton12);
+    right->addWidget(SpeedButton14);
+    right->addStretch();
+
+    // ---- Main menu ----
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("MainMenu1"));
+    QAction* informations = menuBar->addAction(QStringLiteral("Informations, EULA to read before use       "));
+    informations->setObjectName(QStringLiteral("Informations1"));
+    informations->setShortcut(QKeySequence(Qt::Key_F1));
+    informations->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(informations);
+    setMenuBar(menuBar);
+    connect(informations, &QAction::triggered, this, guarded([this] {
+        if (info)
+            info->exec();
+    }));
+
+    // ---- Handlers ----
+    onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
+    onClick(SpeedButton1, this, [this] { SpeedButton1Click(); });
+    onClick(SpeedButton6, this, [this] { SpeedButton6Click(); });
+    onClick(SpeedButton4, this, [this] { SpeedButton4Click(); });
+    onClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
+    onClick(BitBtn1, this, [this] { BitBtn1Click(); });
+    onClick(BitBtn2, this, [this] { BitBtn2Click(); });
+    onClick(SpeedButton5, this, [this] { SpeedButton5Click(); });
+    onClick(SpeedButton19, this, [this] { SpeedButton19Click(); });
+    onClick(SpeedButton8, this, [this] { showWindow(stat1); });
+    onClick(SpeedButton9, this, [this] { showWindow(stat1); });
+    onClick(SpeedButton10, this, [this] { showWindow(stat1); });
+    onClick(SpeedButton11, this, [this] { showWindow(stat2); });
+    onClick(SpeedButton17, this, [this] { showWindow(distanze); });
+    onClick(SpeedButton20, this, [this] { showWindow(consecutivi); });
+    onClick(SpeedButton16, this, [this] { showWindow(migliori); });
+    onClick(SpeedButton7, this, [this] { showWindow(aggiorna); });
+    onClick(SpeedButton15, this, [this] { SpeedButton15Click(); });
+    onClick(SpeedButton18, this, [this] { Panel12->show(); });
+    onClick(Button26, this, [this] { Panel12->hide(); });
+    onClick(SpeedButton12, this, [] { openLink(PublisherLinks::WebSite); });
+    onClick(SpeedButton14, this, [] { openLink(PublisherLinks::Mail); });
+
+    setWindowTitle(QStringLiteral("Sortivo"));
+}
+
+void TForm1::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Sortivo"));
+    CurrentRecNo = 0;
+    try {
+        carica();
+    } catch (const SortivoError& e) {
+        // An unreadable archive at start-up leaves the window as with no archive.
+        DrawFile.close();
+        ShowMessage(e.text());
+    }
+}
+
+void TForm1::carica()
+{
+    bindArchive();
+    if (!DrawFile.exists())
+        return;
+    DrawFile.open();
+    const qint64 count = DrawFile.recordCount();
+    if (count > MaxArchiveDraws) {
+        DrawFile.close();
+        ShowMessage(QStringLiteral("The archive holds more than 32767 draws and cannot be read."));
+        return;
+    }
+    LastRecNo = qint32(count - 1);
+    if (count == 0)
+        return;
+    CurrentRecNo = LastRecNo;
+    DrawFile.seek(CurrentRecNo);
+    DrawFile.read(CurrentDraw);
+    Showrecord();
+    DrawCount = qint16(count);
+    Label17->setText(QString::number(DrawCount));
+}
+
+void TForm1::libera() { DrawFile.close(); }
+
+void TForm1::Showrecord()
+{
+    Label17->setText(QString::number(CurrentRecNo + 1));
+    Panelda->setText(CurrentDraw.DateText);
+    for (int pos = 1; pos <= 7; ++pos)
+        NumberPanels[size_t(pos - 1)]->setText(QString::number(CurrentDraw.Numbers[size_t(pos)]));
+}
+
+void TForm1::Loadrecord()
+{
+    DrawFile.read(CurrentDraw);
+    Showrecord();
+}
+
+// ---- Navigation: every step seeks to an absolute record before it reads ----
+
+namespace {
+// Records in the open archive now; 0 when no archive is open, so navigation does nothing.
+qint64 recordsNow(const RecordFile& file) { return file.isOpen() ? file.recordCount() : 0; }
+}
+
+void TForm1::SpeedButton2Click()
+{
+    const qint64 count = recordsNow(DrawFile);
+    if (count == 0)
+        return;
+    if (CurrentRecNo >= count - 1) {
+        ShowMessage(QStringLiteral("Last draw is shown"));
+        return;
+    }
+    ++CurrentRecNo;
+    DrawFile.seek(CurrentRecNo);
+    Loadrecord();
+}
+
+void TForm1::SpeedButton1Click()
+{
+    if (recordsNow(DrawFile) == 0)
+        return;
+    CurrentRecNo = qMax(0, CurrentRecNo - 1);
+    DrawFile.seek(CurrentRecNo);
+    Loadrecord();
+}
+
+void TForm1::SpeedButton6Click()
+{
+    const qint64 count = recordsNow(DrawFile);
+    if (count == 0)
+        return;
+    const qint32 last = qint32(count - 1);
+    if (CurrentRecNo >= last) {
+        ShowMessage(QStringLiteral("Last draw is shown"));
+        return;
+    }
+    // Stops at the last draw rather than refusing; counted on the file now, so that a draw
+    // added by hand since the load is never skipped backwards.
+    CurrentRecNo = CurrentRecNo < last - 10 ? CurrentRecNo + 10 : last;
+    DrawFile.seek(CurrentRecNo);
+    Loadrecord();
+}
+
+void TForm1::SpeedButton4Click()
+{
+    if (recordsNow(DrawFile) == 0)
+        return;
+    CurrentRecNo = qMax(0, CurrentRecNo - 10);
+    DrawFile.seek(CurrentRecNo);
+    Loadrecord();
+}
+
+void TForm1::SpeedButton3Click()
+{
+    const qint64 count = recordsNow(DrawFile);
+    if (count == 0)
+        return;
+    CurrentRecNo = qint32(count - 1);
+    DrawFile.seek(CurrentRecNo);
+    Loadrecord();
+}
+
+// ---- Search by date ----
+
+void TForm1::setNavigationEnabled(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6, SpeedButton5, SpeedButton7,
+             SpeedButton8, SpeedButton9, SpeedButton10, SpeedButton11, SpeedButton12, SpeedButton14})
+        w->setEnabled(enabled);
+}
+
+namespace {
+// Characters `from`..`from + length - 1` (1-based) of a stored date, as far as it reaches.
+QLatin1StringView dateSlice(const RawRecord& record, int from, int length)
+{
+    const int size = record.dateLength();
+    const int start = qMin(from - 1, size);
+    return QLatin1StringView(record.dateChars() + start, qMin(length, size - start));
+}
+}
+
+void TForm1::BitBtn1Click()
+{
+    const QString year = Edit3->text();
+    if (year < QLatin1StringView("2012") || year > QLatin1StringView("2099")) {
+        ShowMessage(QStringLiteral("Error, check year"));
+        Edit3->clear();
+    }
+    if (Edit1->text().isEmpty())
+        ShowMessage(QStringLiteral("Write the day"));
+    if (Edit2->text().isEmpty())
+        ShowMessage(QStringLiteral("Write the month"));
+    if (Edit1->text().size() == 1)
+        ShowMessage(QStringLiteral("Write the day using TWO digits"));
+    if (Edit2->text().size() == 1)
+        ShowMessage(QStringLiteral("Write the month using TWO digits"));
+    if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || Edit3->text().isEmpty())
+        return;
+
+    WantedDate = Edit1->text() + u'/' + Edit2->text() + u'/' + Edit3->text();
+
+    // The whole archive is read in one call; position and CurrentDraw end as the record-by-record
+    // scans would leave them. Both scans start at the oldest draw, so it can be found too.
+    reopenArchive();
+    const qint64 count = DrawFile.recordCount();
+    if (count == 0)
+        return;
+    const std::vector<RawRecord> records = DrawFile.readRaw(count);
+
+    qint64 hit = 0;
+    while (hit < count && dateSlice(records[size_t(hit)], 1, RawRecord::DateCapacity) != WantedDate)
+        ++hit;
+    const bool found = hit < count;
+    const qint64 shown = found ? hit : count - 1;
+    CurrentRecNo = qint32(shown);
+    CurrentDraw = TDrawRecord::fromRaw(records[size_t(shown)]);
+    DrawFile.seek(shown + 1);
+    Showrecord();
+    if (found)
+        return;
+
+    const QString month = Edit2->text();
+    qint64 lastRead = -1;
+    for (qint64 i = 0; i < count; i = lastRead + 1) {
+        lastRead = i;
+        if (dateSlice(records[size_t(i)], 4, 2) != month || dateSlice(records[size_t(i)], 7, 4) != year)
+            continue;
+        Panel9->show();
+        setNavigationEnabled(false);
+        for (int choice = 0; choice < 10; ++choice) {
+            QRadioButton* radio = DateChoices[size_t(choice)];
+            const bool filled = choice == 0 || lastRead + 1 < count;
+            if (filled && choice > 0)
+                ++lastRead;
+            radio->setVisible(filled);
+            if (filled)
+                radio->setText(dateSlice(records[size_t(lastRead)], 1, RawRecord::DateCapacity));
+        }
+    }
+    // The handle ends where the scan stopped, CurrentDraw on the last record read.
+    CurrentDraw = TDrawRecord::fromRaw(records[size_t(count - 1)]);
+    DrawFile.seek(count);
+    for (QRadioButton* radio : DateChoices)
+        if (radio->isChecked() && radio->isHidden())
+            DateChoices[0]->setChecked(true);
+}
+
+void TForm1::BitBtn2Click()
+{
+    QRadioButton* checked = DateChoices[0];
+    for (QRadioButton* radio : DateChoices)
+        if (radio->isChecked())
+            checked = radio;
+    const QString date = checked->text();
+    Panel9->hide();
+    Edit1->setText(date.mid(0, 2));
+    Edit2->setText(date.mid(3, 2));
+    Edit3->setText(date.mid(6, 4));
+    // The buttons come back even when the search itself fails.
+    struct Reenable {
+        TForm1* form;
+        ~Reenable() { form->setNavigationEnabled(true); }
+    } reenable{this};
+    BitBtn1Click();
+}
+
+// ---- Window buttons ----
+
+void TForm1::showWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TForm1::SpeedButton5Click() { showWindow(ritardi); }
+
+void TForm1::SpeedButton19Click() { showWindow(ritardieuro); }
+
+void TForm1::SpeedButton15Click()
+{
+    if (DrawFile.isOpen())
+        DrawFile.close();
+    QApplication::quit();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    DrawFile.close();
+    event->accept();
+    QApplication::quit();
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The main window: shows one draw at a time, steps through the archive, finds a draw by date,
+// opens every other window, and owns the archive state and the results of every calculation.
+#include "archive/ArchiveState.h"
+#include "stats/Results.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QCalendarWidget;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QAbstractButton;
+
+class Tritardi;
+class Tstat1;
+class Taggiorna;
+class Tstat2;
+class Tinfo;
+class Taltri;
+class Tmigliori;
+class Tdistanze;
+class Tconsecutivi;
+class TRitardieuro;
+
+class TForm1 : public QMainWindow, public ArchiveState, public StatsResults {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The other windows, set once they are created (they are created after this one).
+    Tritardi* ritardi = nullptr;
+    Tstat1* stat1 = nullptr;
+    Taggiorna* aggiorna = nullptr;
+    Tstat2* stat2 = nullptr;
+    Tinfo* info = nullptr;
+    Taltri* altri = nullptr;
+    Tmigliori* migliori = nullptr;
+    Tdistanze* distanze = nullptr;
+    Tconsecutivi* consecutivi = nullptr;
+    TRitardieuro* ritardieuro = nullptr;
+
+    // Draw display and archive loading.
+    void Showrecord();
+    void Loadrecord();
+    void carica();
+    void libera();
+
+    // Navigation.
+    void SpeedButton2Click(); // next
+    void SpeedButton1Click(); // previous
+    void SpeedButton6Click(); // +10
+    void SpeedButton4Click(); // -10
+    void SpeedButton3Click(); // last draw
+
+    // Date search.
+    QString WantedDate;
+    void BitBtn1Click(); // Find
+    void BitBtn2Click(); // Show
+
+    // Window buttons.
+    void SpeedButton5Click();  // delays and frequencies of the main numbers
+    void SpeedButton19Click(); // delays and frequencies of the Euronumbers
+    void SpeedButton15Click(); // Close
+
+    // --- Archive update ---
+
+    // --- Delays and frequencies ---
+
+    // --- Analytic sheet ---
+
+    // --- Group search ---
+
+    // --- Consecutive groups, distances, wizard ---
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildWindow();
+    void setNavigationEnabled(bool enabled);
+    void showWindow(QWidget* window);
+
+public:
+    // Controls (object names as the tests find them).
+    QLabel* Label14 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Panelda = nullptr;
+    std::array<QLabel*, 7> NumberPanels{}; // Panel1..Panel5, Panel6, Panelj
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QPushButton* SpeedButton3 = nullptr;
+    QPushButton* SpeedButton4 = nullptr;
+    QPushButton* SpeedButton6 = nullptr;
+
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QFrame* Panel9 = nullptr;
+    std::array<QRadioButton*, 10> DateChoices{}; // RadioButton1..RadioButton10
+    QPushButton* BitBtn2 = nullptr;
+
+    QPushButton* SpeedButton5 = nullptr;
+    QPushButton* SpeedButton7 = nullptr;
+    QPushButton* SpeedButton8 = nullptr;
+    QPushButton* SpeedButton9 = nullptr;
+    QPushButton* SpeedButton10 = nullptr;
+    QPushButton* SpeedButton11 = nullptr;
+    QPushButton* SpeedButton12 = nullptr;
+    QPushButton* SpeedButton14 = nullptr;
+    QPushButton* SpeedButton15 = nullptr;
+    QPushButton* SpeedButton16 = nullptr;
+    QPushButton* SpeedButton17 = nullptr;
+    QPushButton* SpeedButton18 = nullptr;
+    QPushButton* SpeedButton19 = nullptr;
+    QPushButton* SpeedButton20 = nullptr;
+
+    QPushButton* BitBtn3 = nullptr;
+    QLabel* Label16 = nullptr;
+    QFrame* Panel12 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button26 = nullptr;
+    QCalendarWidget* Calendar1 = nullptr;
+};

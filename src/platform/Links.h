@@ -1,0 +1,15 @@
+#pragma once
+#include <QUrl>
+#include <functional>
+
+// The publisher's addresses, in one place.
+namespace PublisherLinks {
+inline const QUrl WebSite{QStringLiteral("https://www.example.com/sortivo/")};
+inline const QUrl Mail{QStringLiteral("mailto:info@example.com?subject=Sortivo")};
+}
+
+// Opens a web address in the system browser or a mail address in the mail program.
+void openLink(const QUrl& url);
+
+// Test seam: while set, links go to the sink instead of the desktop.
+void setLinkSink(std::function<void(const QUrl&)> sink);

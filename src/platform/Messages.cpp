@@ -1,0 +1,24 @@
+#include "platform/Messages.h"
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+MessageSink& sink()
+{
+    static MessageSink s;
+    return s;
+}
+}
+
+void setMessageSink(MessageSink s) { sink() = std::move(s); }
+
+void ShowMessage(const QString& text)
+{
+    if (sink()) {
+        sink()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Sortivo"), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}

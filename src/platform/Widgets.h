@@ -1,0 +1,39 @@
+#pragma once
+// Small factories for the controls every window uses, so that names, frames and colours are
+// set the same way everywhere. A control's objectName is its given name.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace Colors {
+inline const QColor Aqua{0x00, 0xFF, 0xFF};
+inline const QColor Navy{0x00, 0x00, 0x80};
+inline const QColor Purple{0x80, 0x00, 0x80};
+inline const QColor Green{0x00, 0x80, 0x00};
+inline const QColor White{0xFF, 0xFF, 0xFF};
+inline const QColor Red{0xFF, 0x00, 0x00};
+inline const QColor Blue{0x00, 0x00, 0xFF};
+}
+
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& text);
+// A panel with a caption: a framed label that paints its own background.
+QLabel* newPanel(QWidget* parent, const QString& name, const QString& caption,
+                 const QColor& background = Colors::White);
+// A panel that holds other controls.
+QFrame* newFrame(QWidget* parent, const QString& name);
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption);
+QLineEdit* newEdit(QWidget* parent, const QString& name, int maxLength, const QString& text = {});
+// A read-only multi-line text box.
+QPlainTextEdit* newMemo(QWidget* parent, const QString& name, const QStringList& lines);
+
+// Background colour kept in the palette (QPalette::Window) so code and tests read it back.
+void setBackground(QWidget* widget, const QColor& color);
+QColor background(const QWidget* widget);
+void setTextColor(QWidget* widget, const QColor& color);
