@@ -1,0 +1,68 @@
+#pragma once
+// A bar chart over Qt Charts: `Chart1` is the QChartView; each series is a QBarSet named
+// `Series1`, `Series2`, ... in one QBarSeries (vertical) or QHorizontalBarSeries, with the bar
+// labels as the categories of a QBarCategoryAxis kept in step with the appends.
+// Each bar carries a mark with its value; marks of zero values can be hidden.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QBarSet;
+class QChart;
+class QChartView;
+class QWidget;
+class QGraphicsSimpleTextItem;
+class QAbstractBarSeries;
+class QBarCategoryAxis;
+class QValueAxis;
+
+class BarChart {
+public:
+    enum class Orientation { Vertical, Horizontal };
+    enum class ZeroMarks { Hidden, Shown };
+
+    // Creates the chart view `Chart1` as a child of `parent`, with one bar set per
+    // (name, colour) pair, e.g. {{"Series1", blue}, {"Series2", red}}.
+    BarChart(QWidget* parent, Orientation orientation, const std::vector<std::pair<QString, QColor>>& series,
+             ZeroMarks zeroMarks = ZeroMarks::Hidden);
+    ~BarChart();
+    BarChart(const BarChart&) = delete;
+    BarChart& operator=(const BarChart&) = delete;
+
+    QChartView* view() const { return m_view; }
+    QChart* chart() const;
+    QValueAxis* valueAxis() const { return m_valueAxis; }
+    QBarCategoryAxis* categoryAxis() const { return m_categoryAxis; }
+
+    // Series are numbered from 0 in the order given to the constructor.
+    void clear(int series);
+    void clearAll();
+    // Appends a bar of whole-number height with its label. Bars of one label share a category:
+    // the k-th bar of every series stands over the k-th label.
+    void append(int series, double value, const QString& label, const QColor& color);
+    int count(int series) const;
+    double value(int series, int index) const;
+    QString label(int series, int index) const;
+    QColor color(int series) const;
+
+    QColor background() const;
+    void setBackground(const QColor& color);
+
+    // The texts of the marks now shown over the bars of a series (for tests).
+    QStringList marks(int series) const;
+
+private:
+    void sync();
+    void placeMarks();
+
+    QChartView* m_view = nullptr;
+    QAbstractBarSeries* m_series = nullptr;
+    QBarCategoryAxis* m_categoryAxis = nullptr;
+    QValueAxis* m_valueAxis = nullptr;
+    std::vector<QBarSet*> m_sets;
+    std::vector<QStringList> m_labels;       // each series' own labels
+    std::vector<std::vector<QGraphicsSimpleTextItem*>> m_marks;
+    Orientation m_orientation;
+    ZeroMarks m_zeroMarks;
+};
