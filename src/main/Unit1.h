@@ -78,6 +78,9 @@ public:
     // --- Group search ---
 
     // --- Consecutive groups, distances, wizard ---
+    void calcolaconsecutivi(); // ConsecutiveSpan, ConsecutiveDelay from the Tconsecutivi settings
+    void calcoladistanze();    // DistanceDelay, DistanceFrequency over the Tdistanze period
+    void calcolamigliori();    // the wizard's two rows for its calculation draw and balance
 
 protected:
     void closeEvent(QCloseEvent* event) override;

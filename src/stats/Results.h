@@ -21,8 +21,14 @@ struct StatsResults {
     // --- Group search ---
 
     // --- Consecutive groups ---
+    std::array<qint16, 51> ConsecutiveDelay{}; // 1..50: delay of duet of the group starting at g
+    qint16 ConsecutiveSpan = 0;                 // group size - 1 of the last run (1..8)
 
     // --- Cyclometric distances ---
+    std::array<qint16, 46> DistanceDelay{};     // 1..45; the calculation fills 1..25
+    std::array<qint16, 46> DistanceFrequency{}; // 1..45; draws holding a duet at distance d
 
     // --- Best-numbers wizard ---
+    qint16 WizardRecNo = 0; // zero-based record of the calculation draw
+    qint16 CheckRecNo = 0;  // zero-based record of the checked draw
 };

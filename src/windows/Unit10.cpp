@@ -1,7 +1,145 @@
 #include "windows/Unit10.h"
+#include "main/Unit1.h"
+#include "platform/BarChart.h"
+#include "platform/Convert.h"
+#include "platform/Guard.h"
+#include "platform/Widgets.h"
+
+#include <QCheckBox>
+#include <QChartView>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 Tdistanze::Tdistanze(TForm1& form1)
     : SecondaryWindow(form1, QStringLiteral("Tdistanze"),
                       QStringLiteral("Examine most delayed distances to find the best numbers to play"))
 {
+    auto* page = new QVBoxLayout(this);
+
+    auto* groupBox1 = new QGroupBox(
+        QStringLiteral("Here we examine duets at all ciclometric distances (examining the stats of the first 5 numbers "
+                       "out of 50 in the draw)"),
+        this);
+    groupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* explanation = new QVBoxLayout(groupBox1);
+    explanation->addWidget(newWrappedLabel(groupBox1, "Label4",
+        QStringLiteral("Check delay and frequency at a ciclometric distance... from distance 2 to distance 25.")));
+    explanation->addWidget(newWrappedLabel(groupBox1, "Label5",
+        QStringLiteral("Ciclometric distance is calulated doing bigger number less the smallest one , if resul is over 25  "
+                       "then we do  50 less the diffence between the two ")));
+    explanation->addWidget(newWrappedLabel(groupBox1, "Label6",
+        QStringLiteral("Maximum distance can be 25, minum distance is 2.    All possible combnation of duet in 50 numbers "
+                       "are examinated.")));
+    page->addWidget(groupBox1);
+
+    auto* body = new QHBoxLayout;
+    page->addLayout(body, 1);
+
+    auto* left = new QVBoxLayout;
+    body->addLayout(left, 3);
+    QLabel* label3 = newWrappedLabel(this, "Label3",
+        QStringLiteral("Delay and Frequency of Duet  at the ciclometric distance indicated (from dist. 2 untill 25)"));
+    setBold(label3, 1.25);
+    left->addWidget(label3);
+    chart = std::make_unique<BarChart>(this, BarChart::Orientation::Horizontal,
+                                       std::vector<std::pair<QString, QColor>>{{QStringLiteral("Series1"), Colors::Blue},
+                                                                               {QStringLiteral("Series2"), Colors::Red}},
+                                       BarChart::ZeroMarks::Shown);
+    styleHorizontalBars(*chart, 0.70); // two bars of 35 % side by side in each slot
+    chart->view()->setMinimumSize(600, 560);
+    left->addWidget(chart->view(), 1);
+    auto* blocks = new QHBoxLayout;
+    Button2 = newHandButton(this, QStringLiteral("Button2"), QStringLiteral("Group Distance 2 - 12"));
+    Button3 = newHandButton(this, QStringLiteral("Button3"), QStringLiteral("Group Distance 16 - 25"));
+    blocks->addWidget(Button2);
+    blocks->addWidget(Button3);
+    left->addLayout(blocks);
+
+    auto* right = new QVBoxLayout;
+    body->addLayout(right, 1);
+    period.build(this, QStringLiteral("Set limits for calculation"));
+    right->addWidget(period.GroupBox2);
+    BitBtn1 = newHandButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Calculate"));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    BitBtn1->setMinimumHeight(34);
+    right->addWidget(BitBtn1);
+
+    QFrame* panel1 = newFrame(this, QStringLiteral("Panel1"));
+    auto* legend = new QVBoxLayout(panel1);
+    struct Line {
+        const char* name;
+        const char* text;
+        bool bold;
+        QColor color;
+    };
+    const Line lines[] = {{"Label7", "On the left of graph", false, {}},
+                          {"Label8", "the DISTANCE", true, {}},
+                          {"Label9", "On the right in graph", false, {}},
+                          {"Label10", "BLU = DELAY", true, Colors::Blue},
+                          {"Label11", "RED = FREQUENCY", true, Colors::Red},
+                          {"Label12", "of Duet with that distance", false, {}},
+                          {"Label15", "into the period", false, {}}};
+    for (const Line& line : lines) {
+        QLabel* label = newLabel(panel1, QString::fromLatin1(line.name), QString::fromLatin1(line.text));
+        if (line.bold)
+            setBold(label);
+        if (line.color.isValid())
+            setTextColor(label, line.color);
+        legend->addWidget(label);
+    }
+    CheckBox1 = new QCheckBox(QStringLiteral("Show delay only"), panel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setCursor(Qt::PointingHandCursor);
+    legend->addWidget(CheckBox1);
+    right->addWidget(panel1);
+    right->addStretch();
+    BitBtn2 = newHandButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    right->addWidget(BitBtn2);
+
+    page->addWidget(newWrappedLabel(this, "Label13",
+        QStringLiteral("This statistic could result difficult to comprehend... no problem, come to our site and watch "
+                       "examples ")));
+    page->addWidget(newWrappedLabel(this, "Label14", QStringLiteral("What is ciclometry ? Visit oyr site for topic")));
+
+    auto onClick = [this](QPushButton* button, void (Tdistanze::*handler)()) {
+        connect(button, &QPushButton::clicked, this, guarded([this, handler] { (this->*handler)(); }));
+    };
+    onClick(BitBtn1, &Tdistanze::BitBtn1Click);
+    onClick(Button2, &Tdistanze::Button2Click);
+    onClick(Button3, &Tdistanze::Button3Click);
+    onClick(period.Button1, &Tdistanze::Button1Click);
+    onClick(BitBtn2, &Tdistanze::BitBtn2Click);
 }
+
+Tdistanze::~Tdistanze() = default;
+
+void Tdistanze::showEvent(QShowEvent* event)
+{
+    period.fillEmptyEnd(Form1.DrawCount);
+    SecondaryWindow::showEvent(event);
+}
+
+void Tdistanze::showDistances(int first, int last)
+{
+    Form1.calcoladistanze();
+    chart->clear(0);
+    chart->clear(1);
+    for (int d = first; d <= last; ++d) {
+        const QString label = IntToStr(d);
+        chart->append(0, Form1.DistanceDelay[size_t(d)], label, chart->color(0));
+        if (!CheckBox1->isChecked())
+            chart->append(1, Form1.DistanceFrequency[size_t(d)], label, chart->color(1));
+    }
+}
+
+void Tdistanze::BitBtn1Click() { showDistances(2, 12); }
+void Tdistanze::Button2Click() { showDistances(2, 12); }
+void Tdistanze::Button3Click() { showDistances(13, 25); }
+void Tdistanze::Button1Click() { period.untilLast(Form1.DrawCount); }
+void Tdistanze::BitBtn2Click() { close(); }

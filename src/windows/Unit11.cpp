@@ -1,7 +1,143 @@
 #include "windows/Unit11.h"
+#include "main/Unit1.h"
+#include "platform/BarChart.h"
+#include "platform/Convert.h"
+#include "platform/Guard.h"
+#include "platform/Widgets.h"
+
+#include <QButtonGroup>
+#include <QChartView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 Tconsecutivi::Tconsecutivi(TForm1& form1)
     : SecondaryWindow(form1, QStringLiteral("Tconsecutivi"),
                       QStringLiteral("Consecutive numbers. Delay of duet drawn in the  quintet   (the first 5 numbers drawn in the game)"))
 {
+    auto* page = new QVBoxLayout(this);
+
+    auto* groupBox1 = new QGroupBox(
+        QStringLiteral("Examine goups of consecutive numbers (groups of 2..3..4..until 9 numbers)"), this);
+    groupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* explanation = new QVBoxLayout(groupBox1);
+    explanation->addWidget(newWrappedLabel(groupBox1, "Label4",
+        QStringLiteral("The graph  shows the dealy of DUET in consecutive groups..most delayed groups  could be favourite "
+                       "because must equilibrate  in time")));
+    explanation->addWidget(newWrappedLabel(groupBox1, "Label5",
+        QStringLiteral("Number on the left of the graph means the  FIRST NUMBER OF THE GROUP.")));
+    explanation->addWidget(newWrappedLabel(groupBox1, "Label6",
+        QStringLiteral("For example if checked group is 5,  then grroups are: 1,2,3,4,5 then 2,3,4,5,6 then 3,4,5,6,7 "
+                       "and so on until group 46, 47, 48, 49, 50  ")));
+    page->addWidget(groupBox1);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("Select the amount of numbers for each group of consecutive"), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1Items = new QButtonGroup(RadioGroup1);
+    auto* sizes = new QGridLayout(RadioGroup1);
+    for (int item = 0; item < 8; ++item) {
+        auto* radio = new QRadioButton(QStringLiteral("%1 num").arg(item + 2), RadioGroup1);
+        radio->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(item));
+        RadioGroup1Items->addButton(radio, item);
+        sizes->addWidget(radio, item / 5, item % 5);
+    }
+    RadioGroup1Items->button(3)->setChecked(true); // "5 num"
+    page->addWidget(RadioGroup1);
+
+    auto* body = new QHBoxLayout;
+    page->addLayout(body, 1);
+
+    auto* left = new QVBoxLayout;
+    body->addLayout(left, 3);
+    QLabel* label3 = newLabel(this, QStringLiteral("Label3"), QStringLiteral("The delay of duet in the consecutive groups of numbers "));
+    setBold(label3);
+    setTextColor(label3, Colors::Red);
+    left->addWidget(label3);
+    chart = std::make_unique<BarChart>(this, BarChart::Orientation::Horizontal,
+                                       std::vector<std::pair<QString, QColor>>{{QStringLiteral("Series1"), Colors::Blue}},
+                                       BarChart::ZeroMarks::Shown);
+    styleHorizontalBars(*chart, 0.30);
+    chart->view()->setMinimumSize(600, 560);
+    left->addWidget(chart->view(), 1);
+    auto* blocks = new QHBoxLayout;
+    Button2 = newHandButton(this, QStringLiteral("Button2"), QStringLiteral("Block 1 - 15"));
+    Button3 = newHandButton(this, QStringLiteral("Button3"), QStringLiteral("Block 16 - 30"));
+    Button4 = newHandButton(this, QStringLiteral("Button4"), QStringLiteral("Block 31 - 50"));
+    for (QPushButton* b : {Button2, Button3, Button4})
+        blocks->addWidget(b);
+    left->addLayout(blocks);
+
+    auto* right = new QVBoxLayout;
+    body->addLayout(right, 1);
+    period.build(this, QStringLiteral("Set period for calculation"));
+    right->addWidget(period.GroupBox2);
+    BitBtn1 = newHandButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Calculate"));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    BitBtn1->setMinimumHeight(34);
+    right->addWidget(BitBtn1);
+    QFrame* panel1 = newFrame(this, QStringLiteral("Panel1"));
+    auto* legend = new QVBoxLayout(panel1);
+    const char* const legendLines[6][2] = {
+        {"Label7", "Number on the left"}, {"Label8", "of the graph means"}, {"Label9", "the first number of the group"},
+        {"Label10", "Each bar shows"},    {"Label11", "the delay of DUET"},  {"Label12", "in that group"}};
+    for (int line = 0; line < 6; ++line) {
+        legend->addWidget(newLabel(panel1, QString::fromLatin1(legendLines[line][0]), QString::fromLatin1(legendLines[line][1])));
+        if (line == 2)
+            legend->addSpacing(10);
+    }
+    right->addWidget(panel1);
+    right->addStretch();
+    BitBtn2 = newHandButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    right->addWidget(BitBtn2);
+
+    QLabel* label13 = newWrappedLabel(this, "Label13", QStringLiteral("Note: Calculation is based on the first 5 numbers drawn in the game"));
+    setTextColor(label13, Colors::Red);
+    page->addWidget(label13);
+    page->addWidget(newWrappedLabel(this, "Label14",
+        QStringLiteral("This stat could give some indication about groups of consecutive numbers to play, all consecutive "
+                       "draws must equilibrate in time")));
+
+    auto onClick = [this](QPushButton* button, void (Tconsecutivi::*handler)()) {
+        connect(button, &QPushButton::clicked, this, guarded([this, handler] { (this->*handler)(); }));
+    };
+    onClick(BitBtn1, &Tconsecutivi::BitBtn1Click);
+    onClick(Button2, &Tconsecutivi::Button2Click);
+    onClick(Button3, &Tconsecutivi::Button3Click);
+    onClick(Button4, &Tconsecutivi::Button4Click);
+    onClick(period.Button1, &Tconsecutivi::Button1Click);
+    onClick(BitBtn2, &Tconsecutivi::BitBtn2Click);
 }
+
+Tconsecutivi::~Tconsecutivi() = default;
+
+void Tconsecutivi::showEvent(QShowEvent* event)
+{
+    period.fillEmptyEnd(Form1.DrawCount);
+    SecondaryWindow::showEvent(event);
+}
+
+void Tconsecutivi::showGroups(int first, int last)
+{
+    Form1.calcolaconsecutivi();
+    // The last whole group ends at 50; the span is the one the calculation just used.
+    if (last == LastWholeGroup)
+        last = 50 - Form1.ConsecutiveSpan;
+    chart->clear(0);
+    for (int g = first; g <= last; ++g)
+        chart->append(0, Form1.ConsecutiveDelay[size_t(g)], IntToStr(g), chart->color(0));
+}
+
+void Tconsecutivi::BitBtn1Click() { showGroups(1, 19); }
+void Tconsecutivi::Button2Click() { showGroups(1, 15); }
+void Tconsecutivi::Button3Click() { showGroups(16, 30); }
+void Tconsecutivi::Button4Click() { showGroups(31, LastWholeGroup); }
+void Tconsecutivi::Button1Click() { period.untilLast(Form1.DrawCount); }
+
+void Tconsecutivi::BitBtn2Click() { close(); }

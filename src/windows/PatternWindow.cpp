@@ -1,0 +1,96 @@
+#include "windows/PatternWindow.h"
+#include "platform/BarChart.h"
+#include "platform/Convert.h"
+#include "platform/Widgets.h"
+
+#include <QAbstractBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPushButton>
+
+namespace {
+// Draw numbers go up to 32767.
+constexpr int DrawNumberLength = 5;
+}
+
+void PeriodBox::build(QWidget* parent, const QString& caption)
+{
+    GroupBox2 = new QGroupBox(caption, parent);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* row = new QHBoxLayout(GroupBox2);
+    row->addWidget(newLabel(GroupBox2, QStringLiteral("Label1"), QStringLiteral("From draw:")));
+    Edit1 = newEdit(GroupBox2, QStringLiteral("Edit1"), DrawNumberLength, QStringLiteral("1"));
+    Edit1->setMinimumWidth(60);
+    Edit1->setMaximumWidth(80);
+    row->addWidget(Edit1);
+    row->addWidget(newLabel(GroupBox2, QStringLiteral("Label2"), QStringLiteral("Untill draw:")));
+    Edit2 = newEdit(GroupBox2, QStringLiteral("Edit2"), DrawNumberLength);
+    Edit2->setMinimumWidth(60);
+    Edit2->setMaximumWidth(80);
+    row->addWidget(Edit2);
+    Button1 = newHandButton(GroupBox2, QStringLiteral("Button1"), QStringLiteral("Untill last in archive"));
+    row->addWidget(Button1);
+    row->addStretch();
+}
+
+void PeriodBox::untilLast(int drawCount)
+{
+    Edit2->setText(IntToStr(drawCount));
+    if (Edit1->text().isEmpty())
+        Edit1->setText(QStringLiteral("1"));
+}
+
+void PeriodBox::fillEmptyEnd(int drawCount)
+{
+    if (Edit2->text().isEmpty())
+        Edit2->setText(IntToStr(drawCount));
+}
+
+QLabel* newWrappedLabel(QWidget* parent, const char* name, const QString& text)
+{
+    QLabel* label = newLabel(parent, QString::fromLatin1(name), text);
+    label->setWordWrap(true);
+    return label;
+}
+
+void setBold(QWidget* widget, double scale)
+{
+    QFont f = widget->font();
+    f.setBold(true);
+    if (scale != 1.0)
+        f.setPointSizeF(f.pointSizeF() * scale);
+    widget->setFont(f);
+}
+
+QPushButton* newHandButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    QPushButton* button = newButton(parent, name, caption);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void styleHorizontalBars(BarChart& chart, double width)
+{
+    QChart* c = chart.chart();
+    c->setTitle(QString());
+    c->setPlotAreaBackgroundVisible(false);
+    auto* series = qobject_cast<QAbstractBarSeries*>(c->series().value(0));
+    if (!series)
+        return;
+    series->setBarWidth(width);
+    for (QBarSet* set : series->barSets()) {
+        const QColor color = set->color();
+        QLinearGradient gradient(0, 0, 1, 0);
+        gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+        gradient.setColorAt(0, color.lighter(175));
+        gradient.setColorAt(1, color);
+        QBrush brush(gradient);
+        brush.setColor(color); // the series' own colour, read back when bars are appended
+        set->setBrush(brush);
+    }
+}

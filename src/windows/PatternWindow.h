@@ -1,0 +1,38 @@
+#pragma once
+// Pieces the pattern statistic windows (consecutive groups, distances) share: the period box
+// with "From draw:", "Untill draw:" and "Untill last in archive", and the look of their
+// horizontal bar charts.
+#include <QColor>
+#include <QString>
+
+class BarChart;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+struct PeriodBox {
+    QGroupBox* GroupBox2 = nullptr;
+    QLineEdit* Edit1 = nullptr;     // first draw of the period
+    QLineEdit* Edit2 = nullptr;     // last draw of the period
+    QPushButton* Button1 = nullptr; // "Untill last in archive"
+
+    // Builds `GroupBox2` with `Label1`, `Edit1` ("1"), `Label2`, `Edit2` (empty) and `Button1`.
+    void build(QWidget* parent, const QString& caption);
+    // "Untill last in archive": the period ends at the archive's last draw; an emptied
+    // "From draw:" starts again at "1".
+    void untilLast(int drawCount);
+    // When the window opens with no period end yet, it ends at the archive's last draw.
+    void fillEmptyEnd(int drawCount);
+};
+
+// A label whose text wraps, and a bold font (scaled when asked) for a control.
+QLabel* newWrappedLabel(QWidget* parent, const char* name, const QString& text);
+void setBold(QWidget* widget, double scale = 1.0);
+
+// A command button with the hand cursor, as every action button of these windows has.
+QPushButton* newHandButton(QWidget* parent, const QString& name, const QString& caption);
+
+// Horizontal bars with a left-to-right gradient in the series' colour, `width` of their slot.
+void styleHorizontalBars(BarChart& chart, double width);
