@@ -1,6 +1,7 @@
 #include "stats/PatternCores.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace Patterns {
@@ -15,33 +16,53 @@ qint16 delayAfter(int lastHit, size_t count)
 }
 }
 
+namespace {
+// Bits 1..50: one per group (or number).
+constexpr quint64 AllGroups = ((quint64(1) << 51) - 1) & ~quint64(1);
+
+// x with every set bit also copied to the `reach` bits below it.
+quint64 spreadDown(quint64 x, int reach)
+{
+    quint64 out = x;
+    for (int s = 1; s <= reach; ++s)
+        out |= x >> s;
+    return out;
+}
+
+// The groups (bits g) that hold two or more of the draw's main numbers.
+quint64 groupsHit(const RawRecord& draw, int span)
+{
+    quint64 numbers = 0;
+    quint64 hits = 0;
+    for (int pos = 1; pos <= 5; ++pos) {
+        const int n = draw.number(pos);
+        if (!isMainNumber(n))
+            continue;
+        const quint64 bit = quint64(1) << n;
+        if (numbers & bit) // the same number twice is a duet in every group holding it
+            hits |= spreadDown(bit, span);
+        numbers |= bit;
+    }
+    // A pair a, a + k lies in the groups a + k - span .. a.
+    for (int k = 1; k <= span; ++k)
+        hits |= spreadDown(numbers & (numbers >> k), span - k);
+    return hits & AllGroups;
+}
+}
+
 void consecutiveDelays(std::span<const RawRecord> draws, int span, std::array<qint16, 51>& delay)
 {
     span = std::clamp(span, 1, LongestSpan);
-    std::array<int, 51> lastHit;
-    lastHit.fill(-1);
-    for (size_t i = 0; i < draws.size(); ++i) {
-        int n[5];
-        for (int pos = 0; pos < 5; ++pos)
-            n[pos] = draws[i].number(pos + 1);
-        for (int a = 0; a < 4; ++a) {
-            if (!isMainNumber(n[a]))
-                continue;
-            for (int b = a + 1; b < 5; ++b) {
-                if (!isMainNumber(n[b]))
-                    continue;
-                const int lo = std::min(n[a], n[b]);
-                const int hi = std::max(n[a], n[b]);
-                if (hi - lo > span)
-                    continue;
-                // Every group that starts between hi - span and lo holds both numbers.
-                for (int g = std::max(1, hi - span); g <= lo; ++g)
-                    lastHit[size_t(g)] = int(i);
-            }
-        }
-    }
     for (int g = 1; g <= HighestNumber; ++g)
-        delay[size_t(g)] = delayAfter(lastHit[size_t(g)], draws.size());
+        delay[size_t(g)] = qint16(draws.size());
+    // From the last draw back: each group's delay is set by the first draw found that hits it.
+    quint64 found = 0;
+    for (size_t i = draws.size(); i-- > 0 && found != AllGroups;) {
+        quint64 fresh = groupsHit(draws[i], span) & ~found;
+        found |= fresh;
+        for (; fresh; fresh &= fresh - 1)
+            delay[size_t(std::countr_zero(fresh))] = qint16(draws.size() - 1 - i);
+    }
 }
 
 int cyclometricDistance(int x, int y)
@@ -52,24 +73,41 @@ int cyclometricDistance(int x, int y)
     return diff <= LongestDistance ? diff : 2 * LongestDistance - diff;
 }
 
+namespace {
+// Distance of every two entries 0..50, 0 standing for a number outside 1..50.
+struct DistanceTable {
+    std::array<std::array<quint8, 51>, 51> d{};
+    DistanceTable()
+    {
+        for (int x = 1; x <= HighestNumber; ++x)
+            for (int y = 1; y <= HighestNumber; ++y)
+                d[size_t(x)][size_t(y)] = quint8(cyclometricDistance(x, y));
+    }
+};
+}
+
 void distanceStats(std::span<const RawRecord> draws, std::array<qint16, 46>& delay,
                    std::array<qint16, 46>& frequency)
 {
+    static const DistanceTable table;
     std::array<int, LongestDistance + 1> lastHit;
     lastHit.fill(-1);
     std::array<int, LongestDistance + 1> drawsHolding{};
     for (size_t i = 0; i < draws.size(); ++i) {
         int n[5];
-        for (int pos = 0; pos < 5; ++pos)
-            n[pos] = draws[i].number(pos + 1);
+        for (int pos = 0; pos < 5; ++pos) {
+            const int v = draws[i].number(pos + 1);
+            n[pos] = isMainNumber(v) ? v : 0;
+        }
+        quint32 held = 0; // bit d: the draw holds a duet at distance d
         for (int a = 0; a < 4; ++a)
-            for (int b = a + 1; b < 5; ++b) {
-                const int d = cyclometricDistance(n[a], n[b]);
-                if (d == 0 || lastHit[size_t(d)] == int(i))
-                    continue; // no distance, or this draw already counted for d
-                lastHit[size_t(d)] = int(i);
-                ++drawsHolding[size_t(d)];
-            }
+            for (int b = a + 1; b < 5; ++b)
+                held |= quint32(1) << table.d[size_t(n[a])][size_t(n[b])];
+        for (held &= ~quint32(1); held; held &= held - 1) {
+            const int d = std::countr_zero(held);
+            lastHit[size_t(d)] = int(i);
+            ++drawsHolding[size_t(d)];
+        }
     }
     for (int d = 1; d <= LongestDistance; ++d) {
         delay[size_t(d)] = delayAfter(lastHit[size_t(d)], draws.size());
