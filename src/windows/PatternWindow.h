@@ -2,6 +2,9 @@
 // Pieces the pattern statistic windows (consecutive groups, distances) share: the period box
 // with "From draw:", "Untill draw:" and "Untill last in archive", and the look of their
 // horizontal bar charts.
+#include "platform/Guard.h"
+
+#include <QAbstractButton>
 #include <QColor>
 #include <QString>
 
@@ -36,3 +39,10 @@ QPushButton* newHandButton(QWidget* parent, const QString& name, const QString& 
 
 // Horizontal bars with a left-to-right gradient in the series' colour, `width` of their slot.
 void styleHorizontalBars(BarChart& chart, double width);
+
+// Connects a button's click to a handler of its window, through the event guard.
+template <typename Window>
+void onClick(QAbstractButton* button, Window* window, void (Window::*handler)())
+{
+    QObject::connect(button, &QAbstractButton::clicked, window, guarded([window, handler] { (window->*handler)(); }));
+}

@@ -2,7 +2,6 @@
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
 #include "platform/Convert.h"
-#include "platform/Guard.h"
 #include "platform/Widgets.h"
 
 #include <QCheckBox>
@@ -107,14 +106,11 @@ Tdistanze::Tdistanze(TForm1& form1)
                        "examples ")));
     page->addWidget(newWrappedLabel(this, "Label14", QStringLiteral("What is ciclometry ? Visit oyr site for topic")));
 
-    auto onClick = [this](QPushButton* button, void (Tdistanze::*handler)()) {
-        connect(button, &QPushButton::clicked, this, guarded([this, handler] { (this->*handler)(); }));
-    };
-    onClick(BitBtn1, &Tdistanze::BitBtn1Click);
-    onClick(Button2, &Tdistanze::Button2Click);
-    onClick(Button3, &Tdistanze::Button3Click);
-    onClick(period.Button1, &Tdistanze::Button1Click);
-    onClick(BitBtn2, &Tdistanze::BitBtn2Click);
+    onClick(BitBtn1, this, &Tdistanze::BitBtn1Click);
+    onClick(Button2, this, &Tdistanze::Button2Click);
+    onClick(Button3, this, &Tdistanze::Button3Click);
+    onClick(period.Button1, this, &Tdistanze::Button1Click);
+    onClick(BitBtn2, this, &Tdistanze::BitBtn2Click);
 }
 
 Tdistanze::~Tdistanze() = default;

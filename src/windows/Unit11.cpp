@@ -2,7 +2,6 @@
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
 #include "platform/Convert.h"
-#include "platform/Guard.h"
 #include "platform/Widgets.h"
 
 #include <QButtonGroup>
@@ -104,15 +103,12 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
         QStringLiteral("This stat could give some indication about groups of consecutive numbers to play, all consecutive "
                        "draws must equilibrate in time")));
 
-    auto onClick = [this](QPushButton* button, void (Tconsecutivi::*handler)()) {
-        connect(button, &QPushButton::clicked, this, guarded([this, handler] { (this->*handler)(); }));
-    };
-    onClick(BitBtn1, &Tconsecutivi::BitBtn1Click);
-    onClick(Button2, &Tconsecutivi::Button2Click);
-    onClick(Button3, &Tconsecutivi::Button3Click);
-    onClick(Button4, &Tconsecutivi::Button4Click);
-    onClick(period.Button1, &Tconsecutivi::Button1Click);
-    onClick(BitBtn2, &Tconsecutivi::BitBtn2Click);
+    onClick(BitBtn1, this, &Tconsecutivi::BitBtn1Click);
+    onClick(Button2, this, &Tconsecutivi::Button2Click);
+    onClick(Button3, this, &Tconsecutivi::Button3Click);
+    onClick(Button4, this, &Tconsecutivi::Button4Click);
+    onClick(period.Button1, this, &Tconsecutivi::Button1Click);
+    onClick(BitBtn2, this, &Tconsecutivi::BitBtn2Click);
 }
 
 Tconsecutivi::~Tconsecutivi() = default;
