@@ -12,6 +12,7 @@ TextGrid::TextGrid(QWidget* parent, const QString& name, int columns, int rows, 
     horizontalHeader()->setDefaultSectionSize(columnWidth);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setFixedHeight(rowHeight + 4);
     horizontalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->hide();

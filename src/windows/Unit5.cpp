@@ -84,7 +84,8 @@ Tstat2::Tstat2(TForm1& form1)
     memoPalette.setColor(QPalette::Base, Colors::Aqua);
     Memo1->setPalette(memoPalette);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setMaximumSize(360, 260);
+    Memo1->setMaximumSize(430, 320);
+    Memo1->setMinimumSize(430, 320);
     Memo1->hide();
     gridArea->addWidget(Memo1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     body->addLayout(gridArea, 1);
@@ -113,7 +114,8 @@ Tstat2::Tstat2(TForm1& form1)
     connect(StringGrid1, &TextGrid::cellReleased, this,
             [this](int column, int row) { guarded([=, this] { StringGrid1MouseUp(column, row); })(); });
 
-    resize(760, 620);
+    // Wide enough for the printing notice beside the grid, so showing it moves nothing else.
+    resize(minimumSizeHint().width() + Memo2->width() + body->spacing(), 620);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }
