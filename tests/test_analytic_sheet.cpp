@@ -141,6 +141,15 @@ void writeThreeDraws(const QString& path)
 }
 
 // The 47 numbers never drawn in those three draws, cut to 50 characters right after a space.
+// The sheet over those three draws, shown, with its messages captured.
+struct ThreeDrawSheet {
+    WorkDir dir;
+    bool written = (writeThreeDraws(dir.archivePath()), true);
+    MessageCapture messages;
+    App app;
+    Sheet sheet{app};
+};
+
 const QString NeverDrawnOfThree = QStringLiteral(" 1 2 3 4 5 6 7 9 20 21 22 23 24 25 26 27 28 30 31 ");
 }
 
@@ -174,10 +183,8 @@ class AnalyticSheetTest : public QObject {
 private slots:
     void showingTheSheetLeavesItsGridEmpty()
     {
-        WorkDir dir;
-        writeThreeDraws(dir.archivePath());
-        App app;
-        Sheet sheet(app);
+        ThreeDrawSheet three;
+        auto& [dir, written, messages, app, sheet] = three;
         QVERIFY(sheet.window()->isVisible());
         QCOMPARE(sheet.window()->windowTitle(), QStringLiteral("Analytic Sheet showing delay of duet and single numbers"));
         QCOMPARE(sheet.grid->rowCount() + 1, 4006);
@@ -197,11 +204,8 @@ private slots:
     // never-drawn ones have the number of draws as delay, no date, and a cut list.
     void singleNumbersGroupedByDelay()
     {
-        WorkDir dir;
-        writeThreeDraws(dir.archivePath());
-        MessageCapture messages;
-        App app;
-        Sheet sheet(app);
+        ThreeDrawSheet three;
+        auto& [dir, written, messages, app, sheet] = three;
         sheet.single();
         const QStringList wanted{"3|" + NeverDrawnOfThree + "||", "2| 8 29|05/04/2012|", "1| 10 11 12 13 14|12/04/2012|"};
         QCOMPARE(sheet.header(), QStringLiteral("Delay (Draws)|Numbers|Date Last Drawn|"));
@@ -279,10 +283,8 @@ private slots:
 
     void helpAndPrintingNoticeToggle()
     {
-        WorkDir dir;
-        writeThreeDraws(dir.archivePath());
-        App app;
-        Sheet sheet(app);
+        ThreeDrawSheet three;
+        auto& [dir, written, messages, app, sheet] = three;
         auto* memo1 = app.get<QPlainTextEdit>("Tstat2", "Memo1");
         auto* memo2 = app.get<QPlainTextEdit>("Tstat2", "Memo2");
         QStringList seen;
@@ -303,10 +305,8 @@ private slots:
     // Every closing empties the rows and the group tables; the header and row count stay.
     void closingEmptiesTheRows()
     {
-        WorkDir dir;
-        writeThreeDraws(dir.archivePath());
-        App app;
-        Sheet sheet(app);
+        ThreeDrawSheet three;
+        auto& [dir, written, messages, app, sheet] = three;
         TForm1& form1 = app.form1();
         sheet.duet();
         const int rowCount = sheet.grid->rowCount();
@@ -328,11 +328,8 @@ private slots:
 
     void printingWritesTitleSpacesAndRows()
     {
-        WorkDir dir;
-        writeThreeDraws(dir.archivePath());
-        MessageCapture messages;
-        App app;
-        Sheet sheet(app);
+        ThreeDrawSheet three;
+        auto& [dir, written, messages, app, sheet] = three;
         Printing::redirectToPdf(dir.path());
         click(sheet.button("SpeedButton5"));
         sheet.single();
@@ -353,11 +350,8 @@ private slots:
     {
         if (Printing::printerAvailable())
             QSKIP("this machine has a printer");
-        WorkDir dir;
-        writeThreeDraws(dir.archivePath());
-        MessageCapture messages;
-        App app;
-        Sheet sheet(app);
+        ThreeDrawSheet three;
+        auto& [dir, written, messages, app, sheet] = three;
         sheet.single();
         click(sheet.button("SpeedButton5"));
         QCOMPARE(messages.messages, QStringList{"No printer is available: the sheet cannot be printed."});
@@ -398,11 +392,8 @@ private slots:
     // An archive grown past the 32767 draws a delay can count is refused, not miscounted.
     void archiveGrownPastTheLargestIsRefused()
     {
-        WorkDir dir;
-        writeThreeDraws(dir.archivePath());
-        MessageCapture messages;
-        App app;
-        Sheet sheet(app);
+        ThreeDrawSheet three;
+        auto& [dir, written, messages, app, sheet] = three;
         sheet.single();
         ArchiveBuilder().draw("01/01/2012", {1, 2, 3, 4, 5}, {1, 2}).simulated(32767, 3).writeTo(dir.archivePath());
         sheet.duet();
