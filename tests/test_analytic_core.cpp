@@ -132,7 +132,8 @@ private slots:
     {
         std::mt19937 random(20121005);
         for (int round = 0; round < 40; ++round) {
-            const int count = std::uniform_int_distribution<int>(0, 300)(random);
+            // Every fifth archive is long enough for every duet to come out.
+            const int count = std::uniform_int_distribution<int>(0, 300)(random) + (round % 5 == 4 ? 3000 : 0);
             const int pool = round % 3 == 0 ? 12 : 50;
             const std::vector<TDrawRecord> draws = randomArchive(random, count, pool);
             checkSingles(draws);

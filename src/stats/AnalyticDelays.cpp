@@ -1,6 +1,8 @@
 #include "stats/AnalyticDelays.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace AnalyticDelays {
 
@@ -45,20 +47,26 @@ Duets duets(std::span<const RawRecord> draws)
     for (auto& row : out.lastDraw)
         row.fill(Never);
     const qint32 count = qint32(draws.size());
-    for (qint32 i = 0; i < count; ++i) {
-        const RawRecord& draw = draws[size_t(i)];
-        // The draw's distinct main numbers, ascending, so that each duet is indexed [low][high].
-        std::array<int, 5> numbers{};
-        int found = 0;
+    // From the newest draw backwards: the first draw that holds a duet is its last one. The scan
+    // stops once every duet has been found, usually long before the oldest draw.
+    std::array<std::uint64_t, 51> found{}; // bit j of entry i: duet i-j found
+    int missing = 50 * 49 / 2;
+    for (qint32 k = count - 1; k >= 0 && missing > 0; --k) {
+        std::uint64_t numbers = 0;
         for (int pos = 1; pos <= 5; ++pos) {
-            const int n = draw.number(pos);
-            if (isMainNumber(n) && std::find(numbers.begin(), numbers.begin() + found, n) == numbers.begin() + found)
-                numbers[size_t(found++)] = n;
+            const int n = draws[size_t(k)].number(pos);
+            if (isMainNumber(n))
+                numbers |= std::uint64_t(1) << n;
         }
-        std::sort(numbers.begin(), numbers.begin() + found);
-        for (int a = 0; a < found; ++a)
-            for (int b = a + 1; b < found; ++b)
-                out.lastDraw[size_t(numbers[size_t(a)])][size_t(numbers[size_t(b)])] = i;
+        for (std::uint64_t low = numbers; low != 0; low &= low - 1) {
+            const int i = std::countr_zero(low);
+            for (std::uint64_t high = (low & (low - 1)) & ~found[size_t(i)]; high != 0; high &= high - 1) {
+                const int j = std::countr_zero(high);
+                out.lastDraw[size_t(i)][size_t(j)] = k;
+                --missing;
+            }
+            found[size_t(i)] |= numbers & ~((std::uint64_t(2) << i) - 1);
+        }
     }
     for (int i = 1; i <= 49; ++i)
         for (int j = i + 1; j <= 50; ++j) {

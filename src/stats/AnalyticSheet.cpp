@@ -69,18 +69,12 @@ void TForm1::calcolaanaliticoambi()
     if (draws.empty())
         return;
     const AnalyticDelays::Duets duets = AnalyticDelays::duets(draws);
-    // Duets last drawn together share their draw's date: convert each date once.
-    std::vector<QString> dates(draws.size());
     for (int i = 1; i <= 49; ++i)
         for (int j = i + 1; j <= 50; ++j) {
             DuetDelay[size_t(i)][size_t(j)] = qint16(duets.delay[size_t(i)][size_t(j)]);
             const qint32 at = duets.lastDraw[size_t(i)][size_t(j)];
-            if (at == AnalyticDelays::Never)
-                continue;
-            QString& date = dates[size_t(at)];
-            if (date.isNull())
-                date = dateOf(draws[size_t(at)]);
-            DuetLastDate[size_t(i)][size_t(j)] = date;
+            if (at != AnalyticDelays::Never)
+                DuetLastDate[size_t(i)][size_t(j)] = dateOf(draws[size_t(at)]);
         }
     DuetMaxDelay = qint16(duets.maxDelay);
 }
