@@ -75,18 +75,6 @@ class AnalyticCoreTest : public QObject {
     }
 
 private slots:
-    void noDrawsGiveZeroDelays()
-    {
-        const AnalyticDelays::Singles s = AnalyticDelays::singles({});
-        const AnalyticDelays::Duets d = AnalyticDelays::duets({});
-        QCOMPARE(s.maxDelay, 0);
-        QCOMPARE(d.maxDelay, 0);
-        for (int n = 1; n <= 50; ++n)
-            QCOMPARE(s.delay[size_t(n)], 0);
-        QCOMPARE(s.lastDraw[7], AnalyticDelays::Never);
-        QCOMPARE(d.delay[3][17], 0);
-    }
-
     // The longest absence counts the draw that ended it and may lie in the past, above every
     // final delay.
     void longestAbsenceMayBeOlderThanEveryFinalDelay()
@@ -132,8 +120,8 @@ private slots:
     {
         std::mt19937 random(20121005);
         for (int round = 0; round < 40; ++round) {
-            // Every fifth archive is long enough for every duet to come out.
-            const int count = std::uniform_int_distribution<int>(0, 300)(random) + (round % 5 == 4 ? 3000 : 0);
+            // The first archive is empty; every fifth is long enough for every duet to come out.
+            const int count = round == 0 ? 0 : std::uniform_int_distribution<int>(1, 300)(random) + (round % 5 == 4 ? 3000 : 0);
             const int pool = round % 3 == 0 ? 12 : 50;
             const std::vector<TDrawRecord> draws = randomArchive(random, count, pool);
             checkSingles(draws);

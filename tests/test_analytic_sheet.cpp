@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <random>
-#include <set>
+#include <map>
 
 using namespace testing;
 
@@ -75,57 +75,35 @@ QStringList expectedRows(const QStringList& filled, int total)
 }
 
 
-// The lines of a printed PDF, rebuilt from the positions of its words: the sheet prints in a
-// fixed-pitch font, so a word's left edge gives its character column, and its top edge the line.
-// Lines that hold only spaces come back empty; pages follow one another.
+// The lines of a one-page printed PDF, rebuilt from the positions of its words: the sheet prints
+// in a fixed-pitch font, so a word's left edge gives its column and its top edge its line. Lines
+// that hold only spaces come back empty.
 QStringList printedLines(const QString& file)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    if (!p.waitForFinished(60000))
-        return {QStringLiteral("(pdftotext did not finish)")};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression wordPattern(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
-    struct Word {
-        double left, top;
-        QString text;
-    };
-    std::vector<std::vector<Word>> pages;
+    p.waitForFinished(60000);
+    static const QRegularExpression word(QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re"));
+    std::map<double, QString> lines; // top edge -> text
     double charWidth = 0, margin = 0;
-    for (const QRegularExpressionMatch& m : wordPattern.globalMatch(html)) {
-        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-            pages.emplace_back();
-            continue;
-        }
-        const Word w{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(4)};
+    for (const QRegularExpressionMatch& m : word.globalMatch(QString::fromUtf8(p.readAllStandardOutput()))) {
+        const double left = m.captured(1).toDouble();
         if (charWidth == 0) { // the title starts the first line at column 0
-            charWidth = (m.captured(3).toDouble() - w.left) / double(w.text.size());
-            margin = w.left;
+            charWidth = (m.captured(3).toDouble() - left) / double(m.captured(4).size());
+            margin = left;
         }
-        pages.back().push_back(w);
+        QString& line = lines[m.captured(2).toDouble()];
+        line = line.leftJustified(int(std::lround((left - margin) / charWidth)), u' ') + m.captured(4);
     }
-    std::set<double> tops;
     double lineHeight = 1e9;
-    for (const auto& words : pages) {
-        std::set<double> pageTops;
-        for (const Word& w : words)
-            pageTops.insert(w.top);
-        for (auto it = pageTops.begin(); it != pageTops.end() && std::next(it) != pageTops.end(); ++it)
-            lineHeight = std::min(lineHeight, *std::next(it) - *it);
-    }
+    for (auto it = lines.begin(); it != lines.end() && std::next(it) != lines.end(); ++it)
+        lineHeight = std::min(lineHeight, std::next(it)->first - it->first);
     QStringList out;
-    for (const auto& words : pages) {
-        QStringList lines;
-        const double first = words.empty() ? 0 : words.front().top;
-        for (const Word& w : words) {
-            const int line = int(std::lround((w.top - first) / lineHeight));
-            while (lines.size() <= line)
-                lines << QString();
-            const int column = int(std::lround((w.left - margin) / charWidth));
-            lines[line] = lines[line].leftJustified(column, u' ') + w.text;
-        }
-        out << lines;
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+        if (it != lines.begin())
+            for (long blank = std::lround((it->first - std::prev(it)->first) / lineHeight); blank > 1; --blank)
+                out << QString();
+        out << it->second;
     }
     return out;
 }
