@@ -395,6 +395,17 @@ private slots:
         }
     }
 
+    // Delays past the old table ends (90 and 500 by number, 5000 by duet) keep their rows.
+    void delaysBeyondFiveThousandKeepTheirRows()
+    {
+        ArchiveBuilder archive;
+        for (int k = 0; k < 10; ++k)
+            archive.draw(QStringLiteral("%1/03/2012").arg(k + 1, 2, 10, QChar(u'0')), {5 * k + 1, 5 * k + 2, 5 * k + 3, 5 * k + 4, 5 * k + 5}, {1, 2});
+        for (int k = 0; k < 6000; ++k)
+            archive.draw(QStringLiteral("01/01/2013"), {1, 2, 3, 4, 5}, {1, 2});
+        checkBothViews(archive);
+    }
+
     void bothViewsOn600Draws() { checkBothViews(ArchiveBuilder().simulated(600, 11)); }
 
     void bothViewsOn32767Draws() { checkBothViews(ArchiveBuilder().simulated(32767, 12)); }
