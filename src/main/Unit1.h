@@ -74,6 +74,10 @@ public:
     // --- Delays and frequencies ---
 
     // --- Analytic sheet ---
+    // Single numbers over the whole archive: NumberDelay, MaxDelay and LastDrawnDate.
+    void calcolaanaliticoestratti();
+    // Duets over the whole archive: DuetDelay, DuetLastDate and DuetMaxDelay.
+    void calcolaanaliticoambi();
 
     // --- Group search ---
 
