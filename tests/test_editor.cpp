@@ -168,6 +168,9 @@ private slots:
         QCOMPARE(app.form1().DrawCount, qint16(100));
         click(app.get<QToolButton>("TForm1", "SpeedButton1"));
         QCOMPARE(shown(app), recordAt(before, 99));
+        // "Last draw" counts the records now, so it finds the added one.
+        click(app.get<QPushButton>("TForm1", "SpeedButton3"));
+        QCOMPARE(shown(app), QStringLiteral("101 05/10/2012 7 12 33 45 50 3 8"));
     }
 
     void modifyingReplacesTheDrawShownWhenItStarted()

@@ -131,16 +131,12 @@ private slots:
 
         QTest::newRow("equal size") << 200 << differentSameSize.bytes() << NotNeeded;
         QTest::newRow("smaller") << 200 << ninetyNine.bytes() << NotNeeded;
-        QTest::newRow("404") << 404 << QByteArray("<html>Not found, and longer than the archive ") .repeated(80) << Connection;
+        QTest::newRow("404") << 404 << QByteArray("<html>Not found, and longer than the archive ").repeated(80) << Connection;
         QTest::newRow("500") << 500 << QByteArray("Internal error") << Connection;
         QTest::newRow("HTML page with status 200") << 200 << html << NotValid;
         QTest::newRow("not whole records") << 200 << local + next + QByteArray(1, '\x01') << NotValid;
+        // Each impossible value is checked record by record in possibleRecordBounds.
         QTest::newRow("main number 51") << 200 << local + rawRecord(10, {1, 2, 51, 4, 5, 1, 2}) << NotValid;
-        QTest::newRow("main number 0") << 200 << local + rawRecord(10, {0, 2, 3, 4, 5, 1, 2}) << NotValid;
-        QTest::newRow("Euronumber 9") << 200 << local + rawRecord(10, {1, 2, 3, 4, 5, 1, 9}) << NotValid;
-        QTest::newRow("Euronumber 0") << 200 << local + rawRecord(10, {1, 2, 3, 4, 5, 0, 2}) << NotValid;
-        QTest::newRow("empty date") << 200 << rawRecord(0, {1, 2, 3, 4, 5, 1, 2}) + local << NotValid;
-        QTest::newRow("date of 12 characters") << 200 << local + rawRecord(12, {1, 2, 3, 4, 5, 1, 2}) << NotValid;
         QTest::newRow("more than 32767 draws") << 200 << ArchiveBuilder().simulated(32768, 3).bytes() << NotValid;
     }
 
