@@ -97,6 +97,7 @@ private:
     void FormCreate();
     void buildWindow();
     void setNavigationEnabled(bool enabled);
+    void stepTo(qint32 record);
     void showWindow(QWidget* window);
 
 public:
