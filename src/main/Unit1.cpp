@@ -298,6 +298,7 @@ void TForm1::buildWindow()
     onClick(SpeedButton16, this, [this] { showWindow(migliori); });
     onClick(SpeedButton7, this, [this] { showWindow(aggiorna); });
     onClick(SpeedButton15, this, [this] { SpeedButton15Click(); });
+    onClick(BitBtn3, this, [this] { BitBtn3Click(); });
     onClick(SpeedButton18, this, [this] { Panel12->show(); });
     onClick(Button26, this, [this] { Panel12->hide(); });
     onClick(SpeedButton12, this, [] { openLink(PublisherLinks::WebSite); });
