@@ -76,6 +76,8 @@ public:
     // --- Analytic sheet ---
 
     // --- Group search ---
+    void Puliscistat1(); // clears the selection of the group search window
+    void Calcolastat1(); // the group search over the archive, reported in that window
 
     // --- Consecutive groups, distances, wizard ---
 
