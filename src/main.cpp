@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -14,5 +15,8 @@ int main(int argc, char* argv[])
     if (QScreen* screen = form1.screen())
         form1.move(screen->availableGeometry().center() - form1.rect().center());
     form1.show();
+    // Used by bench/startup.sh to time the start-up up to the first shown window.
+    if (qEnvironmentVariableIsSet("SORTIVO_QUIT_AFTER_SHOW"))
+        QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
 }

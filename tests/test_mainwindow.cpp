@@ -1,7 +1,14 @@
 #include "support/TestSupport.h"
 #include "main/Unit1.h"
 
+#include "platform/Links.h"
+#include "windows/Unit6.h"
+
+#include <QCalendarWidget>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -19,6 +26,18 @@ class MainWindowTest : public QObject {
         return parts.join(u' ');
     }
 
+    static QString number(App& app) { return app.get<QLabel>("TForm1", "Label17")->text(); }
+
+    // Puts the main window on draw n (1-based) as if the user had stepped there.
+    static void showDraw(App& app, int n)
+    {
+        app.form1().CurrentRecNo = n;
+        click(app.get<QToolButton>("TForm1", "SpeedButton1")); // one step back lands on draw n
+        QCOMPARE(number(app), QString::number(n));
+    }
+
+    static void press(App& app, const char* name) { click(app.get<QAbstractButton>("TForm1", QString::fromLatin1(name))); }
+
 private slots:
     void startupShowsLastDrawOfThreeAndNextSaysLast()
     {
@@ -35,6 +54,192 @@ private slots:
         click(app.get<QToolButton>("TForm1", "SpeedButton2"));
         QCOMPARE(messages.take(), QStringList{"Last draw is shown"});
         QCOMPARE(shown(app), QStringLiteral("3 16/03/2012 45 7 33 12 50 8 1"));
+    }
+
+    void stepsStopAtBothEnds()
+    {
+        WorkDir dir;
+        ArchiveBuilder builder;
+        builder.simulated(100);
+        builder.writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        QCOMPARE(number(app), QStringLiteral("100"));
+
+        showDraw(app, 1);
+        press(app, "SpeedButton1"); // previous on draw 1: draw 1 again, no message
+        QCOMPARE(number(app), QStringLiteral("1"));
+        QCOMPARE(app.get<QLabel>("TForm1", "Panelda")->text(), builder.draws()[0].DateText);
+
+        showDraw(app, 7);
+        press(app, "SpeedButton4"); // -10 from 7
+        QCOMPARE(number(app), QStringLiteral("1"));
+
+        showDraw(app, 95);
+        press(app, "SpeedButton6"); // +10 from 95 stops at the last draw
+        QCOMPARE(number(app), QStringLiteral("100"));
+        press(app, "SpeedButton6");
+        QCOMPARE(messages.take(), QStringList{"Last draw is shown"});
+        showDraw(app, 90);
+        press(app, "SpeedButton6");
+        QCOMPARE(number(app), QStringLiteral("100"));
+        showDraw(app, 89);
+        press(app, "SpeedButton6");
+        QCOMPARE(number(app), QStringLiteral("99"));
+        QCOMPARE(app.get<QLabel>("TForm1", "Panel3")->text(), QString::number(builder.draws()[98].Numbers[3]));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void lastDrawCountsTheFileNowAndStepsIgnoreTheSharedPosition()
+    {
+        WorkDir dir;
+        ArchiveBuilder builder;
+        builder.simulated(100);
+        builder.writeTo(dir.archivePath());
+        App app;
+        showDraw(app, 40);
+        // A statistic reads the whole archive, moving the shared position and buffer.
+        app.form1().reopenArchive();
+        app.form1().readPeriod(1, 100);
+        press(app, "SpeedButton2");
+        QCOMPARE(number(app), QStringLiteral("41"));
+        QCOMPARE(app.get<QLabel>("TForm1", "Panelda")->text(), builder.draws()[40].DateText);
+
+        // A draw appended to the file since the load is found by "Last draw".
+        ArchiveBuilder more = builder;
+        more.draw("31/12/2099", {1, 2, 3, 4, 5}, {6, 7});
+        more.writeTo(dir.archivePath());
+        press(app, "SpeedButton3");
+        QCOMPARE(number(app), QStringLiteral("101"));
+        QCOMPARE(app.get<QLabel>("TForm1", "Panelda")->text(), QStringLiteral("31/12/2099"));
+        QCOMPARE(app.form1().LastRecNo, 99); // only a load changes it
+    }
+
+    void noArchiveOrEmptyArchiveShowsNothingAndStepsDoNothing_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("no file") << false;
+        QTest::newRow("empty file") << true;
+    }
+    void noArchiveOrEmptyArchiveShowsNothingAndStepsDoNothing()
+    {
+        QFETCH(bool, fileExists);
+        WorkDir dir;
+        if (fileExists)
+            writeFile(dir.archivePath(), {});
+        MessageCapture messages;
+        App app;
+        for (const char* b : {"SpeedButton2", "SpeedButton1", "SpeedButton6", "SpeedButton4", "SpeedButton3"})
+            press(app, b);
+        QCOMPARE(shown(app), QStringLiteral("        "));
+        QCOMPARE(app.form1().CurrentRecNo, 0);
+        QCOMPARE(app.form1().DrawFile.isOpen(), fileExists);
+        QCOMPARE(messages.messages, QStringList());
+    }
+
+    void archiveOfMoreThan32767DrawsIsNotOpened()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(32768).writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        QCOMPARE(messages.take(), QStringList{"The archive holds more than 32767 draws and cannot be read."});
+        QVERIFY(!app.form1().DrawFile.isOpen());
+        QCOMPARE(number(app), QString());
+        press(app, "SpeedButton3");
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void errorInAHandlerIsShownAndTheNextClickWorks()
+    {
+        WorkDir dir;
+        ArchiveBuilder builder;
+        builder.simulated(10);
+        builder.writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        showDraw(app, 5);
+        app.form1().CurrentRecNo = 11; // beyond the file: the next read fails
+        press(app, "SpeedButton1");
+        QCOMPARE(messages.take(), QStringList{"Read beyond end of file: estrazioni.dat"});
+        press(app, "SpeedButton3");
+        QCOMPARE(number(app), QStringLiteral("10"));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void windowsButtonsHelpAndLinks()
+    {
+        WorkDir dir;
+        App app;
+        const QList<QPair<const char*, const char*>> buttons{
+            {"SpeedButton5", "Tritardi"}, {"SpeedButton8", "Tstat1"}, {"SpeedButton9", "Tstat1"},
+            {"SpeedButton10", "Tstat1"}, {"SpeedButton11", "Tstat2"}, {"SpeedButton17", "Tdistanze"},
+            {"SpeedButton20", "Tconsecutivi"}, {"SpeedButton16", "Tmigliori"}, {"SpeedButton7", "Taggiorna"},
+            {"SpeedButton19", "TRitardieuro"}};
+        for (const auto& [button, window] : buttons) {
+            QWidget* w = app.window(QString::fromLatin1(window));
+            QVERIFY2(w, window);
+            w->hide();
+            press(app, button);
+            QVERIFY2(w->isVisible(), button);
+            w->close();
+            QVERIFY(!w->isVisible());
+        }
+        QWidget* help = app.get<QWidget>("TForm1", "Panel12");
+        QVERIFY(help->isHidden());
+        press(app, "SpeedButton18");
+        QVERIFY(help->isVisible());
+        QVERIFY(app.get<QPlainTextEdit>("TForm1", "Memo1")->toPlainText().startsWith("ARCHIVE  UPDATE BUTTON \nneeds internet"));
+        press(app, "Button26");
+        QVERIFY(help->isHidden());
+
+        QList<QUrl> opened;
+        setLinkSink([&](const QUrl& u) { opened << u; });
+        press(app, "SpeedButton12");
+        press(app, "SpeedButton14");
+        setLinkSink({});
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened[0].scheme(), QStringLiteral("https"));
+        QCOMPARE(opened[1].scheme(), QStringLiteral("mailto"));
+
+        QCalendarWidget* calendar = app.get<QCalendarWidget>("TForm1", "Calendar1");
+        QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
+        QCOMPARE(calendar->selectionMode(), QCalendarWidget::NoSelection);
+    }
+
+    void f1OpensTheInformationWindowModally()
+    {
+        WorkDir dir;
+        App app;
+        QAction* item = app.form1().findChild<QAction*>("Informations1");
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("Informations, EULA to read before use       "));
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F1));
+        bool wasModal = false;
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* info = qobject_cast<Tinfo*>(QApplication::activeModalWidget());
+            if (!info)
+                return;
+            wasModal = info->isModal();
+            for (QLabel* l : info->findChildren<QLabel*>())
+                text += l->text();
+            click(info->closeButton);
+        });
+        item->trigger();
+        QVERIFY(wasModal);
+        QVERIFY(text.contains("Sortivo"));
+        QVERIFY(text.contains("no guarantee of winning"));
+    }
+
+    void closeButtonClosesTheArchive()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(3).writeTo(dir.archivePath());
+        App app;
+        QVERIFY(app.form1().DrawFile.isOpen());
+        press(app, "SpeedButton15");
+        QVERIFY(!app.form1().DrawFile.isOpen());
     }
 };
 

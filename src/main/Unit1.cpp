@@ -105,16 +105,19 @@ void TForm1::buildWindow()
     SpeedButton6 = newButton(central, QStringLiteral("SpeedButton6"), QStringLiteral("+10"));
     SpeedButton2 = new QToolButton(central);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setArrowType(Qt::UpArrow);
+    SpeedButton2->setText(QStringLiteral("\u25B2"));
     SpeedButton2->setToolTip(QStringLiteral("Next draw"));
     SpeedButton1 = new QToolButton(central);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setArrowType(Qt::DownArrow);
+    SpeedButton1->setText(QStringLiteral("\u25BC"));
     SpeedButton1->setToolTip(QStringLiteral("Previous draw"));
     SpeedButton4 = newButton(central, QStringLiteral("SpeedButton4"), QStringLiteral("-10"));
     SpeedButton3 = newButton(central, QStringLiteral("SpeedButton3"), QStringLiteral("Last draw"));
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(SpeedButton2), static_cast<QAbstractButton*>(SpeedButton1)})
-        b->setMinimumSize(60, 28);
+    {
+        b->setMinimumSize(60, 34);
+        b->setFont(boldFont(b, 1.4));
+    }
     navigation->addWidget(SpeedButton6, 0, 0);
     navigation->addWidget(SpeedButton2, 1, 0);
     navigation->addWidget(SpeedButton1, 2, 0);
@@ -193,7 +196,6 @@ void TForm1::buildWindow()
     auto menuButton = [&](QPushButton*& button, const char* name, const char* caption, int row, int column) {
         button = newButton(panel11, QString::fromLatin1(name), QString::fromLatin1(caption));
         button->setMinimumHeight(30);
-        button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
         menu->addWidget(button, row, column);
     };
     menuButton(SpeedButton5, "SpeedButton5", "Delayed and  Frequent  Numbers             ", 1, 0);

@@ -31,6 +31,9 @@ public:
     BarChart& operator=(const BarChart&) = delete;
 
     QChartView* view() const { return m_view; }
+    // The chart behind a chart view made by this class (tests find `Chart1` by name, then this).
+    static BarChart* from(const QChartView* view);
+    QBarSet* set(int series) const { return m_sets.at(size_t(series)); }
     QChart* chart() const;
     QValueAxis* valueAxis() const { return m_valueAxis; }
     QBarCategoryAxis* categoryAxis() const { return m_categoryAxis; }

@@ -1,0 +1,114 @@
+#include "support/Pdf.h"
+#include "support/TestSupport.h"
+#include "platform/BarChart.h"
+#include "platform/Convert.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+#include "platform/Printing.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChartView>
+#include <QPrinter>
+#include <QTest>
+
+using namespace testing;
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void convertAcceptsWholeNumbersOnly()
+    {
+        QCOMPARE(StrToInt("42"), 42);
+        QCOMPARE(StrToInt("-7"), -7);
+        QCOMPARE(StrToInt(" 12"), 12);
+        QCOMPARE(StrToInt("2147483647"), 2147483647);
+        for (const char* bad : {"", "-", "+", "1a", "a", "12 ", "2147483648", "99999999999999999999", "1.5"}) {
+            try {
+                StrToInt(QString::fromLatin1(bad));
+                QFAIL(bad);
+            } catch (const ConvertError& e) {
+                QCOMPARE(e.text(), QStringLiteral("''%1'' is not a valid integer value").arg(QString::fromLatin1(bad)));
+            }
+        }
+    }
+
+    void guardShowsTheErrorAndReturns()
+    {
+        MessageCapture messages;
+        int after = 0;
+        auto handler = guarded([&] {
+            StrToInt("x");
+            ++after;
+        });
+        handler();
+        QCOMPARE(after, 0);
+        QCOMPARE(messages.take(), QStringList{"''x'' is not a valid integer value"});
+    }
+
+    void chartKeepsBarsLabelsAndMarksInStep()
+    {
+        QWidget host;
+        BarChart chart(&host, BarChart::Orientation::Vertical, {{"Series1", Qt::blue}, {"Series2", Qt::red}});
+        QCOMPARE(chart.view()->objectName(), QStringLiteral("Chart1"));
+        QCOMPARE(BarChart::from(host.findChild<QChartView*>("Chart1")), &chart);
+        QCOMPARE(chart.set(1)->objectName(), QStringLiteral("Series2"));
+        chart.append(0, 7, "12", Qt::blue);
+        chart.append(1, 0, "12", Qt::red);
+        chart.append(0, 3, "5", Qt::blue);
+        QCOMPARE(chart.count(0), 2);
+        QCOMPARE(chart.count(1), 1);
+        QCOMPARE(chart.label(0, 1), QStringLiteral("5"));
+        QCOMPARE(chart.value(0, 0), 7.0);
+        QCOMPARE(chart.marks(0), (QStringList{"7", "3"}));
+        QCOMPARE(chart.marks(1), QStringList{""}); // a zero shows no text
+        QCOMPARE(chart.categoryAxis()->categories(), (QStringList{"12", "5"}));
+        chart.clearAll();
+        QCOMPARE(chart.count(0), 0);
+        QVERIFY(chart.marks(0).isEmpty());
+        QVERIFY(chart.categoryAxis()->categories().isEmpty());
+
+        BarChart horizontal(&host, BarChart::Orientation::Horizontal, {{"Series1", Qt::blue}}, BarChart::ZeroMarks::Shown);
+        horizontal.append(0, 0, "3", Qt::blue);
+        QCOMPARE(horizontal.marks(0), QStringList{"0"});
+    }
+
+    void linePrinterStartsNewPagesAsTheyFill()
+    {
+        WorkDir dir;
+        Printing::redirectToPdf(dir.path());
+        {
+            auto printer = Printing::defaultPrinter();
+            QVERIFY(printer);
+            LinePrinter lines(*printer, QFont(QStringLiteral("DejaVu Sans"), 12));
+            QVERIFY(lines.isActive());
+            for (int i = 1; i <= 150; ++i)
+                lines.writeLine(QStringLiteral("line %1").arg(i));
+        }
+        const QStringList files = Printing::pdfFiles();
+        Printing::stopRedirect();
+        QCOMPARE(files.size(), 1);
+        const QString text = pdfText(files.first());
+        QVERIFY(text.contains("line 1\n"));
+        QVERIFY(text.contains("line 150"));
+        QVERIFY(pdfPages(files.first()) >= 3);
+    }
+
+    void windowPrintsAsOnePicture()
+    {
+        WorkDir dir;
+        Printing::redirectToPdf(dir.path());
+        QWidget window;
+        window.resize(300, 200);
+        auto printer = Printing::choosePrinter(&window);
+        QVERIFY(printer);
+        Printing::printWidget(*printer, &window);
+        const QString file = Printing::pdfFiles().value(0);
+        Printing::stopRedirect();
+        QVERIFY(readFile(file).startsWith("%PDF"));
+        QCOMPARE(pdfPages(file), 1);
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "test_platform.moc"
