@@ -136,7 +136,7 @@ void Tstat1::buildWindow()
     re1->setFont(reportFont);
     setTextColor(re1, Colors::Blue);
     re1->appendLines({QString()});
-    re1->setMinimumSize(420, 300);
+    re1->setMinimumSize(420, 340);
     bottom->addWidget(re1, 1);
     bottom->addWidget(buildResults());
 
