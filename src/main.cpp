@@ -2,6 +2,7 @@
 #include "main/Unit1.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
@@ -9,6 +10,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Sortivo"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/sortivo/sortivo.svg")));
+    app.setDesktopFileName(QStringLiteral("sortivo"));
     SortivoWindows windows;
     TForm1& form1 = windows.Form1();
     form1.adjustSize();

@@ -298,6 +298,7 @@ void TForm1::buildWindow()
     onClick(SpeedButton16, this, [this] { showWindow(migliori); });
     onClick(SpeedButton7, this, [this] { showWindow(aggiorna); });
     onClick(SpeedButton15, this, [this] { SpeedButton15Click(); });
+    onClick(BitBtn3, this, [this] { BitBtn3Click(); });
     onClick(SpeedButton18, this, [this] { Panel12->show(); });
     onClick(Button26, this, [this] { Panel12->hide(); });
     onClick(SpeedButton12, this, [] { openLink(PublisherLinks::WebSite); });
@@ -365,6 +366,14 @@ namespace {
 qint64 recordsNow(const RecordFile& file) { return file.isOpen() ? file.recordCount() : 0; }
 }
 
+// An I/O error leaves CurrentRecNo at the record the step had already chosen.
+void TForm1::stepTo(qint32 record)
+{
+    CurrentRecNo = record;
+    DrawFile.seek(CurrentRecNo);
+    Loadrecord();
+}
+
 void TForm1::SpeedButton2Click()
 {
     const qint64 count = recordsNow(DrawFile);
@@ -374,18 +383,14 @@ void TForm1::SpeedButton2Click()
         ShowMessage(QStringLiteral("Last draw is shown"));
         return;
     }
-    ++CurrentRecNo;
-    DrawFile.seek(CurrentRecNo);
-    Loadrecord();
+    stepTo(CurrentRecNo + 1);
 }
 
 void TForm1::SpeedButton1Click()
 {
     if (recordsNow(DrawFile) == 0)
         return;
-    CurrentRecNo = qMax(0, CurrentRecNo - 1);
-    DrawFile.seek(CurrentRecNo);
-    Loadrecord();
+    stepTo(qMax(0, CurrentRecNo - 1));
 }
 
 void TForm1::SpeedButton6Click()
@@ -400,18 +405,14 @@ void TForm1::SpeedButton6Click()
     }
     // Stops at the last draw rather than refusing; counted on the file now, so that a draw
     // added by hand since the load is never skipped backwards.
-    CurrentRecNo = CurrentRecNo < last - 10 ? CurrentRecNo + 10 : last;
-    DrawFile.seek(CurrentRecNo);
-    Loadrecord();
+    stepTo(CurrentRecNo < last - 10 ? CurrentRecNo + 10 : last);
 }
 
 void TForm1::SpeedButton4Click()
 {
     if (recordsNow(DrawFile) == 0)
         return;
-    CurrentRecNo = qMax(0, CurrentRecNo - 10);
-    DrawFile.seek(CurrentRecNo);
-    Loadrecord();
+    stepTo(qMax(0, CurrentRecNo - 10));
 }
 
 void TForm1::SpeedButton3Click()
@@ -419,9 +420,7 @@ void TForm1::SpeedButton3Click()
     const qint64 count = recordsNow(DrawFile);
     if (count == 0)
         return;
-    CurrentRecNo = qint32(count - 1);
-    DrawFile.seek(CurrentRecNo);
-    Loadrecord();
+    stepTo(qint32(count - 1));
 }
 
 // ---- Search by date ----
