@@ -43,15 +43,6 @@ QString figures(const GroupSearch::Outcome& o)
         .arg(o.frequency);
 }
 
-ArchiveBuilder workedExample()
-{
-    return ArchiveBuilder()
-        .draw("06/04/2012", {5, 12, 20, 30, 40}, {1, 2})
-        .draw("13/04/2012", {1, 2, 3, 4, 6}, {3, 4})
-        .draw("20/04/2012", {5, 7, 8, 9, 10}, {5, 6})
-        .draw("27/04/2012", {12, 5, 44, 45, 46}, {7, 8})
-        .draw("04/05/2012", {11, 13, 14, 15, 16}, {1, 3});
-}
 }
 
 class GroupSearchCoreTest : public QObject {
@@ -59,7 +50,7 @@ class GroupSearchCoreTest : public QObject {
 private slots:
     void workedExampleFindsTwoHitsAndTheirLines()
     {
-        const ArchiveBuilder archive = workedExample();
+        const ArchiveBuilder archive = groupWorkedExample();
         const GroupSearch::Outcome o = run(archive, {5, 12}, 2);
         QCOMPARE(figures(o), QStringLiteral("hits 0,3 examined 5 delay 1 max 2 frequency 2"));
         QVERIFY(!o.stoppedBy);
@@ -96,7 +87,7 @@ private slots:
         QFETCH(int, minimum);
         QFETCH(QString, expected);
         const QSet<int> set(group.begin(), group.end());
-        QCOMPARE(figures(run(workedExample(), set, minimum)), expected);
+        QCOMPARE(figures(run(groupWorkedExample(), set, minimum)), expected);
     }
 
     void whatCountsAsAMatch()

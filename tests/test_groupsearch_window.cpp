@@ -91,16 +91,6 @@ QList<int> range(int first, int step, int last)
     return out;
 }
 
-ArchiveBuilder workedExample()
-{
-    return ArchiveBuilder()
-        .draw("06/04/2012", {5, 12, 20, 30, 40}, {1, 2})
-        .draw("13/04/2012", {1, 2, 3, 4, 6}, {3, 4})
-        .draw("20/04/2012", {5, 7, 8, 9, 10}, {5, 6})
-        .draw("27/04/2012", {12, 5, 44, 45, 46}, {7, 8})
-        .draw("04/05/2012", {11, 13, 14, 15, 16}, {1, 3});
-}
-
 const QStringList workedReport{"****************06/04/2012", "5-12-20-30-40----1-2", "****************27/04/2012",
                                "12-5-44-45-46----7-8",       " ",                    "Examined draws: 5",
                                "Actual delay : 1",           "Frequency : 2"};
@@ -119,7 +109,7 @@ private slots:
     void windowAsCreatedAndOpenedFromTheMainWindow()
     {
         WorkDir dir;
-        workedExample().writeTo(dir.archivePath());
+        groupWorkedExample().writeTo(dir.archivePath());
         GroupWindow w;
         QVERIFY(w.window()->isVisible());
         QCOMPARE(w.window()->windowTitle(),
@@ -259,7 +249,7 @@ private slots:
     void resetClearsSelectionAndResultsOnly()
     {
         WorkDir dir;
-        workedExample().writeTo(dir.archivePath());
+        groupWorkedExample().writeTo(dir.archivePath());
         GroupWindow w;
         w.press("SpeedButton20");
         QCOMPARE(w.report(), QString()); // the initial empty line is gone
@@ -286,7 +276,7 @@ private slots:
     void workedExampleThroughTheWindow()
     {
         WorkDir dir;
-        workedExample().writeTo(dir.archivePath());
+        groupWorkedExample().writeTo(dir.archivePath());
         MessageCapture messages;
         BeepCount beep;
         GroupWindow w;
@@ -313,7 +303,7 @@ private slots:
     void startIsDisabledAndTheAnimationPlaysDuringTheSearch()
     {
         WorkDir dir;
-        workedExample().writeTo(dir.archivePath());
+        groupWorkedExample().writeTo(dir.archivePath());
         GroupWindow w;
         auto* animation = w.get<BusyAnimation>("Animate1");
         QStringList seen; // the window's state each time the report changed with lines in it
@@ -384,7 +374,7 @@ private slots:
     {
         QFETCH(QString, minimum);
         WorkDir dir;
-        workedExample().writeTo(dir.archivePath());
+        groupWorkedExample().writeTo(dir.archivePath());
         MessageCapture messages;
         BeepCount beep;
         GroupWindow w;
@@ -426,7 +416,7 @@ private slots:
     void archiveGoneOrShrunkExaminesNothing()
     {
         WorkDir dir;
-        workedExample().writeTo(dir.archivePath());
+        groupWorkedExample().writeTo(dir.archivePath());
         MessageCapture messages;
         GroupWindow w;
         w.choose({5, 12});
@@ -459,7 +449,7 @@ private slots:
     void hidingAndShowingKeepsEverything()
     {
         WorkDir dir;
-        workedExample().writeTo(dir.archivePath());
+        groupWorkedExample().writeTo(dir.archivePath());
         GroupWindow w;
         w.choose({5, 12});
         w.search("2");
@@ -505,7 +495,7 @@ private slots:
     void printWritesEveryReportLine()
     {
         WorkDir dir;
-        ArchiveBuilder archive = workedExample();
+        ArchiveBuilder archive = groupWorkedExample();
         archive.simulated(150, 9);
         archive.writeTo(dir.archivePath());
         Printing::redirectToPdf(dir.path());

@@ -4,6 +4,7 @@
 // frequency is F, the actual delay E - hF (E without hits), and the historical delay the
 // longest run of misses before, between and after the hits.
 #include "archive/DrawRecord.h"
+#include "support/TestSupport.h"
 
 #include <QList>
 #include <QSet>
@@ -96,6 +97,17 @@ inline std::vector<TDrawRecord> randomDraws(std::mt19937& rng, int count)
         draws.push_back(d);
     }
     return draws;
+}
+
+// Five draws of 2012 in which the group {5, 12} with minimum 2 hits the first and the fourth.
+inline ArchiveBuilder groupWorkedExample()
+{
+    return ArchiveBuilder()
+        .draw("06/04/2012", {5, 12, 20, 30, 40}, {1, 2})
+        .draw("13/04/2012", {1, 2, 3, 4, 6}, {3, 4})
+        .draw("20/04/2012", {5, 7, 8, 9, 10}, {5, 6})
+        .draw("27/04/2012", {12, 5, 44, 45, 46}, {7, 8})
+        .draw("04/05/2012", {11, 13, 14, 15, 16}, {1, 3});
 }
 
 inline QSet<int> randomGroup(std::mt19937& rng)
