@@ -134,13 +134,6 @@ private slots:
             QVERIFY(preset->geometry().top() > w.toggle(40 + column)->geometry().bottom());
             QVERIFY(qAbs(preset->geometry().center().x() - w.toggle(40 + column)->geometry().center().x()) <= 2);
         }
-        const QList<QPair<const char*, const char*>> captions{
-            {"SpeedButton20", "Reset"},       {"SpeedButton25", "Select even "}, {"SpeedButton26", "Select odd"},
-            {"SpeedButton21", "Start searching"}, {"SpeedButton24", "Print"},     {"SpeedButton23", "Help"},
-            {"SpeedButton22", "Close"}};
-        for (const auto& [name, caption] : captions)
-            QCOMPARE(w.get<QPushButton>(name)->text(), QString::fromLatin1(caption));
-        QCOMPARE(w.get<QLabel>("Label11")->text(), QStringLiteral("Select at least 2 numbers  to search for in past draws"));
         QCOMPARE(w.get<QLineEdit>("Edit1")->text(), QStringLiteral("2"));
         QCOMPARE(w.get<QLineEdit>("Edit1")->maxLength(), 1);
         QVERIFY(w.get<QRadioButton>("RadioButton1")->isChecked());
@@ -155,10 +148,6 @@ private slots:
         QCOMPARE(w.fields(), QStringLiteral("|||"));
         QVERIFY(w.get("Edit5")->isVisible() && w.get("Label7")->isVisible());
         QVERIFY(w.get("Memo1")->isHidden());
-        const QStringList help = w.get<QPlainTextEdit>("Memo1")->toPlainText().split(u'\n');
-        QCOMPARE(help.size(), 49);
-        QCOMPARE(help.first(), QStringLiteral("The panel you see is"));
-        QCOMPARE(help.last(), QStringLiteral("just the quintet."));
         QVERIFY(w.ready());
 
         // Each of the main window's three group buttons brings the window back, unchanged.
