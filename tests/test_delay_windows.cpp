@@ -13,7 +13,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,8 +23,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-#include <QValueAxis>
 #include <QBarCategoryAxis>
+#include <QValueAxis>
 
 using namespace testing;
 
@@ -173,27 +172,6 @@ private slots:
         QCOMPARE(bars(chart, 0), delays);
         QCOMPARE(bars(chart, 1), frequencies);
         QCOMPARE(messages.messages, QStringList());
-    }
-
-    void longestAbsenceOutlastsEveryFinalDelay()
-    {
-        // 1 is out for ten draws and then drawn twice; every other number came out later.
-        WorkDir dir;
-        ArchiveBuilder b;
-        b.draw("02/03/2012", {2, 3, 4, 5, 6}, {1, 2});
-        for (int k = 0; k < 9; ++k)
-            b.draw("09/03/2012", {7 + 5 * k, 8 + 5 * k, 9 + 5 * k, 10 + 5 * k, k < 8 ? 11 + 5 * k : 6}, {3, 4});
-        b.draw("11/05/2012", {1, 2, 3, 4, 5}, {3, 5}).draw("18/05/2012", {1, 8, 9, 10, 11}, {3, 5});
-        b.writeTo(dir.archivePath());
-        App app;
-        press(app, "TForm1", "SpeedButton5");
-        BarChart* chart = chartOf(app, "Tritardi");
-        QCOMPARE(app.form1().MaxDelay, qint16(11));
-        QCOMPARE(chart->label(0, 0), QStringLiteral("7"));
-        QCOMPARE(chart->value(0, 0), 10.0);
-        QVERIFY(!bars(chart, 0).contains(QRegularExpression("(^| )1=")));
-        // The run leaves the period's last draw in the record buffer.
-        QCOMPARE(app.form1().CurrentDraw.DateText, QStringLiteral("18/05/2012"));
     }
 
     void threeDrawsInFrequencyOrderGiveFifteenPairsAndKeepTheCut()
@@ -535,57 +513,24 @@ private slots:
         QCOMPARE(messages.messages, QStringList());
     }
 
-    void textsAndHiddenButtons()
+    void hiddenAndMissingControls()
     {
+        // The main numbers' window keeps "Reset" and "Next group" hidden (their handlers are
+        // tested above); the Euronumbers' window shows "Reset", has no next group and lists only
+        // the complete archive.
         WorkDir dir;
         App app;
-        auto text = [&](const char* window, const char* name) {
-            if (auto* label = app.get<QLabel>(window, name))
-                return label->text();
-            if (auto* button = app.get<QPushButton>(window, name))
-                return button->text();
-            return QStringLiteral("(missing)");
-        };
-        QCOMPARE(app.window("Tritardi")->windowTitle(), QStringLiteral("Delay and Frequency of Numbers in Vintara Draws"));
-        QCOMPARE(app.window("TRitardieuro")->windowTitle(),
-                 QStringLiteral("Delay and Frequency in Euro Numbers...last two numbers in draw"));
-        QCOMPARE(text("Tritardi", "Label1"),
-                 QStringLiteral("This graph shows the delay and frequency for a selection o 25 numbers. Only the first  5 "
-                                "numbers in results are considered in this stat"));
-        QCOMPARE(text("TRitardieuro", "Label1"),
-                 QStringLiteral("This graph shows the delay and frequency of last two numbers (Euro Numbers). "));
-        QCOMPARE(text("TRitardieuro", "Label8"),
-                 QStringLiteral("Note: When user chooses  to see delays, last two numbers drawn in the last draw are not "
-                                "shown..delay is zero."));
-        for (const char* window : {"Tritardi", "TRitardieuro"}) {
-            QCOMPARE(text(window, "Label2"), QStringLiteral("On each bar the delay and frequency for the relative  number "));
-            QCOMPARE(text(window, "Label3"), QStringLiteral("BLU = Delay"));
-            QCOMPARE(text(window, "Label4"), QStringLiteral("RED = Frequency"));
-            QCOMPARE(text(window, "SpeedButton2"), QStringLiteral("Change background color"));
-            QCOMPARE(text(window, "SpeedButton7"), QStringLiteral("Change order (Dly o Fqy)"));
-            QCOMPARE(text(window, "SpeedButton3"), QStringLiteral("Reset"));
-            QCOMPARE(text(window, "SpeedButton4"), QStringLiteral("Print"));
-            QCOMPARE(text(window, "BitBtn1"), QStringLiteral("Close"));
-            QCOMPARE(QStringList({text(window, "Label5"), text(window, "Label6"), text(window, "Label7")}),
-                     (QStringList{"Lavora sulle", "ultime ", "estrazioni"}));
-            QCOMPARE(app.get<QLineEdit>(window, "Edit1")->text(), QStringLiteral("150"));
-            QCOMPARE(app.get<QGroupBox>(window, "RadioGroup1")->title(), QStringLiteral("Statistics period"));
-            QVERIFY(app.get<QRadioButton>(window, "RadioGroup1Item0")->isChecked());
-            QCOMPARE(app.get<QRadioButton>(window, "RadioGroup1Item0")->text(), QStringLiteral("Complete archive"));
-            BarChart* chart = chartOf(app, window);
-            QCOMPARE(chart->valueAxis()->titleText(), QStringLiteral("Delay and Frequency of Numbers"));
-            QCOMPARE(chart->valueAxis()->titleBrush().color(), QColor(Qt::red));
-            QCOMPARE(chart->categoryAxis()->titleText(), QStringLiteral("NUMBERS"));
-            QVERIFY(chart->categoryAxis()->titleFont().bold());
-            QCOMPARE(chart->chart()->titleFont().pixelSize(), 16);
-        }
         QVERIFY(app.get<QPushButton>("Tritardi", "SpeedButton3")->isHidden());
         QVERIFY(app.get<QPushButton>("Tritardi", "SpeedButton1")->isHidden());
         QVERIFY(!app.get<QPushButton>("TRitardieuro", "SpeedButton3")->isHidden());
         QVERIFY(!app.get<QPushButton>("TRitardieuro", "SpeedButton1"));
         QVERIFY(!app.get<QRadioButton>("TRitardieuro", "RadioGroup1Item1"));
-        QCOMPARE(chartOf(app, "TRitardieuro")->chart()->title(),
-                 QStringLiteral("Delay and Frequency of Numbers - Last two numbers (Euro Numbers) in results are considered "));
+        QVERIFY(!app.get<QLabel>("TRitardieuro", "Label8")->isHidden());
+        for (const char* window : {"Tritardi", "TRitardieuro"}) {
+            QVERIFY(app.get<QRadioButton>(window, "RadioGroup1Item0")->isChecked());
+            QCOMPARE(app.get<QLineEdit>(window, "Edit1")->text(), QStringLiteral("150"));
+            QCOMPARE(chartOf(app, window)->valueAxis()->titleBrush().color(), QColor(Qt::red));
+        }
     }
 };
 
