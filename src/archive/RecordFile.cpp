@@ -124,3 +124,12 @@ void RecordFile::write(const TDrawRecord& from)
     }
     ++m_position;
 }
+
+void RecordFile::sync()
+{
+    requireOpen();
+    while (::fdatasync(m_fd) != 0) {
+        if (errno != EINTR)
+            throw InOutError(QStringLiteral("Disk write error in %1: %2").arg(m_name, systemText()));
+    }
+}

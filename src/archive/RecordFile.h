@@ -32,6 +32,8 @@ public:
     // Record-by-record access for 26-byte record files.
     void read(TDrawRecord& into);
     void write(const TDrawRecord& from);
+    // Waits until what was written has reached the disk (the editor does so before it reports).
+    void sync();
 
     // Reads `count` records from the position in one call and advances past them.
     std::vector<RawRecord> readRaw(qint64 count);

@@ -106,16 +106,19 @@ void TForm1::buildWindow()
     SpeedButton6 = newButton(central, QStringLiteral("SpeedButton6"), QStringLiteral("+10"));
     SpeedButton2 = new QToolButton(central);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setArrowType(Qt::UpArrow);
+    SpeedButton2->setText(QStringLiteral("\u25B2"));
     SpeedButton2->setToolTip(QStringLiteral("Next draw"));
     SpeedButton1 = new QToolButton(central);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setArrowType(Qt::DownArrow);
+    SpeedButton1->setText(QStringLiteral("\u25BC"));
     SpeedButton1->setToolTip(QStringLiteral("Previous draw"));
     SpeedButton4 = newButton(central, QStringLiteral("SpeedButton4"), QStringLiteral("-10"));
     SpeedButton3 = newButton(central, QStringLiteral("SpeedButton3"), QStringLiteral("Last draw"));
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(SpeedButton2), static_cast<QAbstractButton*>(SpeedButton1)})
-        b->setMinimumSize(60, 28);
+    {
+        b->setMinimumSize(60, 34);
+        b->setFont(boldFont(b, 1.4));
+    }
     navigation->addWidget(SpeedButton6, 0, 0);
     navigation->addWidget(SpeedButton2, 1, 0);
     navigation->addWidget(SpeedButton1, 2, 0);
@@ -194,7 +197,6 @@ void TForm1::buildWindow()
     auto menuButton = [&](QPushButton*& button, const char* name, const char* caption, int row, int column) {
         button = newButton(panel11, QString::fromLatin1(name), QString::fromLatin1(caption));
         button->setMinimumHeight(30);
-        button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
         menu->addWidget(button, row, column);
     };
     menuButton(SpeedButton5, "SpeedButton5", "Delayed and  Frequent  Numbers             ", 1, 0);
@@ -297,6 +299,7 @@ void TForm1::buildWindow()
     onClick(SpeedButton16, this, [this] { showWindow(migliori); });
     onClick(SpeedButton7, this, [this] { showWindow(aggiorna); });
     onClick(SpeedButton15, this, [this] { SpeedButton15Click(); });
+    onClick(BitBtn3, this, [this] { BitBtn3Click(); });
     onClick(SpeedButton18, this, [this] { Panel12->show(); });
     onClick(Button26, this, [this] { Panel12->hide(); });
     onClick(SpeedButton12, this, [] { openLink(PublisherLinks::WebSite); });
@@ -364,6 +367,14 @@ namespace {
 qint64 recordsNow(const RecordFile& file) { return file.isOpen() ? file.recordCount() : 0; }
 }
 
+// An I/O error leaves CurrentRecNo at the record the step had already chosen.
+void TForm1::stepTo(qint32 record)
+{
+    CurrentRecNo = record;
+    DrawFile.seek(CurrentRecNo);
+    Loadrecord();
+}
+
 void TForm1::SpeedButton2Click()
 {
     const qint64 count = recordsNow(DrawFile);
@@ -373,18 +384,14 @@ void TForm1::SpeedButton2Click()
         ShowMessage(QStringLiteral("Last draw is shown"));
         return;
     }
-    ++CurrentRecNo;
-    DrawFile.seek(CurrentRecNo);
-    Loadrecord();
+    stepTo(CurrentRecNo + 1);
 }
 
 void TForm1::SpeedButton1Click()
 {
     if (recordsNow(DrawFile) == 0)
         return;
-    CurrentRecNo = qMax(0, CurrentRecNo - 1);
-    DrawFile.seek(CurrentRecNo);
-    Loadrecord();
+    stepTo(qMax(0, CurrentRecNo - 1));
 }
 
 void TForm1::SpeedButton6Click()
@@ -399,18 +406,14 @@ void TForm1::SpeedButton6Click()
     }
     // Stops at the last draw rather than refusing; counted on the file now, so that a draw
     // added by hand since the load is never skipped backwards.
-    CurrentRecNo = CurrentRecNo < last - 10 ? CurrentRecNo + 10 : last;
-    DrawFile.seek(CurrentRecNo);
-    Loadrecord();
+    stepTo(CurrentRecNo < last - 10 ? CurrentRecNo + 10 : last);
 }
 
 void TForm1::SpeedButton4Click()
 {
     if (recordsNow(DrawFile) == 0)
         return;
-    CurrentRecNo = qMax(0, CurrentRecNo - 10);
-    DrawFile.seek(CurrentRecNo);
-    Loadrecord();
+    stepTo(qMax(0, CurrentRecNo - 10));
 }
 
 void TForm1::SpeedButton3Click()
@@ -418,9 +421,7 @@ void TForm1::SpeedButton3Click()
     const qint64 count = recordsNow(DrawFile);
     if (count == 0)
         return;
-    CurrentRecNo = qint32(count - 1);
-    DrawFile.seek(CurrentRecNo);
-    Loadrecord();
+    stepTo(qint32(count - 1));
 }
 
 // ---- Search by date ----

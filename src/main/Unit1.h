@@ -70,6 +70,17 @@ public:
     void SpeedButton15Click(); // Close
 
     // --- Archive update ---
+    // Manual editor: store the draw typed in Taggiorna, appended after the last record or over
+    // record `recNo`. Both reach the disk before they return.
+    void Saverecord();
+    void Replacerecord(qint32 recNo);
+    // Automatic update: download the publisher's archive and install it when it is larger.
+    bool UpdateFailed = false;
+    qint32 LocalSize = 0;  // bytes of "estrazioni.dat" (0 when missing)
+    qint32 RemoteSize = 0; // bytes of "estrazioni3.dat"
+    void BitBtn3Click();
+    void controlladimensionelocale();
+    void controlladimensioneremoto();
 
     // --- Delays and frequencies ---
     // Delays and frequencies of the main numbers over the period Tritardi asks for, then the
@@ -81,6 +92,10 @@ public:
     void calcolaritaeuro();
 
     // --- Analytic sheet ---
+    // Single numbers over the whole archive: NumberDelay, MaxDelay and LastDrawnDate.
+    void calcolaanaliticoestratti();
+    // Duets over the whole archive: DuetDelay, DuetLastDate and DuetMaxDelay.
+    void calcolaanaliticoambi();
 
     // --- Group search ---
 
@@ -93,6 +108,7 @@ private:
     void FormCreate();
     void buildWindow();
     void setNavigationEnabled(bool enabled);
+    void stepTo(qint32 record);
     void showWindow(QWidget* window);
 
 public:

@@ -1,7 +1,344 @@
 #include "windows/Unit4.h"
 
+#include "archive/DrawRules.h"
+#include "main/Unit1.h"
+#include "platform/Guard.h"
+#include "platform/Messages.h"
+#include "platform/Widgets.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+struct Taggiorna::ConfirmTexts {
+    QLatin1StringView lowestYear;
+    QString yearError;
+    QString writeDay;
+    QString writeMonth;
+    QString dayDigits;
+    QString monthDigits;
+    QString emptyCells;
+    // One text per DrawRules::Problem, in its order.
+    std::array<QString, 5> problems;
+};
+
+const Taggiorna::ConfirmTexts Taggiorna::Adding{
+    QLatin1StringView("2012"),
+    QStringLiteral("ERROR, check year"),
+    QStringLiteral("Write day (gg)"),
+    QStringLiteral("Write month (mm)"),
+    QStringLiteral("Please write day with 2 digits"),
+    QStringLiteral("Please write month with 2 digits"),
+    QStringLiteral("Some cells are empty"),
+    {QStringLiteral("This date does not exist, check day, month and year"),
+     QStringLiteral("The first 5 numbers must be whole numbers from 1 to 50"),
+     QStringLiteral("The first 5 numbers must all be different"),
+     QStringLiteral("EuroNumbers must be whole numbers from 1 to 8"),
+     QStringLiteral("The two EuroNumbers must be different")},
+};
+
+const Taggiorna::ConfirmTexts Taggiorna::Modifying{
+    QLatin1StringView("1936"),
+    QStringLiteral("ERRORE, controlla l'anno"),
+    QStringLiteral("Scrivi il giorno"),
+    QStringLiteral("Scrivi il mese"),
+    QStringLiteral("Scrivi il giorno con DUE cifre"),
+    QStringLiteral("Scrivi il mese con DUE cifre"),
+    QStringLiteral("Non tutte le caselle sono riempite"),
+    {QStringLiteral("Questa data non esiste, controlla giorno, mese e anno"),
+     QStringLiteral("I primi 5 numeri devono essere interi da 1 a 50"),
+     QStringLiteral("I primi 5 numeri devono essere tutti diversi"),
+     QStringLiteral("Gli EuroNumeri devono essere interi da 1 a 8"),
+     QStringLiteral("I due EuroNumeri devono essere diversi")},
+};
+
 Taggiorna::Taggiorna(TForm1& form1)
     : SecondaryWindow(form1, QStringLiteral("Taggiorna"),
                       QStringLiteral("Update archive by hand"))
 {
+    buildWindow();
+    FormCreate();
+}
+
+namespace {
+QLabel* wrapped(QWidget* parent, const char* name, const char* text)
+{
+    QLabel* label = newLabel(parent, QString::fromLatin1(name), QString::fromLatin1(text));
+    label->setWordWrap(true);
+    return label;
+}
+
+QFont bold(const QWidget* w, double scale = 1.0)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * scale);
+    return f;
+}
+}
+
+void Taggiorna::buildWindow()
+{
+    auto* column = new QVBoxLayout(this);
+
+    auto* label7 = newLabel(this, QStringLiteral("Label7"), QStringLiteral("New draw / Modiffy draw "));
+    label7->setFont(bold(label7, 1.4));
+    setTextColor(label7, Colors::Navy);
+    column->addWidget(label7);
+
+    auto* panel1 = newFrame(this, QStringLiteral("Panel1"));
+    auto* instructions = new QVBoxLayout(panel1);
+    instructions->addWidget(wrapped(panel1, "Label4",
+        "To ADD a new draw clic on  NEW  DRAW, write numbers and date of draw (gg,mm,aaaa) then CONFIRM"));
+    instructions->addWidget(wrapped(panel1, "Label5",
+        "To MODIFY numbers of a past draw you must first SHOW positioning on it in the Menu Panel. Then press Modify "));
+    instructions->addWidget(wrapped(panel1, "Label1",
+        "in this panel and make changes, alway press CONFIRM  at end of operations"));
+    column->addWidget(panel1);
+
+    auto* panel2 = newFrame(this, QStringLiteral("Panel2"));
+    setBackground(panel2, Colors::Green);
+    auto* input = new QGridLayout(panel2);
+    auto whiteLabel = [panel2](const char* name, const char* text) {
+        QLabel* label = newLabel(panel2, QString::fromLatin1(name), QString::fromLatin1(text));
+        setTextColor(label, Colors::White);
+        label->setFont(bold(label));
+        return label;
+    };
+    auto field = [panel2](const char* name, int maxLength, int width) {
+        QLineEdit* edit = newEdit(panel2, QString::fromLatin1(name), maxLength);
+        edit->setMaximumWidth(width);
+        edit->setAlignment(Qt::AlignCenter);
+        return edit;
+    };
+    input->addWidget(whiteLabel("Label2", "Write DATE, gg  mm aaaa (Year must have 4 digits))"), 0, 0, 1, 7);
+    ed1 = field("ed1", 2, 44);
+    ed2 = field("ed2", 2, 44);
+    ed3 = field("ed3", 4, 70);
+    auto* date = new QHBoxLayout;
+    date->addWidget(ed1);
+    date->addWidget(ed2);
+    date->addWidget(ed3);
+    date->addStretch();
+    input->addLayout(date, 1, 0, 1, 7);
+
+    input->addWidget(whiteLabel("Label3", "Write first 5 numbers"), 2, 0, 1, 5);
+    input->addWidget(whiteLabel("Label6", "Write EuroNumbers"), 2, 5, 1, 2);
+    static const char* const numberNames[7] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"};
+    QLineEdit** numberMembers[7] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
+    for (int i = 0; i < 7; ++i) {
+        *numberMembers[i] = field(numberNames[i], 2, 44);
+        input->addWidget(*numberMembers[i], 3, i);
+    }
+    input->addWidget(whiteLabel("Label10", "Press CONFIRM when done."), 4, 0, 1, 7);
+
+    BitBtn1 = newButton(panel2, QStringLiteral("BitBtn1"), QStringLiteral("Add NEW DRAW"));
+    BitBtn2 = newButton(panel2, QStringLiteral("BitBtn2"), QStringLiteral("Confirm"));
+    SpeedButton2 = newButton(panel2, QStringLiteral("SpeedButton2"), QStringLiteral("Cancel"));
+    SpeedButton1 = newButton(panel2, QStringLiteral("SpeedButton1"), QStringLiteral("MODIFY DRAW that is shawn"));
+    SpeedButton4 = newButton(panel2, QStringLiteral("SpeedButton4"), QStringLiteral("Confirm change"));
+    SpeedButton5 = newButton(panel2, QStringLiteral("SpeedButton5"), QStringLiteral("Cancel change"));
+    BitBtn3 = newButton(panel2, QStringLiteral("BitBtn3"), QStringLiteral("Close / Back to menu"));
+    auto* adding = new QHBoxLayout;
+    adding->addWidget(BitBtn1);
+    adding->addWidget(BitBtn2);
+    adding->addWidget(SpeedButton2);
+    input->addLayout(adding, 5, 0, 1, 7);
+    auto* modifying = new QHBoxLayout;
+    modifying->addWidget(SpeedButton1);
+    modifying->addWidget(SpeedButton4);
+    modifying->addWidget(SpeedButton5);
+    input->addLayout(modifying, 6, 0, 1, 7);
+    input->addWidget(BitBtn3, 7, 0, 1, 7);
+    Edit8 = newEdit(panel2, QStringLiteral("Edit8"), 11);
+    Edit8->hide();
+    column->addWidget(panel2);
+
+    auto* panel3 = newFrame(this, QStringLiteral("Panel3"));
+    auto* note = new QVBoxLayout(panel3);
+    note->addWidget(wrapped(panel3, "Label9",
+        "Using this panel you can add new draws or modify the draw that is shown in the first  panel "
+        "(so you must find and show before)"));
+    QLabel* label8 = wrapped(panel3, "Label8",
+        "From the FIRST PANEL (Menu) you can update archive through the internet if you are connected. "
+        "Please unblock  in firewall  if requested.");
+    setTextColor(label8, Colors::Red);
+    note->addWidget(label8);
+    QLabel* label11 = wrapped(panel3, "Label11",
+        "Important:  After updating, program must be closed and open again to refresh stats.");
+    setTextColor(label11, Colors::Red);
+    label11->setFont(bold(label11));
+    note->addWidget(label11);
+    column->addWidget(panel3);
+    column->addStretch();
+
+    // Keyboard order: day, month, year, the five main numbers, the two Euronumbers.
+    const std::array<QLineEdit*, 10> fields = inputFields();
+    for (size_t i = 1; i < fields.size(); ++i)
+        setTabOrder(fields[i - 1], fields[i]);
+
+    auto onClick = [this](QPushButton* button, void (Taggiorna::*handler)()) {
+        connect(button, &QPushButton::clicked, this, guarded([this, handler] { (this->*handler)(); }));
+    };
+    onClick(BitBtn1, &Taggiorna::BitBtn1Click);
+    onClick(BitBtn2, &Taggiorna::BitBtn2Click);
+    onClick(SpeedButton2, &Taggiorna::SpeedButton2Click);
+    onClick(SpeedButton1, &Taggiorna::SpeedButton1Click);
+    onClick(SpeedButton4, &Taggiorna::SpeedButton4Click);
+    onClick(SpeedButton5, &Taggiorna::SpeedButton5Click);
+    onClick(BitBtn3, &Taggiorna::BitBtn3Click);
+}
+
+std::array<QLineEdit*, 10> Taggiorna::inputFields() const
+{
+    return {ed1, ed2, ed3, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
+}
+
+void Taggiorna::clearFields()
+{
+    for (QLineEdit* field : inputFields())
+        field->clear();
+}
+
+void Taggiorna::setFieldsEnabled(bool enabled)
+{
+    for (QLineEdit* field : inputFields())
+        field->setEnabled(enabled);
+}
+
+void Taggiorna::FormCreate()
+{
+    clearFields();
+    setIdleMode();
+}
+
+void Taggiorna::setIdleMode()
+{
+    BitBtn1->setEnabled(true);
+    BitBtn2->setEnabled(false);
+    SpeedButton2->setEnabled(false);
+    SpeedButton1->setEnabled(true);
+    SpeedButton4->setEnabled(false);
+    SpeedButton5->setEnabled(false);
+    setFieldsEnabled(false);
+}
+
+bool Taggiorna::confirmChecks(const ConfirmTexts& texts)
+{
+    const QString year = ed3->text();
+    if (year < texts.lowestYear || year > QLatin1StringView("2099")) {
+        ShowMessage(texts.yearError);
+        ed3->clear();
+    }
+    if (ed1->text().isEmpty())
+        ShowMessage(texts.writeDay);
+    if (ed2->text().isEmpty())
+        ShowMessage(texts.writeMonth);
+    if (ed1->text().size() == 1) {
+        ShowMessage(texts.dayDigits);
+        ed1->clear();
+    }
+    if (ed2->text().size() == 1) {
+        ShowMessage(texts.monthDigits);
+        ed2->clear();
+    }
+    const std::array<QLineEdit*, 7> numbers = numberFields();
+    if (std::any_of(numbers.begin(), numbers.end(), [](QLineEdit* f) { return f->text().isEmpty(); }))
+        ShowMessage(texts.emptyCells);
+    const std::array<QLineEdit*, 10> fields = inputFields();
+    if (std::any_of(fields.begin(), fields.end(), [](QLineEdit* f) { return f->text().isEmpty(); }))
+        return false;
+
+    // Only a draw that can exist is stored: a real date, numbers in range and all different.
+    DrawRules::TypedDraw typed{ed1->text(), ed2->text(), ed3->text(), {}};
+    for (size_t i = 0; i < numbers.size(); ++i)
+        typed.numbers[i] = numbers[i]->text();
+    const QList<DrawRules::Problem> problems = DrawRules::check(typed);
+    for (DrawRules::Problem problem : problems)
+        ShowMessage(texts.problems[size_t(problem)]);
+    if (!problems.isEmpty())
+        return false;
+
+    Edit8->setText(ed1->text() + u'/' + ed2->text() + u'/' + ed3->text());
+    return true;
+}
+
+// ---- Adding ----
+
+void Taggiorna::BitBtn1Click()
+{
+    BitBtn1->setEnabled(false);
+    BitBtn2->setEnabled(true);
+    SpeedButton2->setEnabled(true);
+    SpeedButton1->setEnabled(false);
+    setFieldsEnabled(true);
+    clearFields();
+    ed1->setFocus();
+}
+
+void Taggiorna::BitBtn2Click()
+{
+    if (!confirmChecks(Adding))
+        return;
+    Form1.Saverecord();
+    ShowMessage(QStringLiteral("Updated !"));
+    setIdleMode();
+}
+
+void Taggiorna::SpeedButton2Click()
+{
+    setIdleMode();
+    clearFields();
+}
+
+// ---- Modifying ----
+
+void Taggiorna::SpeedButton1Click()
+{
+    BitBtn1->setEnabled(false);
+    BitBtn2->setEnabled(false);
+    SpeedButton2->setEnabled(false);
+    SpeedButton1->setEnabled(false);
+    SpeedButton4->setEnabled(true);
+    SpeedButton5->setEnabled(true);
+    setFieldsEnabled(true);
+    ModifyRecNo = Form1.CurrentRecNo;
+    Form1.DrawFile.seek(ModifyRecNo);
+    Form1.DrawFile.read(Form1.CurrentDraw);
+    ShowMessage(QStringLiteral("Modifica Estrazione del ") + Form1.CurrentDraw.DateText +
+                QStringLiteral(" (se errato rispondi OK poi ANNULLA)"));
+}
+
+void Taggiorna::SpeedButton4Click()
+{
+    if (!confirmChecks(Modifying))
+        return;
+    // The window leaves modifying mode only once the draw is written.
+    Form1.Replacerecord(ModifyRecNo);
+    setIdleMode();
+    ShowMessage(QStringLiteral("Archivio aggiornato !"));
+    Form1.SpeedButton3Click();
+}
+
+void Taggiorna::SpeedButton5Click()
+{
+    setIdleMode();
+    clearFields();
+}
+
+// ---- Closing ----
+
+void Taggiorna::BitBtn3Click()
+{
+    if (BitBtn2->isEnabled()) {
+        ShowMessage(QStringLiteral("Sei in inserimento, annulla o conferma prima di chiudere"));
+        return;
+    }
+    clearFields();
+    setFieldsEnabled(false);
+    hide();
 }

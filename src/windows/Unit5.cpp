@@ -1,7 +1,257 @@
 #include "windows/Unit5.h"
+#include "main/Unit1.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+#include "platform/Messages.h"
+#include "platform/Printing.h"
+#include "platform/TextGrid.h"
+#include "platform/Widgets.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int GridColumns = 4;
+constexpr int GridRowsAtStart = 4006;
+
+QFont headingFont(const QWidget* w)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    f.setPixelSize(16);
+    return f;
+}
+}
 
 Tstat2::Tstat2(TForm1& form1)
     : SecondaryWindow(form1, QStringLiteral("Tstat2"),
                       QStringLiteral("Analytic Sheet showing delay of duet and single numbers"))
 {
+    auto* layout = new QVBoxLayout(this);
+
+    auto* titles = new QHBoxLayout;
+    Label1 = newLabel(this, QStringLiteral("Label1"), QStringLiteral("Sheet showing the delay of duet"));
+    Label1->setFont(headingFont(Label1));
+    setTextColor(Label1, Colors::Blue);
+    Label3 = newLabel(this, QStringLiteral("Label3"), QStringLiteral("Delay of duet in the 5 numbers draw"));
+    Label3->setFont(headingFont(Label3));
+    setTextColor(Label3, Colors::Red);
+    Label3->hide();
+    titles->addWidget(Label1);
+    titles->addStretch();
+    titles->addWidget(Label3);
+    layout->addLayout(titles);
+
+    auto* buttons = new QHBoxLayout;
+    SpeedButton2 = newButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("Duet"));
+    SpeedButton1 = newButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Single numbers"));
+    SpeedButton3 = newButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("Help"));
+    SpeedButton5 = newButton(this, QStringLiteral("SpeedButton5"), QStringLiteral("Print"));
+    Button1 = newButton(this, QStringLiteral("Button1"), QStringLiteral("About the printing"));
+    SpeedButton4 = newButton(this, QStringLiteral("SpeedButton4"), QStringLiteral("Close"));
+    for (QPushButton* b : {SpeedButton2, SpeedButton1, SpeedButton3, SpeedButton5, Button1, SpeedButton4})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    // The help text lies over the grid; the printing notice stands beside it.
+    auto* body = new QHBoxLayout;
+    auto* gridArea = new QGridLayout;
+    StringGrid1 = new TextGrid(this, QStringLiteral("StringGrid1"), GridColumns, GridRowsAtStart, 120, 16);
+    StringGrid1->viewport()->setCursor(Qt::PointingHandCursor);
+    StringGrid1->setMinimumWidth(GridColumns * 120 + StringGrid1->verticalScrollBar()->sizeHint().width() + 2 * StringGrid1->frameWidth());
+    gridArea->addWidget(StringGrid1, 0, 0);
+    Memo1 = newMemo(this, QStringLiteral("Memo1"),
+                    {QStringLiteral("THIS SHEET SHOWS THE DELAY OF DUETS "), QStringLiteral("and SINGLE NUMBERS"), QString(),
+                     QStringLiteral("All draws in archive are considered."), QString(),
+                     QStringLiteral("Clic Duet or Single Numbers Button,"), QStringLiteral("stats of delay will be shown."),
+                     QString(), QStringLiteral("The date you see is the date when combinations"),
+                     QStringLiteral("or numbers were drawn."), QString(), QString(), QString()});
+    QFont bold = Memo1->font();
+    bold.setBold(true);
+    Memo1->setFont(bold);
+    setBackground(Memo1, Colors::Aqua);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, Colors::Aqua);
+    Memo1->setPalette(memoPalette);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setMaximumSize(430, 320);
+    Memo1->setMinimumSize(430, 320);
+    Memo1->hide();
+    gridArea->addWidget(Memo1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    body->addLayout(gridArea, 1);
+    Memo2 = newMemo(this, QStringLiteral("Memo2"),
+                    {QStringLiteral("Printing can be very long."), QStringLiteral("Prepare your printer"),
+                     QStringLiteral("then go ahead.")});
+    Memo2->setFixedWidth(190);
+    Memo2->setMaximumHeight(90);
+    Memo2->hide();
+    body->addWidget(Memo2, 0, Qt::AlignTop);
+    layout->addLayout(body, 1);
+
+    Label4 = newLabel(this, QStringLiteral("Label4"), QStringLiteral("Clic on a cell to have a complete vision of all"));
+    setTextColor(Label4, Colors::Blue);
+    layout->addWidget(Label4);
+
+    auto onClick = [this](QPushButton* button, auto handler) {
+        connect(button, &QPushButton::clicked, this, guarded(std::move(handler)));
+    };
+    onClick(SpeedButton1, [this] { SpeedButton1Click(); });
+    onClick(SpeedButton2, [this] { SpeedButton2Click(); });
+    onClick(SpeedButton3, [this] { SpeedButton3Click(); });
+    onClick(SpeedButton4, [this] { SpeedButton4Click(); });
+    onClick(SpeedButton5, [this] { SpeedButton5Click(); });
+    onClick(Button1, [this] { Button1Click(); });
+    connect(StringGrid1, &TextGrid::cellReleased, this,
+            [this](int column, int row) { guarded([=, this] { StringGrid1MouseUp(column, row); })(); });
+
+    // Wide enough for the printing notice beside the grid, so showing it moves nothing else.
+    resize(minimumSizeHint().width() + Memo2->width() + body->spacing(), 620);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void Tstat2::emptyGrid()
+{
+    StringGrid1->setCurrent(1, 1);
+    StringGrid1->clearRows();
+}
+
+void Tstat2::setHeader(const QString& middle)
+{
+    StringGrid1->setCellText(0, 0, QStringLiteral("Delay (Draws)"));
+    StringGrid1->setCellText(1, 0, middle);
+    StringGrid1->setCellText(2, 0, QStringLiteral("Date Last Drawn"));
+}
+
+template <typename Texts, typename DateOf>
+void Tstat2::fillRows(int maxDelay, const Texts& texts, DateOf dateOf)
+{
+    TextGrid::Filling filling(*StringGrid1);
+    int row = 1;
+    for (int v = maxDelay; v >= 1; --v) {
+        if (texts[size_t(v)].isEmpty())
+            continue;
+        StringGrid1->setCellText(0, row, QString::number(v));
+        StringGrid1->setCellText(2, row, dateOf(v));
+        StringGrid1->setCellText(1, row, texts[size_t(v)]);
+        ++row;
+    }
+}
+
+void Tstat2::SpeedButton1Click()
+{
+    emptyGrid();
+    Label3->hide();
+    setHeader(QStringLiteral("Numbers"));
+    Form1.calcolaanaliticoestratti();
+    const int maxDelay = Form1.MaxDelay;
+    StringGrid1->setRows(maxDelay + 1);
+
+    for (QString& text : Form1.DelayGroupText)
+        text.clear();
+    Form1.DelayGroupNumber.fill(0);
+    // Numbers in ascending order, each added to the group of its delay: every group lists its
+    // numbers ascending, cut to 50 characters, and keeps the highest of them.
+    for (int n = 1; n <= 50; ++n) {
+        const int v = Form1.NumberDelay[size_t(n)];
+        if (v < 1 || v > maxDelay)
+            continue;
+        QString& text = Form1.DelayGroupText[size_t(v)];
+        if (text.size() < 50)
+            text = (text + u' ' + QString::number(n)).left(50);
+        Form1.DelayGroupNumber[size_t(v)] = qint16(n);
+    }
+    fillRows(maxDelay, Form1.DelayGroupText, [this](int v) {
+        const int n = Form1.DelayGroupNumber[size_t(v)];
+        return n >= 0 && n <= 90 ? Form1.LastDrawnDate[size_t(n)] : QString();
+    });
+}
+
+void Tstat2::SpeedButton2Click()
+{
+    StringGrid1->setCurrent(1, 1);
+    for (int v = 1; v < StatsResults::DelayTableSize; ++v) {
+        Form1.DuetGroupText[size_t(v)].clear();
+        Form1.DuetGroupDate[size_t(v)].clear();
+    }
+    StringGrid1->clearRows();
+    Form1.calcolaanaliticoambi();
+    Label3->show();
+    setHeader(QStringLiteral("Duet"));
+    const int maxDelay = Form1.DuetMaxDelay;
+    StringGrid1->setRows(maxDelay + 1);
+
+    // Duets in ascending order, each appended to the group of its delay.
+    for (int i = 1; i <= 49; ++i)
+        for (int j = i + 1; j <= 50; ++j) {
+            const int v = Form1.DuetDelay[size_t(i)][size_t(j)];
+            if (v < 1 || v > maxDelay)
+                continue;
+            Form1.DuetGroupText[size_t(v)] += u'(' + QString::number(i) + u' ' + QString::number(j) + u')';
+            Form1.DuetGroupDate[size_t(v)] = Form1.DuetLastDate[size_t(i)][size_t(j)].left(10);
+        }
+    fillRows(maxDelay, Form1.DuetGroupText, [this](int v) { return Form1.DuetGroupDate[size_t(v)]; });
+}
+
+void Tstat2::SpeedButton3Click()
+{
+    const bool show = Memo1->isHidden();
+    Memo1->setVisible(show);
+    SpeedButton3->setText(show ? QStringLiteral("Chiudi Istruzioni") : QStringLiteral("Istruzioni"));
+}
+
+void Tstat2::Button1Click()
+{
+    const bool show = Memo2->isHidden();
+    Memo2->setVisible(show);
+    Button1->setText(show ? QStringLiteral("Chiudi Avviso") : QStringLiteral("Avviso Circa la Stampa"));
+}
+
+void Tstat2::StringGrid1MouseUp(int column, int row) { ShowMessage(StringGrid1->cellText(column, row)); }
+
+void Tstat2::SpeedButton5Click()
+{
+    std::unique_ptr<QPrinter> printer = Printing::defaultPrinter();
+    if (!printer) {
+        ShowMessage(QStringLiteral("No printer is available: the sheet cannot be printed."));
+        return;
+    }
+    LinePrinter lines(*printer, QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    if (!lines.isActive())
+        throw InOutError(QStringLiteral("Printer error: the printer could not start printing."));
+    lines.writeLine(QStringLiteral("Stampa del Tabellone Analitico"));
+    lines.writeLine(QStringLiteral(" "));
+    lines.writeLine(QStringLiteral(" "));
+    const QString before = QString(11, u' ');
+    const QString after = QString(12, u' ');
+    for (int r = 1; r < StringGrid1->rows() && !StringGrid1->cellText(1, r).isEmpty(); ++r)
+        lines.writeLine(StringGrid1->cellText(0, r) + before + StringGrid1->cellText(1, r) + after + StringGrid1->cellText(2, r));
+}
+
+void Tstat2::SpeedButton4Click() { close(); }
+
+void Tstat2::FormClose()
+{
+    for (int v = 1; v < StatsResults::DelayTableSize; ++v) {
+        Form1.DuetGroupText[size_t(v)].clear();
+        Form1.DuetGroupDate[size_t(v)].clear();
+        Form1.DelayGroupText[size_t(v)].clear();
+    }
+    StringGrid1->clearRows();
+}
+
+void Tstat2::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    SecondaryWindow::closeEvent(event);
 }

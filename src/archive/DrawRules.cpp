@@ -1,0 +1,95 @@
+#include "archive/DrawRules.h"
+#include "archive/ArchiveState.h"
+#include "platform/Convert.h"
+#include "platform/Errors.h"
+
+#include <QDate>
+#include <optional>
+
+namespace DrawRules {
+namespace {
+bool allDigits(const QString& text, qsizetype length)
+{
+    if (text.size() != length)
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+bool isRealDate(const TypedDraw& draw)
+{
+    if (!allDigits(draw.day, 2) || !allDigits(draw.month, 2) || !allDigits(draw.year, 4))
+        return false;
+    return QDate(draw.year.toInt(), draw.month.toInt(), draw.day.toInt()).isValid();
+}
+
+std::optional<int> wholeNumber(const QString& text)
+{
+    try {
+        return StrToInt(text);
+    } catch (const ConvertError&) {
+        return std::nullopt;
+    }
+}
+
+// Checks positions first..last (1-based) for range and repeats.
+void checkGroup(const TypedDraw& draw, int first, int last, int max, Problem range, Problem repeated,
+                QList<Problem>& problems)
+{
+    std::array<bool, 51> seen{};
+    bool inRange = true;
+    bool repeats = false;
+    for (int pos = first; pos <= last; ++pos) {
+        const std::optional<int> n = wholeNumber(draw.numbers[size_t(pos - 1)]);
+        if (!n || *n < 1 || *n > max) {
+            inRange = false;
+            continue;
+        }
+        repeats = repeats || seen[size_t(*n)];
+        seen[size_t(*n)] = true;
+    }
+    if (!inRange)
+        problems << range;
+    else if (repeats)
+        problems << repeated;
+}
+}
+
+QList<Problem> check(const TypedDraw& draw)
+{
+    QList<Problem> problems;
+    if (!isRealDate(draw))
+        problems << Problem::Date;
+    checkGroup(draw, 1, 5, MainMax, Problem::MainRange, Problem::MainRepeated, problems);
+    checkGroup(draw, 6, 7, EuroMax, Problem::EuroRange, Problem::EuroRepeated, problems);
+    return problems;
+}
+
+bool isPossibleRecord(const RawRecord& record)
+{
+    if (record.bytes[0] < 1 || record.bytes[0] > RawRecord::DateCapacity)
+        return false;
+    for (int pos = 1; pos <= 7; ++pos) {
+        const int max = pos <= 5 ? MainMax : EuroMax;
+        const qint16 n = record.number(pos);
+        if (n < 1 || n > max)
+            return false;
+    }
+    return true;
+}
+
+bool isInstallableArchive(const QByteArray& bytes)
+{
+    if (bytes.size() % RawRecord::Size != 0 || bytes.size() / RawRecord::Size > MaxArchiveDraws)
+        return false;
+    RawRecord record;
+    for (qsizetype at = 0; at < bytes.size(); at += RawRecord::Size) {
+        std::memcpy(record.bytes, bytes.constData() + at, RawRecord::Size);
+        if (!isPossibleRecord(record))
+            return false;
+    }
+    return true;
+}
+}

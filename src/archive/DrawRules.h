@@ -1,0 +1,43 @@
+#pragma once
+// What a draw of the game can be: five different main numbers from 1 to 50, two different
+// Euronumbers from 1 to 8, on a real calendar date. The editor checks what the user typed
+// against it; the update checks every record of a downloaded archive.
+#include "archive/DrawRecord.h"
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <array>
+
+namespace DrawRules {
+inline constexpr int MainMax = 50;
+inline constexpr int EuroMax = 8;
+
+// One problem of a typed draw, in the order the editor reports them.
+enum class Problem {
+    Date,         // not a real calendar date (dd, mm, yyyy)
+    MainRange,    // a main number is not a whole number from 1 to 50
+    MainRepeated, // two main numbers are equal
+    EuroRange,    // a Euronumber is not a whole number from 1 to 8
+    EuroRepeated, // the two Euronumbers are equal
+};
+
+// The texts of the editor's fields: day, month, year and the numbers of positions 1..7.
+struct TypedDraw {
+    QString day;
+    QString month;
+    QString year;
+    std::array<QString, 7> numbers; // index 0 = position 1
+};
+
+// Every problem of a typed draw, in report order; empty when the draw can be stored.
+// Numbers are read as the number parser reads them (leading blanks and a sign allowed).
+QList<Problem> check(const TypedDraw& draw);
+
+// Whether a stored record could be a draw: a date text of 1 to 11 characters, main numbers
+// 1..50 and Euronumbers 1..8.
+bool isPossibleRecord(const RawRecord& record);
+
+// Whether `bytes` can be installed as an archive: whole 26-byte records, at most 32767 of
+// them, each a possible draw.
+bool isInstallableArchive(const QByteArray& bytes);
+}

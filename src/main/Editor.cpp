@@ -1,0 +1,49 @@
+// The main window's side of the manual editor: the typed draw goes into CurrentDraw and
+// through DrawFile into the archive.
+#include "main/Unit1.h"
+#include "platform/Convert.h"
+#include "platform/Errors.h"
+#include "windows/Unit4.h"
+
+#include <QLineEdit>
+
+namespace {
+// Every non-empty number field sets its position; a non-empty Edit8 sets the date text.
+void fillFromEditor(const Taggiorna& editor, TDrawRecord& draw)
+{
+    const std::array<QLineEdit*, 7> fields = editor.numberFields();
+    for (int pos = 1; pos <= 7; ++pos) {
+        const QString text = fields[size_t(pos - 1)]->text();
+        if (!text.isEmpty())
+            draw.Numbers[size_t(pos)] = qint16(StrToInt(text));
+    }
+    if (!editor.Edit8->text().isEmpty())
+        draw.DateText = editor.Edit8->text().left(RawRecord::DateCapacity);
+}
+}
+
+void TForm1::Saverecord()
+{
+    fillFromEditor(*aggiorna, CurrentDraw);
+    const qint64 count = DrawFile.recordCount();
+    // One more draw would make an archive the program can no longer load.
+    if (count >= MaxArchiveDraws)
+        throw InOutError(QStringLiteral("The archive already holds 32767 draws: no draw can be added."));
+    DrawFile.seek(count);
+    DrawFile.write(CurrentDraw);
+    DrawFile.sync();
+    // The counter follows the new draw, so it shows its number with its date and numbers.
+    CurrentRecNo = qint32(count);
+    Showrecord();
+}
+
+void TForm1::Replacerecord(qint32 recNo)
+{
+    fillFromEditor(*aggiorna, CurrentDraw);
+    // Only an existing record is replaced: a record number at the end would append instead.
+    if (recNo < 0 || recNo >= DrawFile.recordCount())
+        throw InOutError(QStringLiteral("Seek error: record %1 is outside %2").arg(recNo).arg(DrawFile.name()));
+    DrawFile.seek(recNo);
+    DrawFile.write(CurrentDraw);
+    DrawFile.sync();
+}

@@ -1,0 +1,114 @@
+// The automatic update: download the publisher's archive into "estrazioni3.dat" and, when it
+// is larger than the local one and holds only possible draws, put it in place of
+// "estrazioni.dat" in one atomic step and load it.
+#include "archive/DrawRules.h"
+#include "main/Unit1.h"
+#include "platform/Files.h"
+#include "platform/Http.h"
+#include "platform/Messages.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+// The publisher's update server. The environment variable SORTIVO_UPDATE_URL replaces the
+// whole address (another server, a port, a test server).
+constexpr char UpdateHost[] = "updates.sortivo.example";
+
+const QString ArchiveFile = QStringLiteral("estrazioni.dat");
+const QString DownloadFile = QStringLiteral("estrazioni3.dat");
+
+QUrl updateUrl()
+{
+    const QString replaced = qEnvironmentVariable("SORTIVO_UPDATE_URL");
+    if (!replaced.isEmpty())
+        return QUrl(replaced);
+    return QUrl(QStringLiteral("http://") + QLatin1StringView(UpdateHost) + QStringLiteral("/estrazioni.dat"));
+}
+
+// Size in bytes, through a handle of its own with 1-byte records (closed again in any case).
+qint32 sizeOf(const QString& name)
+{
+    RecordFile file(1);
+    file.bind(name);
+    file.open();
+    return qint32(qMin<qint64>(file.recordCount(), std::numeric_limits<qint32>::max()));
+}
+
+// Whether the finished download may become the archive.
+bool downloadIsInstallable()
+{
+    QByteArray bytes;
+    return Files::readAll(DownloadFile, bytes) && DrawRules::isInstallableArchive(bytes);
+}
+
+const QString NotValid = QStringLiteral("The downloaded archive is not valid: the archive was not changed");
+const QString NotInstalled = QStringLiteral("The update could not be installed: the archive was not changed");
+}
+
+void TForm1::controlladimensionelocale()
+{
+    // A missing archive counts as empty, so that a first download installs it.
+    LocalSize = QFile::exists(ArchiveFile) ? sizeOf(ArchiveFile) : 0;
+}
+
+void TForm1::controlladimensioneremoto() { RemoteSize = sizeOf(DownloadFile); }
+
+void TForm1::BitBtn3Click()
+{
+    BitBtn3->setEnabled(false);
+    UpdateFailed = false;
+    Label16->setText(QStringLiteral("Connesso"));
+    // On every way out, errors included, the download is removed and the button comes back.
+    struct Cleanup {
+        QPushButton* button;
+        ~Cleanup()
+        {
+            QFile::remove(DownloadFile);
+            button->setEnabled(true);
+        }
+    } cleanup{BitBtn3};
+
+    HttpClient client;
+    client.setReadTimeout(120000);
+    client.setHeader("Accept", "text/html, */*");
+    client.setHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
+    client.setMaxBodySize(MaxArchiveDraws * RawRecord::Size);
+    HttpClient::Outcome outcome = HttpClient::Outcome::Failed;
+    {
+        QFile download(DownloadFile);
+        if (download.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+            outcome = client.get(updateUrl(), download);
+        download.close();
+    }
+    if (outcome != HttpClient::Outcome::Done) {
+        ShowMessage(outcome == HttpClient::Outcome::TooLarge ? NotValid
+                                                              : QStringLiteral("Check your\r\nconnection or firewall"));
+        UpdateFailed = true;
+        QFile::remove(DownloadFile);
+    }
+    if (UpdateFailed)
+        return;
+
+    controlladimensionelocale();
+    controlladimensioneremoto();
+    if (RemoteSize <= LocalSize) {
+        ShowMessage(QStringLiteral("Update still not available or not needed"));
+        QFile::remove(DownloadFile);
+        return;
+    }
+    // Only whole, possible draws replace the archive; anything else leaves it as it is.
+    if (!downloadIsInstallable()) {
+        ShowMessage(NotValid);
+        QFile::remove(DownloadFile);
+        return;
+    }
+
+    libera();
+    QString why;
+    const bool installed = QFile::exists(DownloadFile) && Files::replaceAtomically(DownloadFile, ArchiveFile, why);
+    carica();
+    SpeedButton3Click();
+    ShowMessage(installed ? QStringLiteral("Archive updated succesfully") : NotInstalled);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The HTTP client of the update: one GET, the body written into a file as it arrives.
+// The request runs on the user-interface thread in a local event loop that excludes user
+// input: windows repaint, but no other action can start until it has finished or failed.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+class QIODevice;
+
+class HttpClient {
+public:
+    enum class Outcome {
+        Done,     // status 2xx, whole body written
+        Failed,   // no connection, time-out, an error status, a write error
+        TooLarge, // the body grew past the largest size allowed and was cut off
+    };
+
+    // Longest wait for data from the server, in milliseconds.
+    void setReadTimeout(int milliseconds) { m_timeout = milliseconds; }
+    int readTimeout() const;
+    void setHeader(const QByteArray& name, const QByteArray& value);
+    // The body is aborted as soon as it exceeds this many bytes (negative: no limit).
+    void setMaxBodySize(qint64 bytes) { m_maxBody = bytes; }
+
+    Outcome get(const QUrl& url, QIODevice& into);
+    // What went wrong in the last get, for a developer's eye; empty after Done.
+    const QString& errorText() const { return m_error; }
+
+    // Test seam: while positive, every read time-out is at most this long.
+    static void setTimeoutCapForTests(int milliseconds);
+
+private:
+    int m_timeout = 120000;
+    qint64 m_maxBody = -1;
+    QList<QPair<QByteArray, QByteArray>> m_headers;
+    QString m_error;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// A text grid with one fixed header row, over QTableWidget. Rows are numbered as the user sees
+// them in the grid: row 0 is the header row (the table's horizontal header, which stays in
+// place while the rows scroll), rows 1.. are the table's rows; rows() counts the header too.
+#include <QTableWidget>
+
+class TextGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    TextGrid(QWidget* parent, const QString& name, int columns, int rows, int columnWidth, int rowHeight);
+
+    int rows() const { return rowCount() + 1; }
+    // Sets the row count, header row included (at least 1).
+    void setRows(int rows);
+    QString cellText(int column, int row) const;
+    void setCellText(int column, int row, const QString& text);
+    // Empties every cell below the header row; the row count and the header row stay.
+    void clearRows();
+    // Makes the cell the current one, when it exists.
+    void setCurrent(int column, int row);
+
+    // While alive, the grid neither repaints nor sorts: for filling many cells at once.
+    class Filling {
+    public:
+        explicit Filling(TextGrid& grid);
+        ~Filling();
+        Filling(const Filling&) = delete;
+        Filling& operator=(const Filling&) = delete;
+
+    private:
+        TextGrid& m_grid;
+        bool m_sorting;
+    };
+
+signals:
+    // A mouse button was released over the cell (column, row); header row included. Releases
+    // outside every cell give nothing.
+    void cellReleased(int column, int row);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
