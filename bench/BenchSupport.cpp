@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <array>
+#include <cstdlib>
 #include <memory>
 
 namespace bench {
@@ -36,6 +37,12 @@ TForm1& form1()
         app = std::make_unique<QApplication>(argc, argv);
         setMessageSink([](const QString&) {});
         windows = std::make_unique<SortivoWindows>();
+        // The windows hold charts: they must go before the chart library's own statics, which
+        // were set up while they were built and so would be destroyed first at exit.
+        std::atexit([] {
+            windows.reset();
+            app.reset();
+        });
     }
     return windows->Form1();
 }

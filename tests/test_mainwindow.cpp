@@ -170,6 +170,9 @@ private slots:
     void windowsButtonsHelpAndLinks()
     {
         WorkDir dir;
+        // The delay buttons compute before they show their window, so they need an archive.
+        ArchiveBuilder().simulated(30).writeTo(dir.archivePath());
+        MessageCapture messages;
         App app;
         const QList<QPair<const char*, const char*>> buttons{
             {"SpeedButton5", "Tritardi"}, {"SpeedButton8", "Tstat1"}, {"SpeedButton9", "Tstat1"},
@@ -205,6 +208,7 @@ private slots:
         QCalendarWidget* calendar = app.get<QCalendarWidget>("TForm1", "Calendar1");
         QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
         QCOMPARE(calendar->selectionMode(), QCalendarWidget::NoSelection);
+        QCOMPARE(messages.messages, QStringList());
     }
 
     void f1OpensTheInformationWindowModally()

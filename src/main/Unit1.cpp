@@ -1,5 +1,6 @@
 #include "main/Unit1.h"
 
+#include "platform/BarChart.h"
 #include "platform/Guard.h"
 #include "platform/Links.h"
 #include "platform/Messages.h"
@@ -539,9 +540,22 @@ void TForm1::showWindow(QWidget* window)
     window->activateWindow();
 }
 
-void TForm1::SpeedButton5Click() { showWindow(ritardi); }
+void TForm1::SpeedButton5Click()
+{
+    ritardi->chart->clearAll();
+    OrderMode = QStringLiteral("rita");
+    Calcolarita1();
+    showWindow(ritardi);
+}
 
-void TForm1::SpeedButton19Click() { showWindow(ritardieuro); }
+// Computes before showing, so that the window opens with its bars and its order toggle works.
+void TForm1::SpeedButton19Click()
+{
+    ritardieuro->chart->clearAll();
+    OrderMode = QStringLiteral("rita");
+    calcolaritaeuro();
+    showWindow(ritardieuro);
+}
 
 void TForm1::SpeedButton15Click()
 {

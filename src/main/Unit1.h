@@ -83,6 +83,13 @@ public:
     void controlladimensioneremoto();
 
     // --- Delays and frequencies ---
+    // Delays and frequencies of the main numbers over the period Tritardi asks for, then the
+    // first group's bars on its chart (the caller clears the chart first).
+    void Calcolarita1();
+    // The next group's bars on Tritardi's chart, from the stored results.
+    void Graficosecondoblocco();
+    // The same as Calcolarita1 for the Euronumbers, on TRitardieuro's chart.
+    void calcolaritaeuro();
 
     // --- Analytic sheet ---
     // Single numbers over the whole archive: NumberDelay, MaxDelay and LastDrawnDate.
@@ -91,6 +98,8 @@ public:
     void calcolaanaliticoambi();
 
     // --- Group search ---
+    void Puliscistat1(); // clears the selection of the group search window
+    void Calcolastat1(); // the group search over the archive, reported in that window
 
     // --- Consecutive groups, distances, wizard ---
     void calcolaconsecutivi(); // ConsecutiveSpan, ConsecutiveDelay from the Tconsecutivi settings

@@ -32,6 +32,13 @@ struct StatsResults {
     std::array<QString, DelayTableSize> DuetGroupDate;       // 0..32767 by delay: first 10 characters of the date
 
     // --- Group search ---
+    qint16 GroupMinimum = 0;             // least count of selected main numbers that makes a hit
+    std::array<qint16, 8> QuintetMatch{}; // slot j (1..5): main number j of the draw is selected
+    qint16 GroupExamined = 0;            // draws examined
+    qint16 GroupDelay = 0;               // examined draws since the last hit
+    qint16 GroupMaxDelay = 0;            // longest run of examined draws without a hit
+    qint16 GroupFrequency = 0;           // hits
+    qint16 PeriodFirstYear = 0;          // draws dated before this year are not examined
 
     // --- Consecutive groups ---
     std::array<qint16, 51> ConsecutiveDelay{}; // 1..50: delay of duet of the group starting at g

@@ -1,7 +1,412 @@
 #include "windows/Unit3.h"
+#include "main/Unit1.h"
+
+#include "platform/BusyAnimation.h"
+#include "platform/ClickPanel.h"
+#include "platform/Convert.h"
+#include "platform/Guard.h"
+#include "platform/Printing.h"
+#include "platform/ReportBox.h"
+#include "platform/Widgets.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+template <typename Button, typename Handler>
+void onClick(Button* button, QObject* context, Handler handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, context, guarded(std::move(handler)));
+}
+
+void styleText(QWidget* w, const QColor& color, bool bold, double scale = 1.0)
+{
+    QFont f = w->font();
+    f.setBold(bold);
+    if (scale != 1.0)
+        f.setPointSizeF(f.pointSizeF() * scale);
+    w->setFont(f);
+    setTextColor(w, color);
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QColor& color, bool bold)
+{
+    QLabel* l = newLabel(parent, QString::fromLatin1(name), text);
+    styleText(l, color, bold);
+    return l;
+}
+
+// The picture of the preset buttons: a small white toggle with a tick.
+QIcon presetIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Colors::Navy, 1));
+    p.setBrush(Colors::White);
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(QPen(Colors::Blue, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF{QPointF(4.5, 8.5), QPointF(7, 11), QPointF(11.5, 5)});
+    return QIcon(pixmap);
+}
+
+QToolButton* presetButton(QWidget* parent, int number, const QIcon& icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
+    button->setIcon(icon);
+    button->setAutoRaise(false);
+    return button;
+}
+
+const QStringList& helpLines()
+{
+    static const QStringList lines{
+        "The panel you see is", "designed to be SIMPLE", "TO USE and offers", "the possibility of studying all",
+        "possible combinations", "of 90 numbers.", "", "How to proceed:", "", "1 - CHOOSE  THE NUMBERS ",
+        "TO ANALYZE OUT OF  50", "(minimum two) by clicking", "on each button to highlight",
+        "individually or use tools for", "group selection.", "", "Groups can be done of  numbers",
+        "that you choose individually out of 50", "or can be numbers ending", "with a specific digit.", "",
+        "You can also choose", "all odd or even numbers.", "", "ONE CLICK SELECTION", "a powerfull set of tools for",
+        "your studying of drawn", "numbers in Vintara.", "", "2-Set the  miimum quantity of",
+        "numbers to be found to consider", "and show the draws where numbers", "are found.", "",
+        "At this point, click the button", "CALCULATE, all draws are", "shown as choosen numbers", "are found.", "",
+        "REAL TIME FAST SEARCH", "COMPLETES IN FEW SECONDS.", "So you can examine COMPLETE",
+        "archive in few seconds to check", "your numbers.", "Please note that ALWAYS entire",
+        "draws of 7 numbers are shown", "but the numbers you choose to", "check must be in the first 5,",
+        "just the quintet."};
+    return lines;
+}
+}
 
 Tstat1::Tstat1(TForm1& form1)
     : SecondaryWindow(form1, QStringLiteral("Tstat1"),
                       QStringLiteral("Search for groups of numbers in the past draws. Check if your numbers have been drawn and when"))
 {
+    buildWindow();
 }
+
+void Tstat1::buildWindow()
+{
+    auto* outer = new QVBoxLayout(this);
+    Label10 = label(this, "Label10", QStringLiteral("Examine groups of numbers. Check your numbers in draws"), Colors::Blue, true);
+    styleText(Label10, Colors::Blue, true, 1.6);
+    outer->addWidget(Label10);
+
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top);
+    auto* selection = new QVBoxLayout;
+    top->addLayout(selection);
+    Label11 = label(this, "Label11", QStringLiteral("Select at least 2 numbers  to search for in past draws"), Colors::Red, false);
+    selection->addWidget(Label11);
+    selection->addWidget(buildNumberGrid());
+    auto* selectionButtons = new QHBoxLayout;
+    SpeedButton20 = newButton(this, QStringLiteral("SpeedButton20"), QStringLiteral("Reset"));
+    SpeedButton25 = newButton(this, QStringLiteral("SpeedButton25"), QStringLiteral("Select even "));
+    SpeedButton26 = newButton(this, QStringLiteral("SpeedButton26"), QStringLiteral("Select odd"));
+    for (QPushButton* b : {SpeedButton20, SpeedButton25, SpeedButton26})
+        selectionButtons->addWidget(b);
+    selectionButtons->addStretch();
+    selection->addLayout(selectionButtons);
+
+    auto* settings = new QVBoxLayout;
+    top->addLayout(settings, 1);
+    settings->addWidget(buildPeriodPanel());
+    settings->addWidget(buildMinimumPanel());
+    settings->addStretch();
+
+    auto* bottom = new QHBoxLayout;
+    outer->addLayout(bottom, 1);
+    re1 = new ReportBox(this);
+    re1->setObjectName(QStringLiteral("re1"));
+    QFont reportFont(QStringLiteral("Verdana"));
+    reportFont.setPointSize(12);
+    reportFont.setBold(true);
+    re1->setFont(reportFont);
+    setTextColor(re1, Colors::Blue);
+    re1->appendLines({QString()});
+    re1->setMinimumSize(420, 340);
+    bottom->addWidget(re1, 1);
+    bottom->addWidget(buildResults());
+
+    for (int n = 1; n <= 50; ++n)
+        connect(p[size_t(n)], &ClickPanel::clicked, this, guarded([this, n] { pClick(n); }));
+    onClick(RowPresets[0], this, [this] { SpeedButton1Click(); });
+    onClick(RowPresets[1], this, [this] { SpeedButton2Click(); });
+    onClick(RowPresets[2], this, [this] { SpeedButton3Click(); });
+    onClick(RowPresets[3], this, [this] { SpeedButton4Click(); });
+    onClick(RowPresets[4], this, [this] { SpeedButton5Click(); });
+    onClick(ColumnPresets[0], this, [this] { SpeedButton10Click(); });
+    onClick(ColumnPresets[1], this, [this] { SpeedButton11Click(); });
+    onClick(ColumnPresets[2], this, [this] { SpeedButton12Click(); });
+    onClick(ColumnPresets[3], this, [this] { SpeedButton13Click(); });
+    onClick(ColumnPresets[4], this, [this] { SpeedButton14Click(); });
+    onClick(ColumnPresets[5], this, [this] { SpeedButton15Click(); });
+    onClick(ColumnPresets[6], this, [this] { SpeedButton16Click(); });
+    onClick(ColumnPresets[7], this, [this] { SpeedButton17Click(); });
+    onClick(ColumnPresets[8], this, [this] { SpeedButton18Click(); });
+    onClick(ColumnPresets[9], this, [this] { SpeedButton19Click(); });
+    onClick(SpeedButton25, this, [this] { SpeedButton25Click(); });
+    onClick(SpeedButton26, this, [this] { SpeedButton26Click(); });
+    onClick(SpeedButton20, this, [this] { SpeedButton20Click(); });
+    onClick(SpeedButton21, this, [this] { SpeedButton21Click(); });
+    onClick(SpeedButton22, this, [this] { SpeedButton22Click(); });
+    onClick(SpeedButton23, this, [this] { SpeedButton23Click(); });
+    onClick(SpeedButton24, this, [this] { SpeedButton24Click(); });
+}
+
+QFrame* Tstat1::buildNumberGrid()
+{
+    Panel1 = newFrame(this, QStringLiteral("Panel1"));
+    auto* grid = new QGridLayout(Panel1);
+    grid->setSpacing(3);
+    const QIcon icon = presetIcon();
+    for (int n = 1; n <= 50; ++n) {
+        auto* toggle = new ClickPanel(Panel1, QStringLiteral("p%1").arg(n), QString::number(n), Colors::Aqua);
+        QFont f = toggle->font();
+        f.setBold(true);
+        toggle->setFont(f);
+        toggle->setMinimumSize(34, 28);
+        p[size_t(n)] = toggle;
+        grid->addWidget(toggle, (n - 1) / 10, (n - 1) % 10);
+    }
+    for (int row = 0; row < 5; ++row) {
+        RowPresets[size_t(row)] = presetButton(Panel1, row + 1, icon);
+        RowPresets[size_t(row)]->setToolTip(QStringLiteral("Select %1 - %2").arg(10 * row + 1).arg(10 * row + 10));
+        grid->addWidget(RowPresets[size_t(row)], row, 10);
+    }
+    for (int column = 0; column < 10; ++column) {
+        ColumnPresets[size_t(column)] = presetButton(Panel1, column + 10, icon);
+        ColumnPresets[size_t(column)]->setToolTip(QStringLiteral("Select the numbers ending with %1").arg((column + 1) % 10));
+        grid->addWidget(ColumnPresets[size_t(column)], 5, column, Qt::AlignCenter);
+    }
+    return Panel1;
+}
+
+QFrame* Tstat1::buildPeriodPanel()
+{
+    Panel3 = newFrame(this, QStringLiteral("Panel3"));
+    auto* box = new QVBoxLayout(Panel3);
+    Label6 = label(Panel3, "Label6", QStringLiteral("Stats period"), Colors::Blue, true);
+    RadioButton1 = new QRadioButton(QStringLiteral("Complete archive"), Panel3);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton4 = new QRadioButton(QStringLiteral("Dall'inizio effettivo, primo concorso del 3 / 12 / 1997"), Panel3);
+    RadioButton4->setObjectName(QStringLiteral("RadioButton4"));
+    auto* group = new QButtonGroup(Panel3);
+    group->addButton(RadioButton1, 0);
+    group->addButton(RadioButton4, 1);
+    RadioButton1->setChecked(true);
+    RadioButton4->hide(); // it lies outside the panel's visible area
+    box->addWidget(Label6);
+    box->addWidget(RadioButton1);
+    box->addWidget(RadioButton4);
+    return Panel3;
+}
+
+QFrame* Tstat1::buildMinimumPanel()
+{
+    Panel2 = newFrame(this, QStringLiteral("Panel2"));
+    auto* box = new QVBoxLayout(Panel2);
+    auto* minimum = new QHBoxLayout;
+    Label1 = label(Panel2, "Label1", QStringLiteral("Minimum quantity of numbers drawn to consider "), Colors::Blue, false);
+    Edit1 = newEdit(Panel2, QStringLiteral("Edit1"), 1, QStringLiteral("2"));
+    styleText(Edit1, Colors::Blue, true);
+    Edit1->setMaximumWidth(32);
+    minimum->addWidget(Label1);
+    minimum->addWidget(Edit1);
+    minimum->addStretch();
+    box->addLayout(minimum);
+    Label12 = label(Panel2, "Label12", QStringLiteral("the quintet in stats and show it:"), Colors::Blue, false);
+    Label13 = label(Panel2, "Label13", QStringLiteral("Important notes:"), Colors::Red, true);
+    Label2 = label(Panel2, "Label2", QStringLiteral("If you set 2, then a quintet in past drawn is  considered only"), Colors::Red, false);
+    Label3 = label(Panel2, "Label3", QStringLiteral("if a minimum of 2 numbers of the choosen group are found."), Colors::Red, false);
+    Label14 = label(Panel2, "Label14", QStringLiteral("Anyway are always shown  the complete draws of 7 numbers "), Colors::Red, true);
+    for (QLabel* l : {Label12, Label13, Label2, Label3, Label14})
+        box->addWidget(l);
+    return Panel2;
+}
+
+QWidget* Tstat1::buildResults()
+{
+    auto* side = new QWidget(this);
+    side->setObjectName(QStringLiteral("ResultsSide"));
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto* start = new QHBoxLayout;
+    SpeedButton21 = newButton(side, QStringLiteral("SpeedButton21"), QStringLiteral("Start searching"));
+    styleText(SpeedButton21, palette().color(QPalette::ButtonText), true);
+    SpeedButton21->setMinimumHeight(34);
+    Animate1 = new BusyAnimation(side);
+    Animate1->setObjectName(QStringLiteral("Animate1"));
+    Animate1->hide();
+    start->addWidget(SpeedButton21, 1);
+    start->addWidget(Animate1);
+    column->addLayout(start);
+    SpeedButton24 = newButton(side, QStringLiteral("SpeedButton24"), QStringLiteral("Print"));
+    column->addWidget(SpeedButton24);
+
+    // The help memo shares the figures' cell and covers them while it is shown.
+    auto* overlay = new QGridLayout;
+    column->addLayout(overlay, 1);
+    auto* figures = new QWidget(side);
+    figures->setObjectName(QStringLiteral("Figures"));
+    auto* grid = new QGridLayout(figures);
+    Label8 = label(figures, "Label8", QStringLiteral("Examined draws:"), Colors::Red, true);
+    Label9 = label(figures, "Label9", QString(), Colors::Blue, true);
+    Label5 = label(figures, "Label5", QStringLiteral("Frequency of the group"), Colors::Blue, false);
+    Label4 = label(figures, "Label4", QStringLiteral("Actual delay of group"), Colors::Blue, false);
+    Label7 = label(figures, "Label7", QStringLiteral("Historical delay of group"), Colors::Blue, false);
+    Edit2 = newEdit(figures, QStringLiteral("Edit2"), 32767);
+    Edit3 = newEdit(figures, QStringLiteral("Edit3"), 32767);
+    Edit5 = newEdit(figures, QStringLiteral("Edit5"), 32767);
+    for (QLineEdit* e : {Edit2, Edit3, Edit5}) {
+        e->setReadOnly(true);
+        e->setMaximumWidth(90);
+    }
+    setTextColor(Edit5, Colors::Red);
+    grid->addWidget(Label8, 0, 0);
+    grid->addWidget(Label9, 0, 1);
+    grid->addWidget(Label5, 1, 0);
+    grid->addWidget(Edit2, 1, 1);
+    grid->addWidget(Label4, 2, 0);
+    grid->addWidget(Edit3, 2, 1);
+    grid->addWidget(Label7, 3, 0);
+    grid->addWidget(Edit5, 3, 1);
+    Label15 = label(figures, "Label15",
+                    QStringLiteral("The numbers you choose are then found between the first 5, just the quintet. Euronumbers are NOT considered here. "),
+                    Colors::Blue, true);
+    Label15->setWordWrap(true);
+    Label15->setMaximumWidth(300);
+    grid->addWidget(Label15, 4, 0, 1, 2);
+    grid->setRowStretch(5, 1);
+    overlay->addWidget(figures, 0, 0);
+
+    Memo1 = newMemo(side, QStringLiteral("Memo1"), helpLines());
+    setBackground(Memo1, Colors::Aqua);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, Colors::Aqua);
+    Memo1->setPalette(memoPalette);
+    styleText(Memo1, Colors::Blue, true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->hide();
+    overlay->addWidget(Memo1, 0, 0);
+
+    SpeedButton23 = newButton(side, QStringLiteral("SpeedButton23"), QStringLiteral("Help"));
+    SpeedButton22 = newButton(side, QStringLiteral("SpeedButton22"), QStringLiteral("Close"));
+    column->addWidget(SpeedButton23);
+    column->addWidget(SpeedButton22);
+    return side;
+}
+
+// ---- Selection ----
+
+void Tstat1::pClick(int number)
+{
+    if (number < 1 || number > 50)
+        return;
+    ClickPanel* toggle = p[size_t(number)];
+    const QColor now = background(toggle);
+    if (now == Colors::Aqua)
+        setBackground(toggle, Colors::White);
+    else if (now == Colors::White)
+        setBackground(toggle, Colors::Aqua);
+}
+
+void Tstat1::selectEvery(int first, int step, int last)
+{
+    Form1.Puliscistat1();
+    for (int n = first; n <= last; n += step)
+        setBackground(p[size_t(n)], Colors::White);
+}
+
+void Tstat1::SpeedButton1Click() { selectEvery(1, 1, 10); }
+void Tstat1::SpeedButton2Click() { selectEvery(11, 1, 20); }
+void Tstat1::SpeedButton3Click() { selectEvery(21, 1, 30); }
+void Tstat1::SpeedButton4Click() { selectEvery(31, 1, 40); }
+void Tstat1::SpeedButton5Click() { selectEvery(41, 1, 50); }
+void Tstat1::SpeedButton10Click() { selectEvery(1, 10, 50); }
+void Tstat1::SpeedButton11Click() { selectEvery(2, 10, 50); }
+void Tstat1::SpeedButton12Click() { selectEvery(3, 10, 50); }
+void Tstat1::SpeedButton13Click() { selectEvery(4, 10, 50); }
+void Tstat1::SpeedButton14Click() { selectEvery(5, 10, 50); }
+void Tstat1::SpeedButton15Click() { selectEvery(6, 10, 50); }
+void Tstat1::SpeedButton16Click() { selectEvery(7, 10, 50); }
+void Tstat1::SpeedButton17Click() { selectEvery(8, 10, 50); }
+void Tstat1::SpeedButton18Click() { selectEvery(9, 10, 50); }
+void Tstat1::SpeedButton19Click() { selectEvery(10, 10, 50); }
+void Tstat1::SpeedButton25Click() { selectEvery(2, 2, 50); }
+void Tstat1::SpeedButton26Click() { selectEvery(1, 2, 49); }
+
+void Tstat1::SpeedButton20Click()
+{
+    Edit2->clear();
+    Edit3->clear();
+    Edit5->clear();
+    Label9->clear();
+    re1->clearLines();
+    Form1.Puliscistat1();
+}
+
+// ---- Search ----
+
+void Tstat1::SpeedButton21Click()
+{
+    re1->clearLines();
+    Edit2->clear();
+    Edit3->clear();
+    Edit5->clear();
+    Label9->clear();
+    Animate1->play();
+    SpeedButton21->setEnabled(false);
+    SpeedButton21->repaint();
+    // However the search ends, the window is ready for the next one.
+    struct Ready {
+        Tstat1* window;
+        ~Ready()
+        {
+            window->SpeedButton21->setEnabled(true);
+            window->Animate1->stop();
+        }
+    } ready{this};
+    const int minimum = StrToInt(Edit1->text());
+    Form1.GroupMinimum = qint16(qBound(-32768, minimum, 32767));
+    Form1.Calcolastat1();
+}
+
+void Tstat1::SpeedButton24Click()
+{
+    std::unique_ptr<QPrinter> printer = Printing::choosePrinter(this);
+    if (!printer)
+        return;
+    LinePrinter output(*printer, re1->font());
+    for (const QString& line : re1->lines())
+        output.writeLine(line);
+}
+
+// ---- Help and Close ----
+
+void Tstat1::SpeedButton23Click()
+{
+    if (Memo1->isHidden()) {
+        Memo1->show();
+        Memo1->raise();
+        SpeedButton23->setText(QStringLiteral("Close Help"));
+    } else {
+        Memo1->hide();
+        SpeedButton23->setText(QStringLiteral("Help"));
+    }
+}
+
+void Tstat1::SpeedButton22Click() { close(); }

@@ -1,0 +1,20 @@
+#include "platform/Sound.h"
+#include <QApplication>
+
+namespace {
+BeepSink& sink()
+{
+    static BeepSink s;
+    return s;
+}
+}
+
+void setBeepSink(BeepSink s) { sink() = std::move(s); }
+
+void Beep()
+{
+    if (sink())
+        sink()();
+    else
+        QApplication::beep();
+}

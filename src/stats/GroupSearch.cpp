@@ -1,0 +1,110 @@
+#include "stats/GroupSearch.h"
+#include "platform/Convert.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace GroupSearch {
+namespace {
+
+constexpr int YearFrom = 7;   // 1-based position of the year in "dd/mm/yyyy"
+constexpr int YearLength = 4;
+
+qint16 saturated(qint32 value) { return qint16(std::min<qint32>(value, 32767)); }
+
+// The whole number held by characters 7..10 of the date (fewer, or none, when it is shorter).
+// Plain digits, the usual case, are read here; anything else goes through the program's
+// conversion, which accepts blanks and a sign or throws ConvertError with the characters.
+int yearOf(const RawRecord& record)
+{
+    const int size = record.dateLength();
+    const int start = std::min(YearFrom - 1, size);
+    const int length = std::min(YearLength, size - start);
+    const char* chars = record.dateChars() + start;
+    int value = 0;
+    bool digits = length > 0;
+    for (int i = 0; i < length && digits; ++i) {
+        const char c = chars[i];
+        digits = c >= '0' && c <= '9';
+        value = value * 10 + (c - '0');
+    }
+    if (digits)
+        return value;
+    return StrToInt(QString::fromLatin1(chars, length));
+}
+}
+
+Outcome search(std::span<const RawRecord> records, const Selection& selected, int minimum, int firstYear)
+{
+    Outcome out;
+    qint32 examined = 0, delay = 0, maxDelay = 0, frequency = 0;
+    std::array<qint16, 8> match{};
+    for (size_t i = 0; i < records.size(); ++i) {
+        const RawRecord& record = records[i];
+        std::fill(match.begin() + 1, match.end(), qint16(0));
+        int year = 0;
+        try {
+            year = yearOf(record);
+        } catch (const ConvertError& e) {
+            out.stoppedBy = e;
+            out.stoppedAt = qint32(i);
+            break;
+        }
+        if (year < firstYear)
+            continue;
+        ++examined;
+        int count = 0;
+        for (int pos = 1; pos <= 5; ++pos) {
+            const qint16 n = record.number(pos);
+            if (n >= 1 && n <= 50 && selected[size_t(n)]) {
+                match[size_t(pos)] = 1;
+                ++count;
+            }
+        }
+        if (count < minimum) {
+            ++delay;
+            maxDelay = std::max(maxDelay, delay);
+        } else {
+            out.hits.push_back(qint32(i));
+            ++frequency;
+            delay = 0;
+        }
+    }
+    out.examined = saturated(examined);
+    out.delay = saturated(delay);
+    out.maxDelay = saturated(maxDelay);
+    out.frequency = saturated(frequency);
+    out.quintetMatch = match;
+    return out;
+}
+
+QString dateLine(const RawRecord& record)
+{
+    QString line;
+    line.reserve(16 + RawRecord::DateCapacity);
+    line.fill(u'*', 16);
+    line.append(QLatin1StringView(record.dateChars(), record.dateLength()));
+    return line;
+}
+
+QString numbersLine(const RawRecord& record)
+{
+    QString line;
+    line.reserve(48);
+    for (int pos = 1; pos <= 7; ++pos) {
+        if (pos == 6)
+            line.append(QLatin1StringView("----"));
+        else if (pos > 1)
+            line.append(u'-');
+        line.append(QString::number(record.number(pos)));
+    }
+    return line;
+}
+
+QStringList summaryLines(const Outcome& outcome)
+{
+    return {QStringLiteral(" "), QStringLiteral("Examined draws: ") + QString::number(outcome.examined),
+            QStringLiteral("Actual delay : ") + QString::number(outcome.delay),
+            QStringLiteral("Frequency : ") + QString::number(outcome.frequency)};
+}
+}

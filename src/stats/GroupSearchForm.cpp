@@ -1,0 +1,100 @@
+// The group search as operations of the main window: reads the selection and the settings of
+// the group search window, runs the search over the archive and writes the report and figures.
+#include "main/Unit1.h"
+#include "platform/BusyAnimation.h"
+#include "platform/ClickPanel.h"
+#include "platform/ReportBox.h"
+#include "platform/Sound.h"
+#include "platform/Widgets.h"
+#include "stats/GroupSearch.h"
+#include "windows/Unit3.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr qint16 CompleteArchiveFirstYear = 2012;
+
+// The selected numbers: the white toggles, each standing for the number its caption shows.
+GroupSearch::Selection selectionOf(const Tstat1& window)
+{
+    GroupSearch::Selection selected{};
+    for (int i = 1; i <= 50; ++i) {
+        const ClickPanel* toggle = window.p[size_t(i)];
+        if (background(toggle) != Colors::White)
+            continue;
+        bool ok = false;
+        const int number = toggle->text().toInt(&ok);
+        if (ok && number >= 1 && number <= 50 && toggle->text() == QString::number(number))
+            selected[size_t(number)] = true;
+    }
+    return selected;
+}
+}
+
+void TForm1::Puliscistat1()
+{
+    for (int n = 1; n <= 50; ++n)
+        setBackground(stat1->p[size_t(n)], Colors::Aqua);
+}
+
+void TForm1::Calcolastat1()
+{
+    Tstat1& window = *stat1;
+    const qint64 count = DrawFile.recordCount();
+    bindArchive();
+    PeriodFirstYear = window.RadioButton1->isChecked() ? CompleteArchiveFirstYear : 0;
+    GroupFrequency = 0;
+    GroupDelay = 0;
+    GroupMaxDelay = 0;
+    GroupExamined = 0;
+    QuintetMatch.fill(0);
+    MaxDelay = 0;
+    NumberDelay.fill(0);
+
+    // The whole period in one read; an archive that shrank since the count is not scanned.
+    std::vector<RawRecord> records;
+    if (DrawFile.exists()) {
+        DrawFile.open();
+        if (count > 0 && DrawFile.recordCount() >= count)
+            records = readPeriod(1, qint32(count));
+    }
+    const GroupSearch::Outcome outcome =
+        GroupSearch::search(records, selectionOf(window), GroupMinimum, PeriodFirstYear);
+    GroupExamined = outcome.examined;
+    GroupDelay = outcome.delay;
+    GroupMaxDelay = outcome.maxDelay;
+    GroupFrequency = outcome.frequency;
+    QuintetMatch = outcome.quintetMatch;
+
+    QStringList lines;
+    lines.reserve(qsizetype(outcome.hits.size()) * 2 + 4);
+    for (const qint32 hit : outcome.hits) {
+        lines << GroupSearch::dateLine(records[size_t(hit)]);
+        lines << GroupSearch::numbersLine(records[size_t(hit)]);
+    }
+    if (outcome.stoppedBy) {
+        // The scan ended at that record: the file and the buffer are left on it.
+        DrawFile.seek(outcome.stoppedAt + 1);
+        CurrentDraw = TDrawRecord::fromRaw(records[size_t(outcome.stoppedAt)]);
+        window.re1->appendLines(lines);
+        throw *outcome.stoppedBy;
+    }
+    lines << GroupSearch::summaryLines(outcome);
+    window.re1->appendLines(lines);
+
+    window.Label9->setText(QString::number(GroupExamined));
+    window.Edit2->setText(QString::number(GroupFrequency));
+    window.Edit3->setText(QString::number(GroupDelay));
+    const bool completeArchive = window.RadioButton1->isChecked();
+    window.Edit5->setVisible(completeArchive);
+    window.Label7->setVisible(completeArchive);
+    if (completeArchive)
+        window.Edit5->setText(QString::number(GroupMaxDelay));
+
+    window.SpeedButton21->setEnabled(true);
+    window.Animate1->stop();
+    Beep();
+}

@@ -1,0 +1,230 @@
+#include "windows/DelayChartWindow.h"
+#include "main/Unit1.h"
+#include "platform/BarChart.h"
+#include "platform/Guard.h"
+#include "platform/Printing.h"
+#include "platform/Widgets.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+QColor scrollBarColor() { return QApplication::palette("QScrollBar").color(QPalette::Button); }
+
+QColor nextChartBackground(const QColor& current)
+{
+    const QColor black(0, 0, 0);
+    const QColor c = current.toRgb();
+    if (c == Colors::White)
+        return Colors::Aqua;
+    if (c == Colors::Aqua)
+        return scrollBarColor();
+    if (c == scrollBarColor())
+        return Colors::Green;
+    if (c == Colors::Green)
+        return black;
+    if (c == black)
+        return Colors::Purple;
+    if (c == Colors::Purple)
+        return Colors::Navy;
+    if (c == Colors::Navy)
+        return Colors::White;
+    return current;
+}
+
+namespace {
+template <typename Handler>
+void onClick(QAbstractButton* button, QObject* context, Handler handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, context, guarded(std::move(handler)));
+}
+
+QFont pixelFont(const QFont& base, int pixels, bool bold)
+{
+    QFont f = base;
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* legendLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color)
+{
+    QLabel* label = newLabel(parent, name, text);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    setTextColor(label, color);
+    return label;
+}
+}
+
+DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
+    : SecondaryWindow(form1, texts.className, texts.caption)
+{
+    mainLayout = new QVBoxLayout(this);
+
+    Panel1 = newFrame(this, QStringLiteral("Panel1"));
+    auto* explanation = new QVBoxLayout(Panel1);
+    Label1 = newLabel(Panel1, QStringLiteral("Label1"), texts.label1);
+    Label2 = newLabel(Panel1, QStringLiteral("Label2"),
+                      QStringLiteral("On each bar the delay and frequency for the relative  number "));
+    explanation->addWidget(Label1);
+    explanation->addWidget(Label2);
+    mainLayout->addWidget(Panel1);
+
+    // The chart fills the middle; the help text lies over its left part.
+    m_chart = std::make_unique<BarChart>(
+        this, BarChart::Orientation::Vertical,
+        std::vector<std::pair<QString, QColor>>{{QStringLiteral("Series1"), Colors::Blue},
+                                                {QStringLiteral("Series2"), Colors::Red}},
+        BarChart::ZeroMarks::Hidden);
+    chart = m_chart.get();
+    QChart* c = chart->chart();
+    chart->setBackground(Colors::White);
+    c->setPlotAreaBackgroundVisible(false); // the back wall: white, transparent fill
+    c->setTitle(texts.chartTitle);
+    c->setTitleFont(pixelFont(c->titleFont(), 16, false));
+    chart->categoryAxis()->setTitleText(QStringLiteral("NUMBERS"));
+    chart->categoryAxis()->setTitleFont(pixelFont(c->titleFont(), 16, true));
+    QValueAxis* valueAxis = chart->valueAxis();
+    valueAxis->setTitleText(QStringLiteral("Delay and Frequency of Numbers"));
+    valueAxis->setTitleBrush(Colors::Red);
+    valueAxis->setLinePen(QPen(Colors::Aqua, 3)); // the left wall
+    chart->view()->setMinimumSize(700, 380);
+
+    Memo1 = newMemo(this, QStringLiteral("Memo1"), texts.help);
+    setBackground(Memo1, Colors::Aqua);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, Colors::Aqua);
+    Memo1->setPalette(memoPalette);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setFixedWidth(260);
+    Memo1->hide();
+    auto* chartArea = new QGridLayout;
+    chartArea->addWidget(chart->view(), 0, 0);
+    chartArea->addWidget(Memo1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    Memo1->raise();
+    mainLayout->addLayout(chartArea, 1);
+
+    buttonRow = new QGridLayout;
+    SpeedButton2 = newButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("Change background color"));
+    SpeedButton7 = newButton(this, QStringLiteral("SpeedButton7"), QStringLiteral("Change order (Dly o Fqy)"));
+    SpeedButton3 = newButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("Reset"));
+    SpeedButton4 = newButton(this, QStringLiteral("SpeedButton4"), QStringLiteral("Print"));
+    SpeedButton6 = newButton(this, QStringLiteral("SpeedButton6"), QStringLiteral("How to read graph"));
+    SpeedButton6->setCursor(Qt::WhatsThisCursor);
+    Label3 = legendLabel(this, QStringLiteral("Label3"), QStringLiteral("BLU = Delay"), Colors::Blue);
+    Label4 = legendLabel(this, QStringLiteral("Label4"), QStringLiteral("RED = Frequency"), Colors::Red);
+    int column = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton2, SpeedButton7, SpeedButton3, SpeedButton4, SpeedButton6})
+        buttonRow->addWidget(w, 0, column++);
+    buttonRow->addWidget(Label3, 0, 6);
+    buttonRow->addWidget(Label4, 0, 7);
+    buttonRow->setColumnStretch(8, 1);
+    mainLayout->addLayout(buttonRow);
+
+    auto* bottom = new QHBoxLayout;
+    RadioGroup1 = new QGroupBox(QStringLiteral("Statistics period"), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    m_periodItems = new QGridLayout(RadioGroup1);
+    RadioGroup1Items = new QButtonGroup(RadioGroup1);
+    addPeriodItem(QStringLiteral("Complete archive"));
+    RadioGroup1Items->button(0)->setChecked(true);
+    bottom->addWidget(RadioGroup1);
+
+    // Reads as one sentence around the edit box.
+    Panel2 = newFrame(this, QStringLiteral("Panel2"));
+    auto* sentence = new QHBoxLayout(Panel2);
+    Edit1 = newEdit(Panel2, QStringLiteral("Edit1"), 5, QStringLiteral("150"));
+    Edit1->setMaximumWidth(60);
+    sentence->addWidget(newLabel(Panel2, QStringLiteral("Label5"), QStringLiteral("Lavora sulle")));
+    sentence->addWidget(Edit1);
+    sentence->addWidget(newLabel(Panel2, QStringLiteral("Label6"), QStringLiteral("ultime ")));
+    sentence->addWidget(newLabel(Panel2, QStringLiteral("Label7"), QStringLiteral("estrazioni")));
+    Panel2->hide();
+    bottom->addWidget(Panel2);
+    bottom->addStretch();
+
+    BitBtn1 = newButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
+    QFont bold = BitBtn1->font();
+    bold.setBold(true);
+    BitBtn1->setFont(bold);
+    bottom->addWidget(BitBtn1, 0, Qt::AlignBottom);
+    mainLayout->addLayout(bottom);
+
+    onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
+    onClick(SpeedButton7, this, [this] { SpeedButton7Click(); });
+    onClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
+    onClick(SpeedButton4, this, [this] { SpeedButton4Click(); });
+    onClick(SpeedButton6, this, [this] { SpeedButton6Click(); });
+
+    resize(1040, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+DelayChartWindow::~DelayChartWindow() = default;
+
+void DelayChartWindow::addPeriodItem(const QString& caption)
+{
+    const int index = int(RadioGroup1Items->buttons().size());
+    auto* item = new QRadioButton(caption, RadioGroup1);
+    item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(index));
+    RadioGroup1Items->addButton(item, index);
+    m_periodItems->addWidget(item, index / 3, index % 3); // three columns
+}
+
+void DelayChartWindow::SpeedButton2Click() { chart->setBackground(nextChartBackground(chart->background())); }
+
+void DelayChartWindow::SpeedButton3Click()
+{
+    chart->clearAll();
+    calculate();
+    show();
+}
+
+void DelayChartWindow::SpeedButton4Click()
+{
+    const std::unique_ptr<QPrinter> printer = Printing::choosePrinter(this);
+    if (printer)
+        Printing::printWidget(*printer, this);
+}
+
+void DelayChartWindow::SpeedButton6Click()
+{
+    if (Memo1->isHidden()) {
+        Memo1->show();
+        Memo1->raise();
+        SpeedButton6->setText(QStringLiteral("Close Help"));
+    } else {
+        Memo1->hide();
+        SpeedButton6->setText(QStringLiteral("How to read graph"));
+    }
+}
+
+void DelayChartWindow::SpeedButton7Click()
+{
+    chart->clearAll();
+    QString& order = Form1.OrderMode;
+    if (order == QLatin1StringView("freq"))
+        order = QStringLiteral("rita");
+    else if (order == QLatin1StringView("rita"))
+        order = QStringLiteral("freq");
+    calculate();
+    show();
+}
