@@ -3,6 +3,7 @@
 #include "main/Unit1.h"
 #include "windows/Unit10.h"
 #include "windows/Unit11.h"
+#include "windows/Unit9.h"
 
 #include <QLineEdit>
 
@@ -54,3 +55,13 @@ static void BM_Distances_BlockClick(benchmark::State& state)
     bench::timed(state, [&f] { f.distanze->Button3Click(); });
 }
 BENCHMARK(BM_Distances_BlockClick);
+
+// The wizard's "Calculate" on the last draw: clears the delay chart, then the delays and
+// frequencies of the whole archive, the first group's bars and the two rows.
+static void BM_Wizard_CalculateClick(benchmark::State& state)
+{
+    TForm1& f = bench::form1();
+    f.WizardRecNo = qint16(f.LastRecNo);
+    bench::timed(state, [&f] { f.migliori->SpeedButton2Click(); });
+}
+BENCHMARK(BM_Wizard_CalculateClick);

@@ -1,11 +1,341 @@
 #include "windows/Unit9.h"
+#include "main/Unit1.h"
+#include "platform/BarChart.h"
+#include "platform/Convert.h"
 #include "platform/Widgets.h"
+#include "windows/PatternWindow.h"
+#include "windows/DelayChartWindow.h"
+#include "windows/Unit2.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+
+QLabel* numberPanel(QWidget* parent, const QString& name, double scale, const QColor& color)
+{
+    QLabel* panel = newPanel(parent, name, QString(), color);
+    setBold(panel, scale);
+    setTextColor(panel, Colors::Navy);
+    return panel;
+}
+}
 
 Tmigliori::Tmigliori(TForm1& form1)
-    : SecondaryWindow(form1, QStringLiteral("Tmigliori"),
-                      QStringLiteral("What to play ..let the wizard help you"))
+    : SecondaryWindow(form1, QStringLiteral("Tmigliori"), QStringLiteral("What to play ..let the wizard help you"))
 {
-    Label7 = newLabel(this, QStringLiteral("Label7"), QString());
+    setCursor(Qt::PointingHandCursor);
+    auto* page = new QVBoxLayout(this);
+
+    // ---- Title and explanation ----
+    auto* title = newButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("The Wizard !"));
+    title->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    title->setFlat(true);
+    setBold(title, 1.8);
+    setTextColor(title, Colors::Red);
+    page->addWidget(title);
+    for (const auto& [name, text] : {std::pair{"Label16", "Balance delay and frequency of  numbers  to obtain your 5 numbers to play"},
+                                     std::pair{"Label9", "Each calculation find 2 rows of 5 numbers"}}) {
+        QLabel* label = newLabel(this, QString::fromLatin1(name), QString::fromLatin1(text));
+        setBold(label);
+        setTextColor(label, Colors::Blue);
+        page->addWidget(label);
+    }
+    QFrame* panel1 = newFrame(this, QStringLiteral("Panel1"));
+    auto* explanation = new QVBoxLayout(panel1);
+    const char* const lines[3] = {
+        "Automatic function  evaluates situation of delays and frequency based on your BALANCE CHOICE",
+        "to calculate  best 5 numbers to play. ",
+        "Of course there is not warranty of winning, anyway statistic indication could help you to play"};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* label = newWrappedLabel(panel1, QStringLiteral("Panel1Line%1").arg(i + 1).toLatin1().constData(),
+                                        QString::fromLatin1(lines[i]));
+        if (i < 2)
+            setBold(label);
+        setTextColor(label, Colors::Navy);
+        explanation->addWidget(label);
+    }
+    page->addWidget(panel1);
+
+    // ---- The proposal ----
+    QFrame* panel2 = newFrame(this, QStringLiteral("Panel2"));
+    auto* rows = new QGridLayout(panel2);
+    QLabel* label4 = newLabel(panel2, QStringLiteral("Label4"), QStringLiteral("First row of 5 nums -->"));
+    QLabel* label5 = newLabel(panel2, QStringLiteral("Label5"), QStringLiteral("Second row of 5 num-->"));
+    setBold(label4);
+    setBold(label5);
+    rows->addWidget(label4, 0, 0);
+    rows->addWidget(label5, 1, 0);
+    for (int i = 0; i < 5; ++i) {
+        FirstRow[size_t(i)] = numberPanel(panel2, QStringLiteral("Panel%1").arg(3 + i), 1.8, Colors::White);
+        SecondRow[size_t(i)] = numberPanel(panel2, QStringLiteral("Panel%1").arg(9 + i), 1.8, Colors::White);
+        FirstRow[size_t(i)]->setMinimumSize(56, 44);
+        SecondRow[size_t(i)]->setMinimumSize(56, 44);
+        rows->addWidget(FirstRow[size_t(i)], 0, 1 + i);
+        rows->addWidget(SecondRow[size_t(i)], 1, 1 + i);
+    }
+    auto* picture = newButton(panel2, QStringLiteral("SpeedButton4"), QString());
+    picture->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    picture->setIconSize(QSize(40, 40));
+    picture->setFlat(true);
+    rows->addWidget(picture, 0, 6, 2, 1);
+    page->addWidget(panel2);
+
+    auto* columns = new QHBoxLayout;
+    page->addLayout(columns);
+
+    // ---- Left: calculation draw, balance, Calculate ----
+    auto* left = new QVBoxLayout;
+    columns->addLayout(left, 1);
+    QFrame* panel15 = newFrame(this, QStringLiteral("Panel15"));
+    auto* calculation = new QVBoxLayout(panel15);
+    auto* drawLine = new QHBoxLayout;
+    drawLine->addWidget(newLabel(panel15, QStringLiteral("Label6"), QStringLiteral("Calculation done until draw of: ")));
+    Label8 = newLabel(panel15, QStringLiteral("Label8"), QStringLiteral("Label8"));
+    setBold(Label8);
+    setTextColor(Label8, Colors::Red);
+    drawLine->addWidget(Label8);
+    Label7 = newLabel(panel15, QStringLiteral("Label7"), QStringLiteral("Label7"));
+    Label7->hide();
+    drawLine->addWidget(Label7);
+    drawLine->addStretch();
+    calculation->addLayout(drawLine);
+    auto* moves = new QHBoxLayout;
+    SpeedButton5 = newButton(panel15, QStringLiteral("SpeedButton5"), QStringLiteral("Back"));
+    SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    SpeedButton6 = newButton(panel15, QStringLiteral("SpeedButton6"), QStringLiteral("Ahead"));
+    SpeedButton6->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    SpeedButton7 = newButton(panel15, QStringLiteral("SpeedButton7"), QStringLiteral("Last"));
+    for (QPushButton* b : {SpeedButton5, SpeedButton6, SpeedButton7})
+        moves->addWidget(b);
+    calculation->addLayout(moves);
+
+    auto* radioGroup2 = new QGroupBox(QStringLiteral("Balancing Delay and Frequency"), panel15);
+    radioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    auto* scale = new QGridLayout(radioGroup2);
+    Balance = new QButtonGroup(radioGroup2);
+    const char* const steps[7] = {"3", "2", "1", "0", "1", "2", "3"};
+    for (int i = 0; i < 7; ++i) {
+        QLabel* step = newLabel(radioGroup2, QStringLiteral("StaticText%1").arg(i + 1), QString::fromLatin1(steps[i]));
+        setBold(step);
+        step->setAlignment(Qt::AlignCenter);
+        scale->addWidget(step, 0, i, Qt::AlignCenter);
+        auto* radio = new QRadioButton(radioGroup2);
+        radio->setObjectName(QStringLiteral("RadioButton%1").arg(4 + i));
+        Balance->addButton(radio, i);
+        scale->addWidget(radio, 1, i, Qt::AlignCenter);
+    }
+    Balance->button(3)->setChecked(true); // RadioButton7, the even balance
+    QLabel* moreDelay = newLabel(radioGroup2, QStringLiteral("StaticText8"), QStringLiteral("+ more delay"));
+    QLabel* moreFrequency = newLabel(radioGroup2, QStringLiteral("StaticText9"), QStringLiteral("+ more frequency"));
+    moreFrequency->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    scale->addWidget(moreDelay, 2, 0, 1, 3);
+    scale->addWidget(moreFrequency, 2, 4, 1, 3);
+    calculation->addWidget(radioGroup2);
+    left->addWidget(panel15);
+
+    SpeedButton2 = newButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("Calculate"));
+    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    setBold(SpeedButton2, 1.4);
+    SpeedButton2->setMinimumHeight(44);
+    left->addWidget(SpeedButton2);
+    QLabel* panel16 = newPanel(this, QStringLiteral("Panel16"),
+                               QStringLiteral("You can move backward and ahead in draws\nrecalculate and then check results"),
+                               buttonFace());
+    left->addWidget(panel16);
+    left->addStretch();
+
+    // ---- Right: the check ----
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 1);
+    auto* radioGroup1 = new QGroupBox(QStringLiteral("Check result"), this);
+    radioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    auto* check = new QVBoxLayout(radioGroup1);
+    RadioButton1 = new QRadioButton(QStringLiteral("Check first quintet"), radioGroup1);
+    RadioButton2 = new QRadioButton(QStringLiteral("Check second quintet"), radioGroup1);
+    RadioButton3 = new QRadioButton(QStringLiteral("Check both quintet"), radioGroup1);
+    auto* checkModes = new QButtonGroup(radioGroup1);
+    int mode = 0;
+    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3}) {
+        radio->setObjectName(QStringLiteral("RadioButton%1").arg(++mode));
+        checkModes->addButton(radio, mode - 1);
+        check->addWidget(radio, 0, Qt::AlignLeft);
+    }
+    RadioButton1->setChecked(true);
+    BitBtn1 = newButton(radioGroup1, QStringLiteral("BitBtn1"), QStringLiteral("Go !"));
+    setBold(BitBtn1);
+    check->addWidget(BitBtn1);
+    right->addWidget(radioGroup1);
+    QLabel* label12 = newLabel(this, QStringLiteral("Label12"), QStringLiteral("Here below you see caught numbers in RED "));
+    setBold(label12);
+    right->addWidget(label12);
+    right->addWidget(newLabel(this, QStringLiteral("Label14"), QStringLiteral("As you clic GO, check starts at the calculation date")));
+
+    QFrame* panel17 = newFrame(this, QStringLiteral("Panel17"));
+    auto* checked = new QHBoxLayout(panel17);
+    Padata = numberPanel(panel17, QStringLiteral("Padata"), 1.0, Colors::White);
+    Padata->setMinimumWidth(100);
+    checked->addWidget(Padata);
+    for (int i = 0; i < 5; ++i) {
+        Pa[size_t(i)] = numberPanel(panel17, QStringLiteral("Pa%1").arg(i + 1), 1.2, buttonFace());
+        Pa[size_t(i)]->setMinimumSize(40, 32);
+        checked->addWidget(Pa[size_t(i)]);
+    }
+    right->addWidget(panel17);
+
+    QFrame* panel18 = newFrame(this, QStringLiteral("Panel18"));
+    auto* stepping = new QGridLayout(panel18);
+    QLabel* label13 = newLabel(panel18, QStringLiteral("Label13"), QStringLiteral("Go ahead to check calculated numbers in more draws"));
+    setTextColor(label13, Colors::Red);
+    stepping->addWidget(label13, 0, 0, 1, 2);
+    SpeedButton9 = newButton(panel18, QStringLiteral("SpeedButton9"), QStringLiteral("<--- Back"));
+    SpeedButton8 = newButton(panel18, QStringLiteral("SpeedButton8"), QStringLiteral("Ahead --->"));
+    stepping->addWidget(SpeedButton9, 1, 0);
+    stepping->addWidget(SpeedButton8, 1, 1);
+    right->addWidget(panel18);
+    right->addStretch();
+
+    // ---- Bottom ----
+    for (const auto& [name, text] : {std::pair{"Label15", "Each balancing position give you two rows to play.  "},
+                                     std::pair{"Label17", "The game is still young..this function will give better  stats "
+                                                          "results as the archive grows"}}) {
+        QLabel* label = newWrappedLabel(this, name, QString::fromLatin1(text));
+        setBold(label);
+        setTextColor(label, Colors::Navy);
+        page->addWidget(label);
+    }
+    QFrame* panel19 = newFrame(this, QStringLiteral("Panel19"));
+    auto* bottom = new QHBoxLayout(panel19);
+    bottom->addStretch();
+    SpeedButton3 = newButton(panel19, QStringLiteral("SpeedButton3"), QStringLiteral("Close"));
+    SpeedButton3->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    bottom->addWidget(SpeedButton3);
+    page->addWidget(panel19);
+
+    onClick(SpeedButton2, this, &Tmigliori::SpeedButton2Click);
+    onClick(SpeedButton5, this, &Tmigliori::SpeedButton5Click);
+    onClick(SpeedButton6, this, &Tmigliori::SpeedButton6Click);
+    onClick(SpeedButton7, this, &Tmigliori::SpeedButton7Click);
+    onClick(BitBtn1, this, &Tmigliori::BitBtn1Click);
+    onClick(SpeedButton8, this, &Tmigliori::SpeedButton8Click);
+    onClick(SpeedButton9, this, &Tmigliori::SpeedButton9Click);
+    onClick(SpeedButton3, this, &Tmigliori::SpeedButton3Click);
 }
+
+int Tmigliori::balance() const { return std::max(0, Balance->checkedId()); }
+
+void Tmigliori::showEvent(QShowEvent* event)
+{
+    SecondaryWindow::showEvent(event);
+    bool holdsNumber = false;
+    Label7->text().toInt(&holdsNumber);
+    // With no draw in the archive there is nothing to calculate on: the window opens empty.
+    if (!holdsNumber && Form1.LastRecNo >= 0)
+        guarded([this] { SpeedButton7Click(); })();
+}
+
+// ---- The calculation draw ----
+
+void Tmigliori::SpeedButton2Click()
+{
+    Form1.ritardi->chart->clearAll();
+    Form1.calcolamigliori();
+}
+
+void Tmigliori::SpeedButton5Click()
+{
+    Form1.WizardRecNo = qint16(std::max(Form1.WizardRecNo - 1, 1));
+    setCalculationDraw();
+}
+
+void Tmigliori::SpeedButton6Click()
+{
+    Form1.WizardRecNo = qint16(std::min<qint32>(Form1.WizardRecNo + 1, Form1.LastRecNo));
+    setCalculationDraw();
+}
+
+void Tmigliori::SpeedButton7Click()
+{
+    Form1.WizardRecNo = qint16(Form1.LastRecNo);
+    setCalculationDraw();
+}
+
+void Tmigliori::setCalculationDraw()
+{
+    Form1.DrawFile.seek(Form1.WizardRecNo);
+    Form1.DrawFile.read(Form1.CurrentDraw);
+    Label7->setText(IntToStr(Form1.WizardRecNo));
+    Label8->setText(Form1.CurrentDraw.DateText);
+    Form1.calcolamigliori();
+}
+
+// ---- The check ----
+
+void Tmigliori::BitBtn1Click()
+{
+    azzeracolori();
+    Form1.CheckRecNo = Form1.WizardRecNo;
+    showCheckedDraw();
+    controlla();
+}
+
+void Tmigliori::SpeedButton8Click()
+{
+    azzeracolori();
+    Form1.CheckRecNo = qint16(std::min<qint32>(Form1.CheckRecNo + 1, Form1.LastRecNo));
+    showCheckedDraw();
+    controlla();
+}
+
+void Tmigliori::SpeedButton9Click()
+{
+    azzeracolori();
+    Form1.CheckRecNo = qint16(std::max(Form1.CheckRecNo - 1, 1));
+    showCheckedDraw();
+    controlla();
+}
+
+void Tmigliori::showCheckedDraw()
+{
+    Form1.DrawFile.seek(Form1.CheckRecNo);
+    Form1.DrawFile.read(Form1.CurrentDraw);
+    Padata->setText(Form1.CurrentDraw.DateText);
+    for (int pos = 1; pos <= 5; ++pos)
+        Pa[size_t(pos - 1)]->setText(IntToStr(Form1.CurrentDraw.Numbers[size_t(pos)]));
+}
+
+void Tmigliori::azzeracolori()
+{
+    for (QLabel* panel : Pa)
+        setBackground(panel, buttonFace());
+}
+
+void Tmigliori::controlla()
+{
+    auto mark = [this](const std::array<QLabel*, 5>& row) {
+        for (const QLabel* proposed : row)
+            for (QLabel* drawn : Pa)
+                if (!proposed->text().isEmpty() && proposed->text() == drawn->text())
+                    setBackground(drawn, Colors::Red);
+    };
+    if (RadioButton1->isChecked())
+        mark(FirstRow);
+    if (RadioButton2->isChecked())
+        mark(SecondRow);
+    if (RadioButton3->isChecked()) {
+        mark(FirstRow);
+        mark(SecondRow);
+    }
+}
+
+void Tmigliori::SpeedButton3Click() { close(); }
