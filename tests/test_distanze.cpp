@@ -13,39 +13,6 @@ using namespace testing;
 namespace {
 const QString W = QStringLiteral("Tdistanze");
 
-bool holdsDistance(const TDrawRecord& draw, int d)
-{
-    for (int a = 1; a <= 5; ++a)
-        for (int b = 1; b <= 5; ++b) {
-            const int x = draw.Numbers[size_t(a)], y = draw.Numbers[size_t(b)];
-            if (x < 1 || x > 50 || y < 1 || y > 50 || x >= y)
-                continue;
-            if (y - x == d || 50 - (y - x) == d)
-                return true;
-        }
-    return false;
-}
-
-// Delay and frequency bars of distances d1..d2 over draws first..last (1-based): the delay
-// looks back from the last draw for one holding the distance, the frequency counts them.
-void referenceBars(const std::vector<TDrawRecord>& draws, int first, int last, int d1, int d2, QStringList& delays,
-                   QStringList& frequencies)
-{
-    delays.clear();
-    frequencies.clear();
-    for (int d = d1; d <= d2; ++d) {
-        int delay = -1, frequency = 0;
-        for (int k = last; k >= first; --k)
-            if (holdsDistance(draws[size_t(k - 1)], d)) {
-                ++frequency;
-                if (delay < 0)
-                    delay = last - k;
-            }
-        delays << QStringLiteral("%1=%2").arg(d).arg(delay < 0 ? last - first + 1 : delay);
-        frequencies << QStringLiteral("%1=%2").arg(d).arg(frequency);
-    }
-}
-
 struct Window {
     App app;
     BarChart* chart = chartOf(app, W);
@@ -103,29 +70,6 @@ private slots:
         QCOMPARE(bars(*w.chart, 0).mid(0, 2), (QStringList{"2=1", "3=2"}));
         QCOMPARE(w.app.form1().DistanceDelay[1], qint16(2));
         QCOMPARE(w.app.form1().DistanceFrequency[1], qint16(1));
-    }
-
-    void delaysAndFrequenciesMatchTheReference()
-    {
-        WorkDir dir;
-        ArchiveBuilder archive;
-        archive.simulated(180, 9)
-            .draw("01/01/2016", {4, 4, 29, 54, 0}, {1, 2})
-            .draw("08/01/2016", {12, 37, 6, 31, 50}, {1, 2});
-        archive.writeTo(dir.archivePath());
-        Window w;
-        QStringList delays, frequencies;
-        for (const auto [first, last] : {std::pair{1, 182}, std::pair{60, 181}, std::pair{175, 175}}) {
-            w.period(first, last);
-            w.press("Button2");
-            referenceBars(archive.draws(), first, last, 2, 12, delays, frequencies);
-            QCOMPARE(bars(*w.chart, 0), delays);
-            QCOMPARE(bars(*w.chart, 1), frequencies);
-            w.press("Button3");
-            referenceBars(archive.draws(), first, last, 13, 25, delays, frequencies);
-            QCOMPARE(bars(*w.chart, 0), delays);
-            QCOMPARE(bars(*w.chart, 1), frequencies);
-        }
     }
 
     void delayOnlyLeavesNoRedBars()

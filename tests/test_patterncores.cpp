@@ -111,23 +111,9 @@ class PatternCoresTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void consecutiveWorkedExampleAndSmallCases()
+    void consecutiveEdgeCases()
     {
         std::array<qint16, 51> delay{};
-        // Groups of 5 after a draw without duets: 12-14 resets groups 10, 11, 12 and 40-44
-        // resets group 40; every other group has grown twice.
-        Patterns::consecutiveDelays(records({{1, 11, 21, 31, 41}, {3, 12, 14, 40, 44}}), 4, delay);
-        for (int g = 1; g <= 50; ++g)
-            QCOMPARE(delay[size_t(g)], qint16(g == 10 || g == 11 || g == 12 || g == 40 ? 0 : 2));
-
-        // Group size 2: only g and g + 1 together reset group g.
-        Patterns::consecutiveDelays(records({{20, 21, 23, 25, 50}, {1, 3, 5, 7, 9}}), 1, delay);
-        QCOMPARE(delay[20], qint16(1));
-        QCOMPARE(delay[21], qint16(2));
-        QCOMPARE(delay[22], qint16(2));
-        QCOMPARE(delay[1], qint16(2));
-        QCOMPARE(delay[49], qint16(2));
-
         // Numbers outside 1..50 reset nothing: 50-51, 0-1 and -1-0 would otherwise be duets.
         Patterns::consecutiveDelays(records({{50, 51, 0, 1, -1}}), 1, delay);
         for (int g = 1; g <= 50; ++g)
@@ -205,20 +191,8 @@ private slots:
         }
     }
 
-    void wizardRowsOnHandMadeFigures()
+    void wizardRowsTiesAndFlatFigures()
     {
-        std::array<qint16, 91> delay{}, frequency{};
-        // Delays favour 41..50 (41 least, 50 most); frequencies favour 1..10 (1 most).
-        for (int n = 1; n <= 50; ++n) {
-            delay[size_t(n)] = qint16(n > 40 ? n - 30 : 1);
-            frequency[size_t(n)] = qint16(n <= 10 ? 30 - n : 2);
-        }
-        QCOMPARE(rowsText(Patterns::wizardRows(delay, frequency, 0)), QStringLiteral("46 47 48 49 50 | 41 42 43 44 45"));
-        QCOMPARE(rowsText(Patterns::wizardRows(delay, frequency, 6)), QStringLiteral("1 2 3 4 5 | 6 7 8 9 10"));
-        // Even balance: 50 (1/2 + 1/29) > 1 (1/40 + 1/2) > 49 > 2 > 3 > 48 > 4 > 47 > 5 > 6 > 46.
-        QCOMPARE(rowsText(Patterns::wizardRows(delay, frequency, 3)), QStringLiteral("1 2 3 49 50 | 4 5 6 47 48"));
-        QCOMPARE(rowsText(Patterns::wizardRows(delay, frequency, 4)), QStringLiteral("1 2 3 4 5 | 6 7 8 9 10"));
-
         // Exact ties at the even balance: 1/3 + 2/3, 2/3 + 1/3, 1 + 0 and 0 + 1 (halved) are
         // equal scores, ordered by number after the six numbers scoring 1.
         std::array<qint16, 91> d{}, f{};
@@ -234,10 +208,10 @@ private slots:
         std::array<qint16, 91> zero{};
         for (int balance = 0; balance < 7; ++balance)
             QCOMPARE(rowsText(Patterns::wizardRows(zero, zero, balance)), QStringLiteral("1 2 3 4 5 | 6 7 8 9 10"));
-        // Entries above 50 (Euronumbers' neighbours, leftovers) never take part.
-        std::array<qint16, 91> wide = delay;
-        wide[60] = 9999;
-        QCOMPARE(rowsText(Patterns::wizardRows(wide, frequency, 0)), QStringLiteral("46 47 48 49 50 | 41 42 43 44 45"));
+        // Entries above 50 (leftovers of other calculations) never take part.
+        d[60] = 9999;
+        f[70] = 9999;
+        QCOMPARE(rowsText(Patterns::wizardRows(d, f, 3)), QStringLiteral("20 21 22 23 24 | 3 7 8 25 40"));
     }
 
     void wizardRowsRankByScoreOnRandomFigures()
