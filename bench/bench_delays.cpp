@@ -60,6 +60,7 @@ static void BM_Delays_Graficosecondoblocco(benchmark::State& state)
         f.ritardi->chart->clearAll();
         f.Graficosecondoblocco();
     });
+    state.counters["bars"] = f.ritardi->chart->count(0) + f.ritardi->chart->count(1);
 }
 BENCHMARK(BM_Delays_Graficosecondoblocco);
 

@@ -1,11 +1,17 @@
 #include "FuzzBodies.h"
 #include "archive/RecordFile.h"
 #include "platform/Errors.h"
+#include "stats/AnalyticDelays.h"
+#include "stats/Delays.h"
+#include "stats/GroupSearch.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <span>
 
 namespace fuzz {
 
@@ -30,6 +36,94 @@ void check(bool condition)
     if (!condition)
         std::abort();
 }
+}
+
+// Splits the input into settings (the first `settingsBytes` bytes) and records (the rest, in
+// whole 26-byte records).
+struct Input {
+    std::vector<uint8_t> settings;
+    std::vector<RawRecord> records;
+
+    Input(const uint8_t* data, size_t size, size_t settingsBytes)
+        : settings(data, data + std::min(size, settingsBytes))
+    {
+        settings.resize(settingsBytes, 0);
+        const size_t rest = size > settingsBytes ? size - settingsBytes : 0;
+        records.resize(rest / RawRecord::Size);
+        if (!records.empty())
+            std::memcpy(records.data(), data + settingsBytes, records.size() * RawRecord::Size);
+    }
+    int setting(size_t i) const { return int(int8_t(settings[i])); }
+};
+
+void delayCore(const uint8_t* data, size_t size, Delays::NumberRange range)
+{
+    const Input in(data, size, 6);
+    const qint64 n = qint64(in.records.size());
+    const std::optional<qint64> lastDraws = in.settings[0] & 1 ? std::optional<qint64>(in.setting(1)) : std::nullopt;
+    const std::optional<qint64> cutOff = in.settings[0] & 2 ? std::optional<qint64>(in.setting(2)) : std::nullopt;
+    const Delays::Period period = Delays::choosePeriod(n, lastDraws, cutOff);
+    Delays::Table delay{}, frequency{};
+    delay.fill(qint16(in.setting(3)));
+    frequency.fill(qint16(in.setting(3)));
+    qint16 maxDelay = 0, maxFrequency = 0;
+    if (Delays::readable(period, n)) {
+        check(period.first >= 1 && period.last <= n && period.first <= period.last);
+        const std::span<const RawRecord> draws(in.records.data() + (period.first - 1), size_t(period.last - period.first + 1));
+        Delays::countDelays(draws, range, delay, maxDelay);
+        Delays::countFrequencies(draws, range, frequency, maxFrequency);
+        const qint64 length = qint64(draws.size());
+        for (int k = range.low; k <= range.high; ++k) {
+            check(delay[size_t(k)] >= 0 && delay[size_t(k)] <= length && delay[size_t(k)] <= maxDelay);
+            check(frequency[size_t(k)] >= 0 && frequency[size_t(k)] <= maxFrequency);
+        }
+    }
+    for (const Delays::Group& g : {Delays::firstGroup(delay, range, maxDelay), Delays::nextGroup(frequency, range, qint16(in.setting(4)))}) {
+        check(g.numbers.size() <= size_t(Delays::NextGroupSize));
+        for (int k : g.numbers)
+            check(k >= range.low && k <= range.high);
+    }
+}
+
+void delays(const uint8_t* data, size_t size) { delayCore(data, size, Delays::MainNumbers); }
+
+void euronumbers(const uint8_t* data, size_t size) { delayCore(data, size, Delays::Euronumbers); }
+
+void analytic(const uint8_t* data, size_t size)
+{
+    const Input in(data, size, 0);
+    const qint32 n = qint32(in.records.size());
+    const AnalyticDelays::Singles singles = AnalyticDelays::singles(in.records);
+    for (int k = 1; k <= 50; ++k)
+        check(singles.delay[size_t(k)] >= 0 && singles.delay[size_t(k)] <= n && singles.delay[size_t(k)] <= std::max(singles.maxDelay, 0));
+    for (int k = 0; k <= 90; ++k)
+        check(singles.lastDraw[size_t(k)] >= AnalyticDelays::Never && singles.lastDraw[size_t(k)] < n);
+    const AnalyticDelays::Duets duets = AnalyticDelays::duets(in.records);
+    for (int i = 1; i <= 50; ++i)
+        for (int j = i + 1; j <= 50; ++j) {
+            check(duets.delay[size_t(i)][size_t(j)] >= 0 && duets.delay[size_t(i)][size_t(j)] <= duets.maxDelay);
+            check(duets.delay[size_t(i)][size_t(j)] <= n);
+        }
+}
+
+void groupsearch(const uint8_t* data, size_t size)
+{
+    const Input in(data, size, 9);
+    GroupSearch::Selection selected{};
+    for (int k = 1; k <= 50; ++k)
+        selected[size_t(k)] = in.settings[size_t(k / 8)] >> (k % 8) & 1;
+    const int minimum = in.setting(7);
+    const int firstYear = in.settings[8] & 1 ? 2012 : 0;
+    const GroupSearch::Outcome out = GroupSearch::search(in.records, selected, minimum, firstYear);
+    check(out.frequency == qint16(std::min<size_t>(out.hits.size(), 32767)));
+    check(out.delay <= out.examined && out.maxDelay <= out.examined && out.frequency <= out.examined);
+    for (qint32 h : out.hits)
+        check(h >= 0 && h < qint32(in.records.size()));
+    for (qint32 h : out.hits) {
+        GroupSearch::dateLine(in.records[size_t(h)]);
+        GroupSearch::numbersLine(in.records[size_t(h)]);
+    }
+    GroupSearch::summaryLines(out);
 }
 
 void records(const uint8_t* data, size_t size)
@@ -68,6 +162,10 @@ const std::vector<Target>& targets()
 {
     static const std::vector<Target> list{
         {"records", records},
+        {"delays", delays},
+        {"euronumbers", euronumbers},
+        {"analytic", analytic},
+        {"groupsearch", groupsearch},
     };
     return list;
 }

@@ -17,4 +17,9 @@ const std::vector<Target>& targets();
 
 // The record file reader on an arbitrary file.
 void records(const uint8_t* data, size_t size);
+// The statistic cores on an arbitrary archive; the first bytes choose the settings.
+void delays(const uint8_t* data, size_t size);
+void euronumbers(const uint8_t* data, size_t size);
+void analytic(const uint8_t* data, size_t size);
+void groupsearch(const uint8_t* data, size_t size);
 }

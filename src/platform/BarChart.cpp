@@ -37,6 +37,7 @@ BarChart::BarChart(QWidget* parent, Orientation orientation, const std::vector<s
         m_sets.push_back(set);
     }
     m_labels.resize(m_sets.size());
+    m_values.resize(m_sets.size());
     m_marks.resize(m_sets.size());
     chart->addSeries(m_series);
 
@@ -70,39 +71,70 @@ QChart* BarChart::chart() const { return m_view->chart(); }
 
 void BarChart::clear(int series)
 {
+    dropBars(series);
+    sync();
+}
+
+// Empties a series; its mark items are kept, hidden, for the next appends.
+void BarChart::dropBars(int series)
+{
     QBarSet* set = m_sets.at(size_t(series));
     if (set->count() > 0)
         set->remove(0, set->count());
     m_labels[size_t(series)].clear();
+    m_values[size_t(series)].clear();
     for (QGraphicsSimpleTextItem* item : m_marks[size_t(series)])
-        delete item;
-    m_marks[size_t(series)].clear();
-    sync();
+        item->hide();
 }
 
 void BarChart::clearAll()
 {
     for (int i = 0; i < int(m_sets.size()); ++i)
-        clear(i);
+        dropBars(i);
+    sync();
 }
 
 void BarChart::append(int series, double value, const QString& label, const QColor& color)
 {
     QBarSet* set = m_sets.at(size_t(series));
-    set->setColor(color);
-    set->append(value);
+    if (set->color() != color)
+        set->setColor(color);
+    m_values[size_t(series)].push_back(value);
     m_labels[size_t(series)] << label;
-    auto* mark = new QGraphicsSimpleTextItem(chart());
-    mark->setZValue(10);
+    std::vector<QGraphicsSimpleTextItem*>& marks = m_marks[size_t(series)];
+    const size_t index = m_values[size_t(series)].size() - 1;
+    if (index == marks.size()) {
+        marks.push_back(new QGraphicsSimpleTextItem(chart()));
+        marks.back()->setZValue(10);
+    }
     const double whole = std::round(value);
-    mark->setText(whole == 0 && m_zeroMarks == ZeroMarks::Hidden ? QString() : QString::number(qint64(whole)));
-    m_marks[size_t(series)].push_back(mark);
+    marks[index]->setText(whole == 0 && m_zeroMarks == ZeroMarks::Hidden ? QString() : QString::number(qint64(whole)));
+    marks[index]->show();
+    if (m_held == 0)
+        flush();
+}
+
+BarChart::Batch::~Batch()
+{
+    if (--m_chart.m_held == 0)
+        m_chart.flush();
+}
+
+// Hands the gathered bars to the chart, one call per series, then lays it out once.
+void BarChart::flush()
+{
+    for (size_t i = 0; i < m_sets.size(); ++i) {
+        const std::vector<double>& values = m_values[i];
+        const qsizetype shown = m_sets[i]->count();
+        if (qsizetype(values.size()) > shown)
+            m_sets[i]->append(QList<qreal>(values.begin() + shown, values.end()));
+    }
     sync();
 }
 
-int BarChart::count(int series) const { return m_sets.at(size_t(series))->count(); }
+int BarChart::count(int series) const { return int(m_values.at(size_t(series)).size()); }
 
-double BarChart::value(int series, int index) const { return m_sets.at(size_t(series))->at(index); }
+double BarChart::value(int series, int index) const { return m_values.at(size_t(series)).at(size_t(index)); }
 
 QString BarChart::label(int series, int index) const { return m_labels.at(size_t(series)).value(index); }
 
@@ -119,8 +151,9 @@ void BarChart::setBackground(const QColor& color)
 QStringList BarChart::marks(int series) const
 {
     QStringList out;
-    for (const QGraphicsSimpleTextItem* item : m_marks.at(size_t(series)))
-        out << item->text();
+    const std::vector<QGraphicsSimpleTextItem*>& items = m_marks.at(size_t(series));
+    for (size_t k = 0; k < m_values.at(size_t(series)).size(); ++k)
+        out << items[k]->text();
     return out;
 }
 
@@ -132,8 +165,8 @@ void BarChart::sync()
     for (size_t i = 0; i < m_sets.size(); ++i) {
         if (m_labels[i].size() > longest->size())
             longest = &m_labels[i];
-        for (int k = 0; k < m_sets[i]->count(); ++k)
-            highest = std::max(highest, m_sets[i]->at(k));
+        for (double v : m_values[i])
+            highest = std::max(highest, v);
     }
     if (m_categoryAxis->categories() != *longest) {
         QStringList unique;
@@ -141,7 +174,8 @@ void BarChart::sync()
             unique << (unique.contains(l) ? l + QString(unique.count(l), u' ') : l);
         m_categoryAxis->setCategories(unique);
     }
-    m_valueAxis->setRange(0, std::max(1.0, std::ceil(highest * 1.12)));
+    m_valueAxis->setRange(0, std::max(1.0, std::ceil(highest * 1.1)));
+    m_valueAxis->applyNiceNumbers();
     placeMarks();
 }
 
@@ -151,10 +185,10 @@ void BarChart::placeMarks()
     const double groupWidth = m_series->barWidth();
     const int sets = int(m_sets.size());
     for (int s = 0; s < sets; ++s) {
-        for (int k = 0; k < int(m_marks[size_t(s)].size()); ++k) {
+        for (int k = 0; k < int(m_values[size_t(s)].size()); ++k) {
             QGraphicsSimpleTextItem* mark = m_marks[size_t(s)][size_t(k)];
             const double centre = k - groupWidth / 2 + (s + 0.5) * groupWidth / sets;
-            const double v = m_sets[size_t(s)]->at(k);
+            const double v = m_values[size_t(s)][size_t(k)];
             const QRectF box = mark->boundingRect();
             if (m_orientation == Orientation::Vertical) {
                 const QPointF top = chart()->mapToPosition(QPointF(centre, v), m_series);

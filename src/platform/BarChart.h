@@ -38,6 +38,19 @@ public:
     QValueAxis* valueAxis() const { return m_valueAxis; }
     QBarCategoryAxis* categoryAxis() const { return m_categoryAxis; }
 
+    // While a Batch lives, appends are gathered and the chart is laid out once at its end,
+    // so filling n bars costs O(n) rather than a relayout per bar.
+    class Batch {
+    public:
+        explicit Batch(BarChart& chart) : m_chart(chart) { ++m_chart.m_held; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        BarChart& m_chart;
+    };
+
     // Series are numbered from 0 in the order given to the constructor.
     void clear(int series);
     void clearAll();
@@ -56,6 +69,8 @@ public:
     QStringList marks(int series) const;
 
 private:
+    void flush();
+    void dropBars(int series);
     void sync();
     void placeMarks();
 
@@ -65,6 +80,8 @@ private:
     QValueAxis* m_valueAxis = nullptr;
     std::vector<QBarSet*> m_sets;
     std::vector<QStringList> m_labels;       // each series' own labels
+    std::vector<std::vector<double>> m_values; // each series' bars, ahead of the chart during a batch
+    int m_held = 0;
     std::vector<std::vector<QGraphicsSimpleTextItem*>> m_marks;
     Orientation m_orientation;
     ZeroMarks m_zeroMarks;

@@ -21,6 +21,7 @@ bool byDelay(const TForm1& form) { return form.OrderMode == QLatin1StringView("r
 // Appends each number's bars: its delay on Series1 and, when asked, its frequency on Series2.
 void appendBars(const TForm1& form, BarChart& chart, const Delays::Group& group, bool withFrequencies)
 {
+    BarChart::Batch batch(chart);
     for (int n : group.numbers) {
         const QString label = QString::number(n);
         chart.append(DelaySeries, form.NumberDelay[size_t(n)], label, chart.color(DelaySeries));

@@ -1,0 +1,110 @@
+// Takes the README's screenshots from the program's own windows, on the demo archive.
+//   sortivo-screenshots OUTPUT_DIR        (script/screenshots runs it under Xvfb)
+// Each shot opens its window the way a user does, clicking the named buttons, then saves
+// the window as a PNG.
+#include "archive/SimulatedDraws.h"
+#include "main/Application.h"
+#include "main/Unit1.h"
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <cstdio>
+
+namespace {
+struct Click {
+    const char* window;
+    const char* control;
+};
+struct Shot {
+    const char* file;
+    const char* window;
+    std::vector<Click> clicks;
+};
+
+QWidget* findWindow(TForm1& form1, const QString& name)
+{
+    if (name == QLatin1StringView("TForm1"))
+        return &form1;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(60);
+    }
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: sortivo-screenshots OUTPUT_DIR\n");
+        return 2;
+    }
+    const QDir out(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
+    QDir().mkpath(out.path());
+    QTemporaryDir work;
+    SimulatedDraws::write(work.filePath(QStringLiteral("estrazioni.dat")), SimulatedDraws::make(SimulatedDraws::DemoCount));
+    QDir::setCurrent(work.path());
+    QStringList messages;
+    setMessageSink([&](const QString& m) { messages << m; });
+
+    SortivoWindows windows;
+    TForm1& form1 = windows.Form1();
+    form1.show();
+    settle();
+
+    const std::vector<Shot> shots{
+        {"main.png", "TForm1", {}},
+        {"delays.png", "Tritardi", {{"TForm1", "SpeedButton5"}}},
+        {"euronumbers.png", "TRitardieuro", {{"TForm1", "SpeedButton19"}}},
+        {"analytic-sheet.png", "Tstat2", {{"TForm1", "SpeedButton11"}, {"Tstat2", "SpeedButton2"}}},
+        {"group-search.png",
+         "Tstat1",
+         {{"TForm1", "SpeedButton8"}, {"Tstat1", "p3"}, {"Tstat1", "p17"}, {"Tstat1", "p28"}, {"Tstat1", "p41"},
+          {"Tstat1", "p45"}, {"Tstat1", "SpeedButton21"}}},
+        {"editor.png", "Taggiorna", {{"TForm1", "SpeedButton7"}}},
+    };
+    int failures = 0;
+    for (const Shot& shot : shots) {
+        for (const Click& c : shot.clicks) {
+            QWidget* w = findWindow(form1, QString::fromLatin1(c.window));
+            QWidget* control = w ? (w->objectName() == QLatin1StringView(c.control)
+                                        ? w
+                                        : w->findChild<QWidget*>(QString::fromLatin1(c.control)))
+                                 : nullptr;
+            if (!control) {
+                std::fprintf(stderr, "screenshots: %s/%s not found\n", c.window, c.control);
+                ++failures;
+                continue;
+            }
+            QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+            settle();
+        }
+        QWidget* window = findWindow(form1, QString::fromLatin1(shot.window));
+        if (!window) {
+            ++failures;
+            continue;
+        }
+        window->show();
+        window->raise();
+        settle();
+        if (!window->grab().save(out.filePath(QString::fromLatin1(shot.file))))
+            ++failures;
+        if (window != &form1)
+            window->hide();
+    }
+    for (const QString& m : messages)
+        std::fprintf(stderr, "screenshots: message: %s\n", qPrintable(m));
+    return failures == 0 ? 0 : 1;
+}
