@@ -4,6 +4,7 @@
 #include "stats/AnalyticDelays.h"
 #include "stats/Delays.h"
 #include "stats/GroupSearch.h"
+#include "stats/PatternCores.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,6 +127,52 @@ void groupsearch(const uint8_t* data, size_t size)
     GroupSearch::summaryLines(out);
 }
 
+void consecutive(const uint8_t* data, size_t size)
+{
+    const Input in(data, size, 1);
+    const int span = 1 + in.settings[0] % Patterns::LongestSpan;
+    std::array<qint16, 51> delay{};
+    delay.fill(-7);
+    Patterns::consecutiveDelays(in.records, span, delay);
+    const qint64 n = qint64(in.records.size());
+    for (int g = 1; g <= 50; ++g)
+        check(delay[size_t(g)] == -7 || (delay[size_t(g)] >= 0 && delay[size_t(g)] <= n));
+}
+
+void distances(const uint8_t* data, size_t size)
+{
+    const Input in(data, size, 2);
+    check(Patterns::cyclometricDistance(in.setting(0), in.setting(1)) >= 0);
+    check(Patterns::cyclometricDistance(in.setting(0), in.setting(1)) <= Patterns::LongestDistance);
+    std::array<qint16, 46> delay{}, frequency{};
+    Patterns::distanceStats(in.records, delay, frequency);
+    const qint64 n = qint64(in.records.size());
+    for (int d = 1; d <= Patterns::LongestDistance; ++d) {
+        check(delay[size_t(d)] >= 0 && delay[size_t(d)] <= n);
+        check(frequency[size_t(d)] >= 0 && frequency[size_t(d)] <= n);
+        check(frequency[size_t(d)] > 0 || delay[size_t(d)] == n);
+    }
+}
+
+// The wizard's ranking on arbitrary delay and frequency tables (negative values included).
+void wizard(const uint8_t* data, size_t size)
+{
+    std::array<qint16, 91> delay{}, frequency{};
+    const size_t tables = std::min(size, sizeof delay + sizeof frequency);
+    std::memcpy(delay.data(), data, std::min(tables, sizeof delay));
+    if (tables > sizeof delay)
+        std::memcpy(frequency.data(), data + sizeof delay, tables - sizeof delay);
+    const int balance = size > tables ? data[tables] % Patterns::BalancePositions : 3;
+    const Patterns::WizardRows rows = Patterns::wizardRows(delay, frequency, balance);
+    std::array<bool, 51> seen{};
+    for (const auto& row : {rows.first, rows.second})
+        for (size_t k = 0; k < row.size(); ++k) {
+            check(row[k] >= 1 && row[k] <= 50 && !seen[size_t(row[k])]);
+            seen[size_t(row[k])] = true;
+            check(k == 0 || row[k - 1] < row[k]);
+        }
+}
+
 void records(const uint8_t* data, size_t size)
 {
     writeScratch(data, size);
@@ -166,6 +213,9 @@ const std::vector<Target>& targets()
         {"euronumbers", euronumbers},
         {"analytic", analytic},
         {"groupsearch", groupsearch},
+        {"consecutive", consecutive},
+        {"distances", distances},
+        {"wizard", wizard},
     };
     return list;
 }

@@ -22,4 +22,7 @@ void delays(const uint8_t* data, size_t size);
 void euronumbers(const uint8_t* data, size_t size);
 void analytic(const uint8_t* data, size_t size);
 void groupsearch(const uint8_t* data, size_t size);
+void consecutive(const uint8_t* data, size_t size);
+void distances(const uint8_t* data, size_t size);
+void wizard(const uint8_t* data, size_t size);
 }
