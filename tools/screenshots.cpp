@@ -73,6 +73,12 @@ int main(int argc, char* argv[])
          "Tstat1",
          {{"TForm1", "SpeedButton8"}, {"Tstat1", "p3"}, {"Tstat1", "p17"}, {"Tstat1", "p28"}, {"Tstat1", "p41"},
           {"Tstat1", "p45"}, {"Tstat1", "SpeedButton21"}}},
+        {"consecutive.png", "Tconsecutivi", {{"TForm1", "SpeedButton20"}, {"Tconsecutivi", "BitBtn1"}}},
+        {"distances.png", "Tdistanze", {{"TForm1", "SpeedButton17"}, {"Tdistanze", "BitBtn1"}}},
+        {"wizard.png",
+         "Tmigliori",
+         {{"TForm1", "SpeedButton16"}, {"Tmigliori", "SpeedButton5"}, {"Tmigliori", "SpeedButton5"},
+          {"Tmigliori", "SpeedButton2"}, {"Tmigliori", "RadioButton3"}, {"Tmigliori", "BitBtn1"}}},
         {"editor.png", "Taggiorna", {{"TForm1", "SpeedButton7"}}},
     };
     int failures = 0;
