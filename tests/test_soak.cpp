@@ -7,6 +7,15 @@
 #include <QTest>
 #include <unistd.h>
 
+// Under AddressSanitizer the bytes the program holds on the heap are known exactly; they are
+// checked beside the resident size, which also counts the sanitizer's own bookkeeping.
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+static qint64 heapBytes() { return qint64(__sanitizer_get_current_allocated_bytes()); }
+#else
+static qint64 heapBytes() { return -1; }
+#endif
+
 using namespace testing;
 
 // Opens every window, runs every statistic and closes the windows again, round after round:
@@ -39,7 +48,18 @@ class SoakTest : public QObject {
         QCoreApplication::processEvents();
     }
 
+    static inline QtMessageHandler previousHandler = nullptr;
+
+    // Every round raises and resizes windows; the off-screen platform warns each time, which says nothing here.
+    static void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (!text.startsWith(QLatin1String("This plugin does not support")))
+            previousHandler(type, context, text);
+    }
+
 private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(quietRaise); }
+
     void hundredRoundsOfEveryWindowKeepMemoryFlat()
     {
         WorkDir dir;
@@ -64,16 +84,24 @@ private slots:
         };
         run(app, round);
         const qint64 first = residentBytes();
+        const qint64 firstHeap = heapBytes();
         for (int i = 1; i < 100; ++i) {
             run(app, round);
             if (QTest::currentTestFailed())
                 return;
         }
         const qint64 last = residentBytes();
+        const qint64 lastHeap = heapBytes();
         qInfo("resident memory: %.1f MB after the first round, %.1f MB after the hundredth", first / 1048576.0,
               last / 1048576.0);
         QVERIFY(first > 0);
         QVERIFY2(last - first <= 5 * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(last - first)));
+        if (firstHeap >= 0) {
+            qInfo("heap in use: %.1f MB after the first round, %.1f MB after the hundredth", firstHeap / 1048576.0,
+                  lastHeap / 1048576.0);
+            QVERIFY2(lastHeap - firstHeap <= 5 * 1024 * 1024,
+                     qPrintable(QStringLiteral("heap grew by %1 bytes").arg(lastHeap - firstHeap)));
+        }
         for (const QString& window : {"Tritardi", "Tstat2", "Tconsecutivi", "Tdistanze", "Tmigliori"})
             QVERIFY2(app.window(window)->isHidden(), qPrintable(window));
     }
