@@ -9,14 +9,6 @@
 using namespace testing;
 
 namespace {
-std::vector<RawRecord> raw(const std::vector<TDrawRecord>& draws)
-{
-    std::vector<RawRecord> out;
-    for (const TDrawRecord& d : draws)
-        out.push_back(d.toRaw());
-    return out;
-}
-
 QString dateAt(const std::vector<TDrawRecord>& draws, qint32 index)
 {
     return index == AnalyticDelays::Never ? QString() : draws[size_t(index)].DateText;

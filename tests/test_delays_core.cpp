@@ -13,14 +13,6 @@ using Delays::NumberRange;
 using Delays::Table;
 
 namespace {
-std::vector<RawRecord> raw(const ArchiveBuilder& builder)
-{
-    std::vector<RawRecord> out;
-    for (const TDrawRecord& d : builder.draws())
-        out.push_back(d.toRaw());
-    return out;
-}
-
 RawRecord rawDraw(const std::array<qint16, 8>& numbers)
 {
     TDrawRecord d;
@@ -120,7 +112,7 @@ private slots:
         }
         b.draw("11/05/2012", {1, 2, 3, 4, 5}, {3, 5});
         b.draw("18/05/2012", {1, 8, 9, 10, 11}, {3, 5});
-        const std::vector<RawRecord> draws = raw(b);
+        const std::vector<RawRecord> draws = raw(b.draws());
 
         Table delay{}, frequency{};
         delay[51] = 99; // entries outside the range are left alone

@@ -8,14 +8,6 @@
 using namespace testing;
 
 namespace {
-std::vector<RawRecord> raw(const std::vector<TDrawRecord>& draws)
-{
-    std::vector<RawRecord> out;
-    for (const TDrawRecord& d : draws)
-        out.push_back(d.toRaw());
-    return out;
-}
-
 GroupSearch::Selection selection(const QSet<int>& group)
 {
     GroupSearch::Selection s{};

@@ -44,6 +44,15 @@ ArchiveBuilder& ArchiveBuilder::simulated(int count, quint32 seed)
     return *this;
 }
 
+std::vector<RawRecord> raw(const std::vector<TDrawRecord>& draws)
+{
+    std::vector<RawRecord> out;
+    out.reserve(draws.size());
+    for (const TDrawRecord& d : draws)
+        out.push_back(d.toRaw());
+    return out;
+}
+
 QByteArray ArchiveBuilder::bytes() const
 {
     QByteArray out;

@@ -43,6 +43,8 @@ private:
     std::vector<TDrawRecord> m_draws;
 };
 
+// The draws as the archive file stores them, for the statistic cores.
+std::vector<RawRecord> raw(const std::vector<TDrawRecord>& draws);
 TDrawRecord makeDraw(const QString& date, std::initializer_list<int> five, std::initializer_list<int> euro);
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
