@@ -9,6 +9,8 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
+#include <QIcon>
+#include <QImage>
 #include <QPrinter>
 #include <QTest>
 
@@ -17,6 +19,21 @@ using namespace testing;
 class PlatformTest : public QObject {
     Q_OBJECT
 private slots:
+    // The windows' icon is an SVG: it needs Qt's SVG image plugin at run time and must draw something.
+    void iconDrawsAtEverySize()
+    {
+        const QIcon icon(QStringLiteral(SORTIVO_ICON));
+        for (int side : {16, 48, 256}) {
+            const QImage image = icon.pixmap(side, side).toImage();
+            QCOMPARE(image.width(), side);
+            int opaque = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    opaque += qAlpha(image.pixel(x, y)) > 0;
+            QVERIFY2(opaque > side * side / 4, qPrintable(QString::number(side)));
+        }
+    }
+
     void convertAcceptsWholeNumbersOnly()
     {
         QCOMPARE(StrToInt("42"), 42);

@@ -80,6 +80,7 @@ int main(int argc, char* argv[])
          {{"TForm1", "SpeedButton16"}, {"Tmigliori", "SpeedButton5"}, {"Tmigliori", "SpeedButton5"},
           {"Tmigliori", "SpeedButton2"}, {"Tmigliori", "RadioButton3"}, {"Tmigliori", "BitBtn1"}}},
         {"editor.png", "Taggiorna", {{"TForm1", "SpeedButton7"}}},
+        {"info.png", "Tinfo", {}},
     };
     int failures = 0;
     for (const Shot& shot : shots) {
