@@ -2,6 +2,8 @@
 // Small factories for the controls every window uses, so that names, frames and colours are
 // set the same way everywhere. A control's objectName is its given name.
 #include <QColor>
+#include <QIcon>
+#include <QStyle>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,10 @@ QPushButton* newButton(QWidget* parent, const QString& name, const QString& capt
 QLineEdit* newEdit(QWidget* parent, const QString& name, int maxLength, const QString& text = {});
 // A read-only multi-line text box.
 QPlainTextEdit* newMemo(QWidget* parent, const QString& name, const QStringList& lines);
+
+// One of the style's standard icons, read from the style only when first drawn: loading them
+// decodes several images each, which would otherwise slow the start-up for windows not yet shown.
+QIcon standardIcon(QStyle::StandardPixmap which);
 
 // Background colour kept in the palette (QPalette::Window) so code and tests read it back.
 void setBackground(QWidget* widget, const QColor& color);

@@ -64,7 +64,7 @@ Tdistanze::Tdistanze(TForm1& form1)
     period.build(this, QStringLiteral("Set limits for calculation"));
     right->addWidget(period.GroupBox2);
     BitBtn1 = newHandButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Calculate"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    BitBtn1->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
     BitBtn1->setMinimumHeight(34);
     right->addWidget(BitBtn1);
 
@@ -98,7 +98,7 @@ Tdistanze::Tdistanze(TForm1& form1)
     right->addWidget(panel1);
     right->addStretch();
     BitBtn2 = newHandButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
-    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtn2->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     right->addWidget(BitBtn2);
 
     page->addWidget(newWrappedLabel(this, "Label13",

@@ -77,7 +77,7 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
     period.build(this, QStringLiteral("Set period for calculation"));
     right->addWidget(period.GroupBox2);
     BitBtn1 = newHandButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Calculate"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    BitBtn1->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
     BitBtn1->setMinimumHeight(34);
     right->addWidget(BitBtn1);
     QFrame* panel1 = newFrame(this, QStringLiteral("Panel1"));
@@ -93,7 +93,7 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
     right->addWidget(panel1);
     right->addStretch();
     BitBtn2 = newHandButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
-    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtn2->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     right->addWidget(BitBtn2);
 
     QLabel* label13 = newWrappedLabel(this, "Label13", QStringLiteral("Note: Calculation is based on the first 5 numbers drawn in the game"));

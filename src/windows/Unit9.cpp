@@ -39,7 +39,7 @@ Tmigliori::Tmigliori(TForm1& form1)
 
     // ---- Title and explanation ----
     auto* title = newButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("The Wizard !"));
-    title->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    title->setIcon(standardIcon(QStyle::SP_MessageBoxInformation));
     title->setFlat(true);
     setBold(title, 1.8);
     setTextColor(title, Colors::Red);
@@ -85,7 +85,7 @@ Tmigliori::Tmigliori(TForm1& form1)
         rows->addWidget(SecondRow[size_t(i)], 1, 1 + i);
     }
     auto* picture = newButton(panel2, QStringLiteral("SpeedButton4"), QString());
-    picture->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    picture->setIcon(standardIcon(QStyle::SP_DialogHelpButton));
     picture->setIconSize(QSize(40, 40));
     picture->setFlat(true);
     rows->addWidget(picture, 0, 6, 2, 1);
@@ -112,9 +112,9 @@ Tmigliori::Tmigliori(TForm1& form1)
     calculation->addLayout(drawLine);
     auto* moves = new QHBoxLayout;
     SpeedButton5 = newButton(panel15, QStringLiteral("SpeedButton5"), QStringLiteral("Back"));
-    SpeedButton5->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    SpeedButton5->setIcon(standardIcon(QStyle::SP_ArrowBack));
     SpeedButton6 = newButton(panel15, QStringLiteral("SpeedButton6"), QStringLiteral("Ahead"));
-    SpeedButton6->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    SpeedButton6->setIcon(standardIcon(QStyle::SP_ArrowForward));
     SpeedButton7 = newButton(panel15, QStringLiteral("SpeedButton7"), QStringLiteral("Last"));
     for (QPushButton* b : {SpeedButton5, SpeedButton6, SpeedButton7})
         moves->addWidget(b);
@@ -145,7 +145,7 @@ Tmigliori::Tmigliori(TForm1& form1)
     left->addWidget(panel15);
 
     SpeedButton2 = newButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("Calculate"));
-    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    SpeedButton2->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
     setBold(SpeedButton2, 1.4);
     SpeedButton2->setMinimumHeight(44);
     left->addWidget(SpeedButton2);
@@ -218,7 +218,7 @@ Tmigliori::Tmigliori(TForm1& form1)
     auto* bottom = new QHBoxLayout(panel19);
     bottom->addStretch();
     SpeedButton3 = newButton(panel19, QStringLiteral("SpeedButton3"), QStringLiteral("Close"));
-    SpeedButton3->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    SpeedButton3->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     bottom->addWidget(SpeedButton3);
     page->addWidget(panel19);
 
