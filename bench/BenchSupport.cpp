@@ -35,6 +35,12 @@ TForm1& form1()
         qputenv("QT_QPA_PLATFORM", "offscreen");
         enterLargeArchive();
         app = std::make_unique<QApplication>(argc, argv);
+        // The off-screen platform warns at every raise of a window, which would bury the figures.
+        static const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (!text.startsWith(QLatin1String("This plugin does not support")))
+                    previous(type, context, text);
+            });
         setMessageSink([](const QString&) {});
         windows = std::make_unique<SortivoWindows>();
         // The windows hold charts: they must go before the chart library's own statics, which
