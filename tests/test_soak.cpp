@@ -48,18 +48,7 @@ class SoakTest : public QObject {
         QCoreApplication::processEvents();
     }
 
-    static inline QtMessageHandler previousHandler = nullptr;
-
-    // Every round raises and resizes windows; the off-screen platform warns each time, which says nothing here.
-    static void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (!text.startsWith(QLatin1String("This plugin does not support")))
-            previousHandler(type, context, text);
-    }
-
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(quietRaise); }
-
     void hundredRoundsOfEveryWindowKeepMemoryFlat()
     {
         WorkDir dir;

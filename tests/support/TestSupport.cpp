@@ -94,7 +94,24 @@ QStringList MessageCapture::take()
     return out;
 }
 
-App::App() : m_windows(std::make_unique<SortivoWindows>()) { form1().show(); }
+namespace {
+QtMessageHandler previousHandler = nullptr;
+
+// Clicks raise and resize windows; the off-screen platform the tests run on warns each time,
+// which says nothing about the program and buries what does.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
+        previousHandler(type, context, text);
+}
+}
+
+App::App() : m_windows(std::make_unique<SortivoWindows>())
+{
+    static const bool quiet = (previousHandler = qInstallMessageHandler(quietOffscreen), true);
+    Q_UNUSED(quiet);
+    form1().show();
+}
 
 App::~App() = default;
 
