@@ -36,8 +36,8 @@ TForm1& form1()
         enterLargeArchive();
         app = std::make_unique<QApplication>(argc, argv);
         // The off-screen platform warns at every raise of a window, which would bury the figures.
-        static const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        static const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
                 if (!text.startsWith(QLatin1String("This plugin does not support")))
                     previous(type, context, text);
             });

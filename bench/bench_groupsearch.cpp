@@ -1,8 +1,8 @@
 #include "BenchSupport.h"
 #include "archive/ArchiveState.h"
 #include "main/Unit1.h"
-#include "stats/GroupSearch.h"
 #include "platform/ReportBox.h"
+#include "stats/GroupSearch.h"
 #include "windows/Unit3.h"
 
 #include <QApplication>

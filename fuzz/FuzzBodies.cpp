@@ -45,8 +45,7 @@ struct Input {
     std::vector<uint8_t> settings;
     std::vector<RawRecord> records;
 
-    Input(const uint8_t* data, size_t size, size_t settingsBytes)
-        : settings(data, data + std::min(size, settingsBytes))
+    Input(const uint8_t* data, size_t size, size_t settingsBytes) : settings(data, data + std::min(size, settingsBytes))
     {
         settings.resize(settingsBytes, 0);
         const size_t rest = size > settingsBytes ? size - settingsBytes : 0;
@@ -70,7 +69,8 @@ void delayCore(const uint8_t* data, size_t size, Delays::NumberRange range)
     qint16 maxDelay = 0, maxFrequency = 0;
     if (Delays::readable(period, n)) {
         check(period.first >= 1 && period.last <= n && period.first <= period.last);
-        const std::span<const RawRecord> draws(in.records.data() + (period.first - 1), size_t(period.last - period.first + 1));
+        const std::span<const RawRecord> draws(in.records.data() + (period.first - 1),
+                                               size_t(period.last - period.first + 1));
         Delays::countDelays(draws, range, delay, maxDelay);
         Delays::countFrequencies(draws, range, frequency, maxFrequency);
         const qint64 length = qint64(draws.size());
@@ -79,7 +79,8 @@ void delayCore(const uint8_t* data, size_t size, Delays::NumberRange range)
             check(frequency[size_t(k)] >= 0 && frequency[size_t(k)] <= maxFrequency);
         }
     }
-    for (const Delays::Group& g : {Delays::firstGroup(delay, range, maxDelay), Delays::nextGroup(frequency, range, qint16(in.setting(4)))}) {
+    for (const Delays::Group& g :
+         {Delays::firstGroup(delay, range, maxDelay), Delays::nextGroup(frequency, range, qint16(in.setting(4)))}) {
         check(g.numbers.size() <= size_t(Delays::NextGroupSize));
         for (int k : g.numbers)
             check(k >= range.low && k <= range.high);
@@ -96,7 +97,8 @@ void analytic(const uint8_t* data, size_t size)
     const qint32 n = qint32(in.records.size());
     const AnalyticDelays::Singles singles = AnalyticDelays::singles(in.records);
     for (int k = 1; k <= 50; ++k)
-        check(singles.delay[size_t(k)] >= 0 && singles.delay[size_t(k)] <= n && singles.delay[size_t(k)] <= std::max(singles.maxDelay, 0));
+        check(singles.delay[size_t(k)] >= 0 && singles.delay[size_t(k)] <= n &&
+              singles.delay[size_t(k)] <= std::max(singles.maxDelay, 0));
     for (int k = 0; k <= 90; ++k)
         check(singles.lastDraw[size_t(k)] >= AnalyticDelays::Never && singles.lastDraw[size_t(k)] < n);
     const AnalyticDelays::Duets duets = AnalyticDelays::duets(in.records);
@@ -208,14 +210,9 @@ void records(const uint8_t* data, size_t size)
 const std::vector<Target>& targets()
 {
     static const std::vector<Target> list{
-        {"records", records},
-        {"delays", delays},
-        {"euronumbers", euronumbers},
-        {"analytic", analytic},
-        {"groupsearch", groupsearch},
-        {"consecutive", consecutive},
-        {"distances", distances},
-        {"wizard", wizard},
+        {"records", records},     {"delays", delays},           {"euronumbers", euronumbers},
+        {"analytic", analytic},   {"groupsearch", groupsearch}, {"consecutive", consecutive},
+        {"distances", distances}, {"wizard", wizard},
     };
     return list;
 }

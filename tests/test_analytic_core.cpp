@@ -22,7 +22,10 @@ std::vector<TDrawRecord> randomArchive(std::mt19937& random, int count, int pool
     std::uniform_int_distribution<int> number(1, pool), percent(0, 99), odd(-40, 400);
     for (int k = 0; k < count; ++k) {
         TDrawRecord d;
-        d.DateText = percent(random) < 5 ? QStringLiteral("1/2/2013xyz") : QStringLiteral("%1/%2/2013").arg(k % 28 + 1, 2, 10, QChar(u'0')).arg(k % 12 + 1, 2, 10, QChar(u'0'));
+        d.DateText =
+            percent(random) < 5
+                ? QStringLiteral("1/2/2013xyz")
+                : QStringLiteral("%1/%2/2013").arg(k % 28 + 1, 2, 10, QChar(u'0')).arg(k % 12 + 1, 2, 10, QChar(u'0'));
         for (int pos = 1; pos <= 7; ++pos)
             d.Numbers[size_t(pos)] = qint16(number(random));
         if (percent(random) < 10)
@@ -46,7 +49,8 @@ class AnalyticCoreTest : public QObject {
         for (int n = 1; n <= 50; ++n)
             QVERIFY2(got.delay[size_t(n)] == want.delay[size_t(n)], qPrintable(QStringLiteral("delay of %1").arg(n)));
         for (int n = 0; n <= 90; ++n)
-            QVERIFY2(dateAt(draws, got.lastDraw[size_t(n)]) == want.date[size_t(n)], qPrintable(QStringLiteral("date of %1").arg(n)));
+            QVERIFY2(dateAt(draws, got.lastDraw[size_t(n)]) == want.date[size_t(n)],
+                     qPrintable(QStringLiteral("date of %1").arg(n)));
         QCOMPARE(got.maxDelay, want.maxDelay);
     }
 
@@ -59,9 +63,11 @@ class AnalyticCoreTest : public QObject {
             for (int j = 0; j <= 50; ++j) {
                 const bool duet = i >= 1 && i < j;
                 const QString where = QStringLiteral("duet %1 %2").arg(i).arg(j);
-                QVERIFY2(got.delay[size_t(i)][size_t(j)] == (duet ? want.delay[size_t(i)][size_t(j)] : 0), qPrintable(where));
+                QVERIFY2(got.delay[size_t(i)][size_t(j)] == (duet ? want.delay[size_t(i)][size_t(j)] : 0),
+                         qPrintable(where));
                 if (duet)
-                    QVERIFY2(dateAt(draws, got.lastDraw[size_t(i)][size_t(j)]) == want.date[size_t(i)][size_t(j)], qPrintable(where));
+                    QVERIFY2(dateAt(draws, got.lastDraw[size_t(i)][size_t(j)]) == want.date[size_t(i)][size_t(j)],
+                             qPrintable(where));
             }
         QCOMPARE(got.maxDelay, want.maxDelay);
     }
@@ -76,7 +82,8 @@ private slots:
         std::vector<TDrawRecord> draws;
         for (int k = 0; k < 40; ++k) {
             const int base = 5 * (k % 10);
-            TDrawRecord d = makeDraw(QStringLiteral("d%1").arg(k), {base + 1, base + 2, base + 3, base + 4, base + 5}, {1, 2});
+            TDrawRecord d =
+                makeDraw(QStringLiteral("d%1").arg(k), {base + 1, base + 2, base + 3, base + 4, base + 5}, {1, 2});
             if (k == 10 || k == 20)
                 d.Numbers[1] = 2;
             draws.push_back(d);
@@ -113,7 +120,8 @@ private slots:
         std::mt19937 random(20121005);
         for (int round = 0; round < 40; ++round) {
             // The first archive is empty; every fifth is long enough for every duet to come out.
-            const int count = round == 0 ? 0 : std::uniform_int_distribution<int>(1, 300)(random) + (round % 5 == 4 ? 3000 : 0);
+            const int count =
+                round == 0 ? 0 : std::uniform_int_distribution<int>(1, 300)(random) + (round % 5 == 4 ? 3000 : 0);
             const int pool = round % 3 == 0 ? 12 : 50;
             const std::vector<TDrawRecord> draws = randomArchive(random, count, pool);
             checkSingles(draws);

@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <random>
 #include <map>
+#include <random>
 
 using namespace testing;
 
@@ -74,7 +74,6 @@ QStringList expectedRows(const QStringList& filled, int total)
     return out;
 }
 
-
 // The lines of a one-page printed PDF, rebuilt from the positions of its words: the sheet prints
 // in a fixed-pitch font, so a word's left edge gives its column and its top edge its line. Lines
 // that hold only spaces come back empty.
@@ -83,7 +82,8 @@ QStringList printedLines(const QString& file)
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     p.waitForFinished(60000);
-    static const QRegularExpression word(QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re"));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re"));
     std::map<double, QString> lines; // top edge -> text
     double charWidth = 0, margin = 0;
     for (const QRegularExpressionMatch& m : word.globalMatch(QString::fromUtf8(p.readAllStandardOutput()))) {
@@ -148,7 +148,8 @@ class AnalyticSheetTest : public QObject {
         QCOMPARE(sheet.rows(), expectedRows(reference::singleRows(archive.draws()), singles.maxDelay));
         sheet.duet();
         QCOMPARE(sheet.header(), QStringLiteral("Delay (Draws)|Duet|Date Last Drawn|"));
-        QCOMPARE(sheet.rows(), expectedRows(reference::duetRows(archive.draws()), reference::duets(archive.draws()).maxDelay));
+        QCOMPARE(sheet.rows(),
+                 expectedRows(reference::duetRows(archive.draws()), reference::duets(archive.draws()).maxDelay));
         QCOMPARE(messages.messages, QStringList());
         if (qEnvironmentVariableIsSet("SORTIVO_SCREENSHOTS")) {
             const QString folder = qEnvironmentVariable("SORTIVO_SCREENSHOTS");
@@ -164,7 +165,8 @@ private slots:
         ThreeDrawSheet three;
         auto& [dir, written, messages, app, sheet] = three;
         QVERIFY(sheet.window()->isVisible());
-        QCOMPARE(sheet.window()->windowTitle(), QStringLiteral("Analytic Sheet showing delay of duet and single numbers"));
+        QCOMPARE(sheet.window()->windowTitle(),
+                 QStringLiteral("Analytic Sheet showing delay of duet and single numbers"));
         QCOMPARE(sheet.grid->rowCount() + 1, 4006);
         QCOMPARE(sheet.grid->columnCount(), 4);
         QCOMPARE(sheet.header(), QStringLiteral("|||"));
@@ -173,7 +175,8 @@ private slots:
         QVERIFY(app.get<QPlainTextEdit>("Tstat2", "Memo1")->isHidden());
         QVERIFY(app.get<QPlainTextEdit>("Tstat2", "Memo2")->isHidden());
         QStringList captions;
-        for (const char* name : {"SpeedButton2", "SpeedButton1", "SpeedButton3", "SpeedButton4", "SpeedButton5", "Button1"})
+        for (const char* name :
+             {"SpeedButton2", "SpeedButton1", "SpeedButton3", "SpeedButton4", "SpeedButton5", "Button1"})
             captions << sheet.button(name)->text();
         QCOMPARE(captions, (QStringList{"Duet", "Single numbers", "Help", "Close", "Print", "About the printing"}));
     }
@@ -185,7 +188,8 @@ private slots:
         ThreeDrawSheet three;
         auto& [dir, written, messages, app, sheet] = three;
         sheet.single();
-        const QStringList wanted{"3|" + NeverDrawnOfThree + "||", "2| 8 29|05/04/2012|", "1| 10 11 12 13 14|12/04/2012|"};
+        const QStringList wanted{"3|" + NeverDrawnOfThree + "||", "2| 8 29|05/04/2012|",
+                                 "1| 10 11 12 13 14|12/04/2012|"};
         QCOMPARE(sheet.header(), QStringLiteral("Delay (Draws)|Numbers|Date Last Drawn|"));
         QCOMPARE(sheet.rows(), wanted);
         QVERIFY(sheet.label3()->isHidden());
@@ -241,7 +245,8 @@ private slots:
             for (int j = i + 1; j <= 50; ++j)
                 if (!(j <= 5 || (i >= 6 && j <= 10)))
                     never += QStringLiteral("(%1 %2)").arg(i).arg(j);
-        QCOMPARE(sheet.rows(), (QStringList{"2|" + never + "||", "1|(1 2)(1 3)(1 4)(1 5)(2 3)(2 4)(2 5)(3 4)(3 5)(4 5)|05/04/2012|"}));
+        QCOMPARE(sheet.rows(), (QStringList{"2|" + never + "||",
+                                            "1|(1 2)(1 3)(1 4)(1 5)(2 3)(2 4)(2 5)(3 4)(3 5)(4 5)|05/04/2012|"}));
         QVERIFY(never.startsWith(QStringLiteral("(1 6)(1 7)")) && never.size() > 1000);
 
         sheet.releaseOver(1, 1);
@@ -276,8 +281,10 @@ private slots:
         }
         QCOMPARE(seen, (QStringList{"Chiudi Istruzioni shown", "Istruzioni hidden", "Chiudi Istruzioni shown",
                                     "Chiudi Avviso shown", "Avviso Circa la Stampa hidden"}));
-        QVERIFY(memo1->toPlainText().startsWith(QStringLiteral("THIS SHEET SHOWS THE DELAY OF DUETS \nand SINGLE NUMBERS\n\n")));
-        QCOMPARE(memo2->toPlainText(), QStringLiteral("Printing can be very long.\nPrepare your printer\nthen go ahead."));
+        QVERIFY(memo1->toPlainText().startsWith(
+            QStringLiteral("THIS SHEET SHOWS THE DELAY OF DUETS \nand SINGLE NUMBERS\n\n")));
+        QCOMPARE(memo2->toPlainText(),
+                 QStringLiteral("Printing can be very long.\nPrepare your printer\nthen go ahead."));
     }
 
     // Every closing empties the rows and the group tables; the header and row count stay.
@@ -318,10 +325,10 @@ private slots:
         QCOMPARE(files.size(), 2);
         QCOMPARE(printedLines(files[0]), QStringList{"Stampa del Tabellone Analitico"});
         const QString gapBefore(11, u' '), gapAfter(12, u' ');
-        QCOMPARE(printedLines(files[1]), (QStringList{"Stampa del Tabellone Analitico", "", "",
-                                                      "3" + gapBefore + NeverDrawnOfThree.chopped(1),
-                                                      "2" + gapBefore + " 8 29" + gapAfter + "05/04/2012",
-                                                      "1" + gapBefore + " 10 11 12 13 14" + gapAfter + "12/04/2012"}));
+        QCOMPARE(printedLines(files[1]),
+                 (QStringList{"Stampa del Tabellone Analitico", "", "", "3" + gapBefore + NeverDrawnOfThree.chopped(1),
+                              "2" + gapBefore + " 8 29" + gapAfter + "05/04/2012",
+                              "1" + gapBefore + " 10 11 12 13 14" + gapAfter + "12/04/2012"}));
     }
 
     void printingWithoutAPrinterSaysSo()
@@ -400,7 +407,8 @@ private slots:
     {
         ArchiveBuilder archive;
         for (int k = 0; k < 10; ++k)
-            archive.draw(QStringLiteral("%1/03/2012").arg(k + 1, 2, 10, QChar(u'0')), {5 * k + 1, 5 * k + 2, 5 * k + 3, 5 * k + 4, 5 * k + 5}, {1, 2});
+            archive.draw(QStringLiteral("%1/03/2012").arg(k + 1, 2, 10, QChar(u'0')),
+                         {5 * k + 1, 5 * k + 2, 5 * k + 3, 5 * k + 4, 5 * k + 5}, {1, 2});
         for (int k = 0; k < 6000; ++k)
             archive.draw(QStringLiteral("01/01/2013"), {1, 2, 3, 4, 5}, {1, 2});
         checkBothViews(archive);

@@ -1,8 +1,8 @@
-#include "support/TestSupport.h"
 #include "archive/ArchiveState.h"
 #include "archive/RecordFile.h"
 #include "archive/SimulatedDraws.h"
 #include "platform/Errors.h"
+#include "support/TestSupport.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "support/TestSupport.h"
 #include "main/Unit1.h"
 #include "platform/Printing.h"
+#include "support/TestSupport.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -42,17 +42,21 @@ class BadInputTest : public QObject {
     static QStringList badTexts(const QLineEdit* edit)
     {
         const int room = qMin(edit->maxLength(), 12);
-        return {QString(), QStringLiteral("abc"), QStringLiteral("-"), QStringLiteral("+"),
-                QString(room, u' '), QString(room, u'9'), QStringLiteral("-") + QString(qMax(0, room - 1), u'9')};
+        return {QString(),
+                QStringLiteral("abc"),
+                QStringLiteral("-"),
+                QStringLiteral("+"),
+                QString(room, u' '),
+                QString(room, u'9'),
+                QStringLiteral("-") + QString(qMax(0, room - 1), u'9')};
     }
 
     // A possible draw in every field of the editor, so that only the bad text is wrong.
     static void fillEditor(App& app)
     {
-        const QList<QPair<const char*, const char*>> fields{{"ed1", "05"}, {"ed2", "10"}, {"ed3", "2013"},
-                                                            {"Edit1", "1"}, {"Edit2", "2"}, {"Edit3", "3"},
-                                                            {"Edit4", "4"}, {"Edit5", "5"}, {"Edit6", "1"},
-                                                            {"Edit7", "2"}};
+        const QList<QPair<const char*, const char*>> fields{
+            {"ed1", "05"},  {"ed2", "10"},  {"ed3", "2013"}, {"Edit1", "1"}, {"Edit2", "2"},
+            {"Edit3", "3"}, {"Edit4", "4"}, {"Edit5", "5"},  {"Edit6", "1"}, {"Edit7", "2"}};
         for (const auto& [name, text] : fields)
             app.get<QLineEdit>("Taggiorna", QString::fromLatin1(name))->setText(QString::fromLatin1(text));
     }
@@ -109,9 +113,9 @@ private slots:
                         else
                             press(app, window, QString::fromLatin1(step));
                     }
-                    if (std::find_if(action.presses.begin(), action.presses.end(),
-                                     [](const char* s) { return QLatin1StringView(s) == QLatin1StringView("@"); })
-                        == action.presses.end()) {
+                    if (std::find_if(action.presses.begin(), action.presses.end(), [](const char* s) {
+                            return QLatin1StringView(s) == QLatin1StringView("@");
+                        }) == action.presses.end()) {
                         edit->setText(text);
                         for (const char* step : action.presses)
                             press(app, window, QString::fromLatin1(step));

@@ -59,8 +59,8 @@ private slots:
         // A one-draw period: the groups the draw hits show 0, all others 1.
         w.period(2, 2);
         w.press("Button2");
-        QCOMPARE(bars(*w.chart, 0), (QStringList{"1=1", "2=1", "3=1", "4=1", "5=1", "6=1", "7=1", "8=1", "9=1",
-                                                 "10=0", "11=0", "12=0", "13=1", "14=1", "15=1"}));
+        QCOMPARE(bars(*w.chart, 0), (QStringList{"1=1", "2=1", "3=1", "4=1", "5=1", "6=1", "7=1", "8=1", "9=1", "10=0",
+                                                 "11=0", "12=0", "13=1", "14=1", "15=1"}));
 
         // "2 num": only g and g + 1 together reset group g; 50-51 and 0 reset nothing.
         w.size(2);

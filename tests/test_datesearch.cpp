@@ -1,5 +1,5 @@
-#include "support/TestSupport.h"
 #include "main/Unit1.h"
+#include "support/TestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,9 +37,10 @@ class DateSearchTest : public QObject {
     }
     static const QStringList& navigationButtons()
     {
-        static const QStringList names{"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton6",
-                                       "SpeedButton5", "SpeedButton7", "SpeedButton8", "SpeedButton9", "SpeedButton10",
-                                       "SpeedButton11", "SpeedButton12", "SpeedButton14"};
+        static const QStringList names{"SpeedButton1", "SpeedButton2",  "SpeedButton3",  "SpeedButton4",
+                                       "SpeedButton6", "SpeedButton5",  "SpeedButton7",  "SpeedButton8",
+                                       "SpeedButton9", "SpeedButton10", "SpeedButton11", "SpeedButton12",
+                                       "SpeedButton14"};
         return names;
     }
     static bool navigationEnabled(App& app, bool expected)
@@ -96,13 +97,22 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("yearAfter");
-        QTest::newRow("all empty") << "" << "" << "" << QStringList{"Error, check year", "Write the day", "Write the month"} << "";
-        QTest::newRow("year 2011") << "05" << "10" << "2011" << QStringList{"Error, check year"} << "";
-        QTest::newRow("year 2100") << "05" << "10" << "2100" << QStringList{"Error, check year"} << "";
-        QTest::newRow("year ok, no day") << "" << "10" << "2012" << QStringList{"Write the day"} << "2012";
-        QTest::newRow("one-digit day and month") << "5" << "3" << "2012"
-                                                 << QStringList{"Write the day using TWO digits", "Write the month using TWO digits"}
-                                                 << "2012";
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << "" << QStringList{"Error, check year", "Write the day", "Write the month"} << "";
+        QTest::newRow("year 2011") << "05"
+                                   << "10"
+                                   << "2011" << QStringList{"Error, check year"} << "";
+        QTest::newRow("year 2100") << "05"
+                                   << "10"
+                                   << "2100" << QStringList{"Error, check year"} << "";
+        QTest::newRow("year ok, no day") << ""
+                                         << "10"
+                                         << "2012" << QStringList{"Write the day"} << "2012";
+        QTest::newRow("one-digit day and month")
+            << "5"
+            << "3"
+            << "2012" << QStringList{"Write the day using TWO digits", "Write the month using TWO digits"} << "2012";
     }
     void checksReportInOrder()
     {

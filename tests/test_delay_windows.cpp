@@ -1,14 +1,15 @@
 // The delay and frequency windows of the main numbers and of the Euronumbers, driven through
 // their buttons over hand-made archives: the bars, the periods, the order switch they share,
 // the chart's colour, the help text and printing.
-#include "support/TestSupport.h"
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
 #include "platform/Printing.h"
 #include "platform/Widgets.h"
+#include "support/TestSupport.h"
 #include "windows/DelayChartWindow.h"
 #include "windows/Unit9.h"
 
+#include <QBarCategoryAxis>
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
@@ -23,7 +24,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-#include <QBarCategoryAxis>
 #include <QValueAxis>
 
 using namespace testing;
@@ -139,8 +139,8 @@ private slots:
         auto* next = app.get<QPushButton>("Tritardi", "SpeedButton1");
         QVERIFY(next->isHidden());
         next->click();
-        QCOMPARE(bars(chart, 0), join({run(24, 26, 5), run(28, 31, 4), run(32, 36, 3), run(37, 41, 2),
-                                       run(42, 46, 1), "27=0", run(47, 50, 0)}));
+        QCOMPARE(bars(chart, 0), join({run(24, 26, 5), run(28, 31, 4), run(32, 36, 3), run(37, 41, 2), run(42, 46, 1),
+                                       "27=0", run(47, 50, 0)}));
         QCOMPARE(chart->count(1), 0);
         QCOMPARE(app.form1().GroupCutValue, qint16(5));
         QCOMPARE(messages.messages, QStringList());
@@ -431,7 +431,7 @@ private slots:
                 press(app, window, "SpeedButton2");
                 seen << chart->background();
             }
-            const QList<QColor> cycle{QColor(0, 255, 255), scrollBarColor(), QColor(0, 128, 0), QColor(0, 0, 0),
+            const QList<QColor> cycle{QColor(0, 255, 255), scrollBarColor(),  QColor(0, 128, 0),    QColor(0, 0, 0),
                                       QColor(128, 0, 128), QColor(0, 0, 128), QColor(255, 255, 255)};
             QCOMPARE(seen, cycle);
         }

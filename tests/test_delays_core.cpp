@@ -1,7 +1,7 @@
 // The delay and frequency counts and the group selection, on hand-made and randomised draws,
 // against a step-by-step reference written here.
-#include "support/TestSupport.h"
 #include "stats/Delays.h"
+#include "support/TestSupport.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -80,7 +80,8 @@ QString describe(const Delays::Group& g)
     QStringList parts;
     for (int n : g.numbers)
         parts << QString::number(n);
-    return parts.join(u' ') + QStringLiteral(" cut ") + (g.cutValue ? QString::number(*g.cutValue) : QStringLiteral("-"));
+    return parts.join(u' ') + QStringLiteral(" cut ") +
+           (g.cutValue ? QString::number(*g.cutValue) : QStringLiteral("-"));
 }
 
 qint16 randomNumber(QRandomGenerator& rng, NumberRange range)
@@ -120,8 +121,8 @@ private slots:
         qint16 maxDelay = -1, maxFrequency = -1;
         Delays::countDelays(draws, Delays::MainNumbers, delay, maxDelay);
         Delays::countFrequencies(draws, Delays::MainNumbers, frequency, maxFrequency);
-        const std::map<int, int> expectedDelays{{1, 0}, {2, 1}, {5, 1}, {6, 2}, {7, 10}, {8, 0}, {11, 0},
-                                                 {12, 9}, {16, 9}, {17, 8}, {46, 3}, {47, 2}, {50, 2}};
+        const std::map<int, int> expectedDelays{{1, 0},  {2, 1},  {5, 1},  {6, 2},  {7, 10}, {8, 0}, {11, 0},
+                                                {12, 9}, {16, 9}, {17, 8}, {46, 3}, {47, 2}, {50, 2}};
         for (const auto& [n, d] : expectedDelays)
             QCOMPARE(delay[size_t(n)], qint16(d));
         QCOMPARE(*std::max_element(delay.begin() + 1, delay.begin() + 51), qint16(10));
@@ -255,7 +256,7 @@ private slots:
             Table key;
             const int spread = 1 + int(rng.bounded(round % 2 ? 6 : 60)); // few values: many ties
             for (qint16& v : key)
-                v = qint16(int(rng.bounded(spread + 2)) - 1);            // some -1, some above the top
+                v = qint16(int(rng.bounded(spread + 2)) - 1); // some -1, some above the top
             const int top = int(rng.bounded(spread + 1));
             const auto first = Delays::firstGroup(key, range, qint16(top));
             QCOMPARE(describe(first), describe(referenceGroup(key, range, top, 1, 25)));
@@ -280,7 +281,8 @@ private slots:
         QCOMPARE(first.numbers[24], 30);
         QCOMPARE(first.cutValue, std::optional<qint16>(9));
         const auto next = Delays::nextGroup(delay, Delays::MainNumbers, *first.cutValue);
-        QCOMPARE(std::vector<int>(next.numbers.begin(), next.numbers.begin() + 5), (std::vector<int>{25, 30, 41, 24, 26}));
+        QCOMPARE(std::vector<int>(next.numbers.begin(), next.numbers.begin() + 5),
+                 (std::vector<int>{25, 30, 41, 24, 26}));
         QCOMPARE(next.numbers.size(), size_t(27)); // the three, 24, and the 23 numbers at 0
         QVERIFY(!next.cutValue);
     }

@@ -73,7 +73,9 @@ struct Editor {
             allOn = allOn && field(name)->isEnabled();
             allOff = allOff && !field(name)->isEnabled();
         }
-        return out + (allOn ? QStringLiteral(" fields on") : allOff ? QStringLiteral(" fields off") : QStringLiteral(" fields mixed"));
+        return out + (allOn    ? QStringLiteral(" fields on")
+                      : allOff ? QStringLiteral(" fields off")
+                               : QStringLiteral(" fields mixed"));
     }
 };
 
@@ -129,7 +131,8 @@ private slots:
         click(editor.button("SpeedButton1")); // MODIFY DRAW that is shawn
         QCOMPARE(editor.mode(), Modifying);
         const QString date = app.form1().CurrentDraw.DateText;
-        QCOMPARE(messages.take(), QStringList{"Modifica Estrazione del " + date + " (se errato rispondi OK poi ANNULLA)"});
+        QCOMPARE(messages.take(),
+                 QStringList{"Modifica Estrazione del " + date + " (se errato rispondi OK poi ANNULLA)"});
         editor.type({"05", "10", "2012", "1", "2", "3", "4", "5", "6", "7"});
         click(editor.button("SpeedButton5")); // Cancel change
         QCOMPARE(editor.mode(), Idle);
@@ -226,44 +229,84 @@ private slots:
         };
 
         // Adding: the checks of the window, in English.
-        QTest::newRow("add: one-digit day") << false << with(0, "7") << QStringList{"Please write day with 2 digits"} << with(0, "");
-        QTest::newRow("add: one-digit month") << false << with(1, "3") << QStringList{"Please write month with 2 digits"} << with(1, "");
+        QTest::newRow("add: one-digit day")
+            << false << with(0, "7") << QStringList{"Please write day with 2 digits"} << with(0, "");
+        QTest::newRow("add: one-digit month")
+            << false << with(1, "3") << QStringList{"Please write month with 2 digits"} << with(1, "");
         QTest::newRow("add: year 2011") << false << with(2, "2011") << QStringList{"ERROR, check year"} << with(2, "");
         QTest::newRow("add: year 2100") << false << with(2, "2100") << QStringList{"ERROR, check year"} << with(2, "");
-        QTest::newRow("add: Euronumber missing") << false << with(9, "") << QStringList{"Some cells are empty"} << with(9, "");
-        QTest::newRow("add: all empty")
-            << false << QStringList(10, QString())
-            << QStringList{"ERROR, check year", "Write day (gg)", "Write month (mm)", "Some cells are empty"} << QStringList(10, QString());
+        QTest::newRow("add: Euronumber missing")
+            << false << with(9, "") << QStringList{"Some cells are empty"} << with(9, "");
+        QTest::newRow("add: all empty") << false << QStringList(10, QString())
+                                        << QStringList{"ERROR, check year", "Write day (gg)", "Write month (mm)",
+                                                       "Some cells are empty"}
+                                        << QStringList(10, QString());
         // Adding: only a draw that can exist is stored.
-        QTest::newRow("add: letter") << false << with(5, "a") << QStringList{"The first 5 numbers must be whole numbers from 1 to 50"} << with(5, "a");
-        QTest::newRow("add: 51") << false << with(7, "51") << QStringList{"The first 5 numbers must be whole numbers from 1 to 50"} << with(7, "51");
-        QTest::newRow("add: 0") << false << with(3, "0") << QStringList{"The first 5 numbers must be whole numbers from 1 to 50"} << with(3, "0");
-        QTest::newRow("add: 91") << false << with(4, "91") << QStringList{"The first 5 numbers must be whole numbers from 1 to 50"} << with(4, "91");
-        QTest::newRow("add: repeated") << false << with(7, "7") << QStringList{"The first 5 numbers must all be different"} << with(7, "7");
-        QTest::newRow("add: Euronumber 9") << false << with(8, "9") << QStringList{"EuroNumbers must be whole numbers from 1 to 8"} << with(8, "9");
-        QTest::newRow("add: Euronumber 0") << false << with(9, "0") << QStringList{"EuroNumbers must be whole numbers from 1 to 8"} << with(9, "0");
-        QTest::newRow("add: Euronumbers equal") << false << with(9, "3") << QStringList{"The two EuroNumbers must be different"} << with(9, "3");
-        QTest::newRow("add: 31 February") << false << withAll({{0, "31"}, {1, "02"}}) << QStringList{"This date does not exist, check day, month and year"} << withAll({{0, "31"}, {1, "02"}});
-        QTest::newRow("add: month 13") << false << with(1, "13") << QStringList{"This date does not exist, check day, month and year"} << with(1, "13");
-        QTest::newRow("add: letters for the day") << false << with(0, "ab") << QStringList{"This date does not exist, check day, month and year"} << with(0, "ab");
-        QTest::newRow("add: three-digit year") << false << with(2, "205") << QStringList{"This date does not exist, check day, month and year"} << with(2, "205");
+        QTest::newRow("add: letter") << false << with(5, "a")
+                                     << QStringList{"The first 5 numbers must be whole numbers from 1 to 50"}
+                                     << with(5, "a");
+        QTest::newRow("add: 51") << false << with(7, "51")
+                                 << QStringList{"The first 5 numbers must be whole numbers from 1 to 50"}
+                                 << with(7, "51");
+        QTest::newRow("add: 0") << false << with(3, "0")
+                                << QStringList{"The first 5 numbers must be whole numbers from 1 to 50"}
+                                << with(3, "0");
+        QTest::newRow("add: 91") << false << with(4, "91")
+                                 << QStringList{"The first 5 numbers must be whole numbers from 1 to 50"}
+                                 << with(4, "91");
+        QTest::newRow("add: repeated") << false << with(7, "7")
+                                       << QStringList{"The first 5 numbers must all be different"} << with(7, "7");
+        QTest::newRow("add: Euronumber 9")
+            << false << with(8, "9") << QStringList{"EuroNumbers must be whole numbers from 1 to 8"} << with(8, "9");
+        QTest::newRow("add: Euronumber 0")
+            << false << with(9, "0") << QStringList{"EuroNumbers must be whole numbers from 1 to 8"} << with(9, "0");
+        QTest::newRow("add: Euronumbers equal")
+            << false << with(9, "3") << QStringList{"The two EuroNumbers must be different"} << with(9, "3");
+        QTest::newRow("add: 31 February")
+            << false << withAll({{0, "31"}, {1, "02"}})
+            << QStringList{"This date does not exist, check day, month and year"} << withAll({{0, "31"}, {1, "02"}});
+        QTest::newRow("add: month 13") << false << with(1, "13")
+                                       << QStringList{"This date does not exist, check day, month and year"}
+                                       << with(1, "13");
+        QTest::newRow("add: letters for the day")
+            << false << with(0, "ab") << QStringList{"This date does not exist, check day, month and year"}
+            << with(0, "ab");
+        QTest::newRow("add: three-digit year")
+            << false << with(2, "205") << QStringList{"This date does not exist, check day, month and year"}
+            << with(2, "205");
         const QStringList many = withAll({{0, "31"}, {1, "04"}, {6, "50"}, {8, "8"}, {9, "8"}});
-        QTest::newRow("add: several problems") << false << many
-            << QStringList{"This date does not exist, check day, month and year", "The first 5 numbers must all be different", "The two EuroNumbers must be different"} << many;
+        QTest::newRow("add: several problems")
+            << false << many
+            << QStringList{"This date does not exist, check day, month and year",
+                           "The first 5 numbers must all be different", "The two EuroNumbers must be different"}
+            << many;
 
         // Modifying: the same checks in Italian, other year bounds.
-        QTest::newRow("modify: year 1935") << true << with(2, "1935") << QStringList{"ERRORE, controlla l'anno"} << with(2, "");
-        QTest::newRow("modify: one-digit day") << true << with(0, "7") << QStringList{"Scrivi il giorno con DUE cifre"} << with(0, "");
-        QTest::newRow("modify: one-digit month") << true << with(1, "3") << QStringList{"Scrivi il mese con DUE cifre"} << with(1, "");
-        QTest::newRow("modify: Euronumber missing") << true << with(8, "") << QStringList{"Non tutte le caselle sono riempite"} << with(8, "");
-        QTest::newRow("modify: all empty")
-            << true << QStringList(10, QString())
-            << QStringList{"ERRORE, controlla l'anno", "Scrivi il giorno", "Scrivi il mese", "Non tutte le caselle sono riempite"} << QStringList(10, QString());
-        QTest::newRow("modify: letter") << true << with(5, "x") << QStringList{"I primi 5 numeri devono essere interi da 1 a 50"} << with(5, "x");
-        QTest::newRow("modify: repeated") << true << with(3, "33") << QStringList{"I primi 5 numeri devono essere tutti diversi"} << with(3, "33");
-        QTest::newRow("modify: Euronumber 9") << true << with(9, "9") << QStringList{"Gli EuroNumeri devono essere interi da 1 a 8"} << with(9, "9");
-        QTest::newRow("modify: Euronumbers equal") << true << with(8, "8") << QStringList{"I due EuroNumeri devono essere diversi"} << with(8, "8");
-        QTest::newRow("modify: 29 February 2013") << true << withAll({{0, "29"}, {1, "02"}, {2, "2013"}}) << QStringList{"Questa data non esiste, controlla giorno, mese e anno"} << withAll({{0, "29"}, {1, "02"}, {2, "2013"}});
+        QTest::newRow("modify: year 1935")
+            << true << with(2, "1935") << QStringList{"ERRORE, controlla l'anno"} << with(2, "");
+        QTest::newRow("modify: one-digit day")
+            << true << with(0, "7") << QStringList{"Scrivi il giorno con DUE cifre"} << with(0, "");
+        QTest::newRow("modify: one-digit month")
+            << true << with(1, "3") << QStringList{"Scrivi il mese con DUE cifre"} << with(1, "");
+        QTest::newRow("modify: Euronumber missing")
+            << true << with(8, "") << QStringList{"Non tutte le caselle sono riempite"} << with(8, "");
+        QTest::newRow("modify: all empty") << true << QStringList(10, QString())
+                                           << QStringList{"ERRORE, controlla l'anno", "Scrivi il giorno",
+                                                          "Scrivi il mese", "Non tutte le caselle sono riempite"}
+                                           << QStringList(10, QString());
+        QTest::newRow("modify: letter") << true << with(5, "x")
+                                        << QStringList{"I primi 5 numeri devono essere interi da 1 a 50"}
+                                        << with(5, "x");
+        QTest::newRow("modify: repeated")
+            << true << with(3, "33") << QStringList{"I primi 5 numeri devono essere tutti diversi"} << with(3, "33");
+        QTest::newRow("modify: Euronumber 9")
+            << true << with(9, "9") << QStringList{"Gli EuroNumeri devono essere interi da 1 a 8"} << with(9, "9");
+        QTest::newRow("modify: Euronumbers equal")
+            << true << with(8, "8") << QStringList{"I due EuroNumeri devono essere diversi"} << with(8, "8");
+        QTest::newRow("modify: 29 February 2013")
+            << true << withAll({{0, "29"}, {1, "02"}, {2, "2013"}})
+            << QStringList{"Questa data non esiste, controlla giorno, mese e anno"}
+            << withAll({{0, "29"}, {1, "02"}, {2, "2013"}});
     }
 
     void checksRefuseWithoutWriting()
@@ -353,7 +396,8 @@ private slots:
         QTest::addColumn<int>("draws"); // -1: no archive file
         QTest::addColumn<QString>("error");
         QTest::newRow("no archive") << -1 << QStringLiteral("File not open: estrazioni.dat");
-        QTest::newRow("32767 draws") << 32767 << QStringLiteral("The archive already holds 32767 draws: no draw can be added.");
+        QTest::newRow("32767 draws") << 32767
+                                     << QStringLiteral("The archive already holds 32767 draws: no draw can be added.");
     }
 
     void storingNeedsAnArchiveWithRoom()

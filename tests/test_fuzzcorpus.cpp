@@ -32,7 +32,8 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         try {
-            fuzz::targets()[size_t(target)].body(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+            fuzz::targets()[size_t(target)].body(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                                 size_t(bytes.size()));
         } catch (const SortivoError&) {
         }
     }

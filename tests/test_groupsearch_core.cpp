@@ -1,7 +1,7 @@
 // The group search core on hand-made and random records.
+#include "stats/GroupSearch.h"
 #include "support/GroupReference.h"
 #include "support/TestSupport.h"
-#include "stats/GroupSearch.h"
 
 #include <QTest>
 
@@ -61,17 +61,20 @@ private slots:
         QTest::addColumn<QList<int>>("group");
         QTest::addColumn<int>("minimum");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("minimum 0, nothing selected: every draw") << QList<int>{} << 0
-                                                                 << "hits 0,1,2,3,4 examined 5 delay 0 max 0 frequency 5";
+        QTest::newRow("minimum 0, nothing selected: every draw")
+            << QList<int>{} << 0 << "hits 0,1,2,3,4 examined 5 delay 0 max 0 frequency 5";
         QTest::newRow("minimum 6: no hit") << QList<int>{5, 12} << 6 << "hits  examined 5 delay 5 max 5 frequency 0";
-        QTest::newRow("minimum 9: no hit") << QList<int>{1, 2, 3, 4, 6} << 9 << "hits  examined 5 delay 5 max 5 frequency 0";
-        QTest::newRow("nothing selected, minimum 1") << QList<int>{} << 1 << "hits  examined 5 delay 5 max 5 frequency 0";
+        QTest::newRow("minimum 9: no hit")
+            << QList<int>{1, 2, 3, 4, 6} << 9 << "hits  examined 5 delay 5 max 5 frequency 0";
+        QTest::newRow("nothing selected, minimum 1")
+            << QList<int>{} << 1 << "hits  examined 5 delay 5 max 5 frequency 0";
         QList<int> all;
         for (int n = 1; n <= 50; ++n)
             all << n;
         QTest::newRow("all 50, minimum 5") << all << 5 << "hits 0,1,2,3,4 examined 5 delay 0 max 0 frequency 5";
         QTest::newRow("last draw a hit") << QList<int>{13, 16} << 2 << "hits 4 examined 5 delay 0 max 4 frequency 1";
-        QTest::newRow("negative minimum") << QList<int>{} << -3 << "hits 0,1,2,3,4 examined 5 delay 0 max 0 frequency 5";
+        QTest::newRow("negative minimum")
+            << QList<int>{} << -3 << "hits 0,1,2,3,4 examined 5 delay 0 max 0 frequency 5";
     }
     void minimumsAtTheEnds()
     {
@@ -103,16 +106,17 @@ private slots:
     void earlyDatesAreSkippedWithoutBreakingARun()
     {
         const ArchiveBuilder archive = ArchiveBuilder()
-                                           .draw("05/01/2012", {1, 2, 3, 4, 5}, {1, 2})   // miss
-                                           .draw("30/12/2011", {7, 8, 3, 4, 5}, {1, 2})   // hit, but 2011
-                                           .draw("12/01/2012", {1, 2, 3, 4, 5}, {1, 2})   // miss
-                                           .draw("1/3/2013", {7, 8, 3, 4, 5}, {1, 2})     // year "13"
-                                           .draw("19/01/2012", {1, 2, 3, 4, 5}, {1, 2})   // miss
-                                           .draw("26/01/2012", {7, 8, 3, 4, 5}, {1, 2})   // hit
-                                           .draw("02/02/2012", {1, 2, 3, 4, 5}, {1, 2});  // miss
+                                           .draw("05/01/2012", {1, 2, 3, 4, 5}, {1, 2})  // miss
+                                           .draw("30/12/2011", {7, 8, 3, 4, 5}, {1, 2})  // hit, but 2011
+                                           .draw("12/01/2012", {1, 2, 3, 4, 5}, {1, 2})  // miss
+                                           .draw("1/3/2013", {7, 8, 3, 4, 5}, {1, 2})    // year "13"
+                                           .draw("19/01/2012", {1, 2, 3, 4, 5}, {1, 2})  // miss
+                                           .draw("26/01/2012", {7, 8, 3, 4, 5}, {1, 2})  // hit
+                                           .draw("02/02/2012", {1, 2, 3, 4, 5}, {1, 2}); // miss
         QCOMPARE(figures(run(archive, {7, 8}, 2)), QStringLiteral("hits 5 examined 5 delay 1 max 3 frequency 1"));
         // Without a first year every draw is examined, the short date included.
-        QCOMPARE(figures(run(archive, {7, 8}, 2, 0)), QStringLiteral("hits 1,3,5 examined 7 delay 1 max 1 frequency 3"));
+        QCOMPARE(figures(run(archive, {7, 8}, 2, 0)),
+                 QStringLiteral("hits 1,3,5 examined 7 delay 1 max 1 frequency 3"));
         // Blanks before the year's digits are read as the program reads any number: 201 < 2012.
         QCOMPARE(figures(run(ArchiveBuilder().draw("06/04/ 2013", {7, 8, 1, 2, 3}, {1, 2}), {7, 8}, 2)),
                  QStringLiteral("hits  examined 0 delay 0 max 0 frequency 0"));
@@ -122,9 +126,12 @@ private slots:
     {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letter in the year") << "06/04/20x2" << "''20x2'' is not a valid integer value";
-        QTest::newRow("date too short for a year") << "6/4/12" << "'''' is not a valid integer value";
-        QTest::newRow("sign alone") << "06/04/-" << "''-'' is not a valid integer value";
+        QTest::newRow("letter in the year") << "06/04/20x2"
+                                            << "''20x2'' is not a valid integer value";
+        QTest::newRow("date too short for a year") << "6/4/12"
+                                                   << "'''' is not a valid integer value";
+        QTest::newRow("sign alone") << "06/04/-"
+                                    << "''-'' is not a valid integer value";
     }
     void yearThatIsNoNumberStopsTheScanThere()
     {
@@ -144,8 +151,10 @@ private slots:
 
     void linesKeepTheStoredTextAndSignedNumbers()
     {
-        const std::vector<RawRecord> records =
-            raw(ArchiveBuilder().draw("1/3/2013", {-7, 0, 100, 5, 32767}, {-32768, 8}).draw("31/12/20991", {1, 2, 3, 4, 5}, {6, 7}).draws());
+        const std::vector<RawRecord> records = raw(ArchiveBuilder()
+                                                       .draw("1/3/2013", {-7, 0, 100, 5, 32767}, {-32768, 8})
+                                                       .draw("31/12/20991", {1, 2, 3, 4, 5}, {6, 7})
+                                                       .draws());
         QCOMPARE(GroupSearch::dateLine(records[0]), QStringLiteral("****************1/3/2013"));
         QCOMPARE(GroupSearch::numbersLine(records[0]), QStringLiteral("-7-0-100-5-32767-----32768-8"));
         QCOMPARE(GroupSearch::dateLine(records[1]), QStringLiteral("****************31/12/20991"));

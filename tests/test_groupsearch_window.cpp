@@ -1,12 +1,12 @@
 // The group search window: the selection, its presets, the search and its report, printing.
-#include "support/GroupReference.h"
-#include "support/Pdf.h"
-#include "support/TestSupport.h"
 #include "main/Unit1.h"
 #include "platform/BusyAnimation.h"
 #include "platform/Printing.h"
 #include "platform/Sound.h"
 #include "platform/Widgets.h"
+#include "support/GroupReference.h"
+#include "support/Pdf.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
 #include <QLabel>
@@ -25,7 +25,10 @@ namespace {
 // Counts the beeps while alive.
 struct BeepCount {
     int beeps = 0;
-    BeepCount() { setBeepSink([this] { ++beeps; }); }
+    BeepCount()
+    {
+        setBeepSink([this] { ++beeps; });
+    }
     ~BeepCount() { setBeepSink({}); }
 };
 
@@ -37,7 +40,10 @@ struct GroupWindow {
         click(app.get<QPushButton>("TForm1", QString::fromLatin1(opener)));
     }
     template <typename T = QWidget>
-    T* get(const QString& name) { return app.get<T>("Tstat1", name); }
+    T* get(const QString& name)
+    {
+        return app.get<T>("Tstat1", name);
+    }
     QWidget* window() { return app.window("Tstat1"); }
     QLabel* toggle(int n) { return get<QLabel>(QStringLiteral("p%1").arg(n)); }
     void press(const QString& name) { click(get(name)); }
@@ -91,9 +97,14 @@ QList<int> range(int first, int step, int last)
     return out;
 }
 
-const QStringList workedReport{"****************06/04/2012", "5-12-20-30-40----1-2", "****************27/04/2012",
-                               "12-5-44-45-46----7-8",       " ",                    "Examined draws: 5",
-                               "Actual delay : 1",           "Frequency : 2"};
+const QStringList workedReport{"****************06/04/2012",
+                               "5-12-20-30-40----1-2",
+                               "****************27/04/2012",
+                               "12-5-44-45-46----7-8",
+                               " ",
+                               "Examined draws: 5",
+                               "Actual delay : 1",
+                               "Frequency : 2"};
 
 // Replaces the archive by a new file, as another program would: the open handle keeps the old one.
 void replaceArchive(const WorkDir& dir, const ArchiveBuilder& archive)
@@ -113,8 +124,10 @@ private slots:
         GroupWindow w;
         QVERIFY(w.window()->isVisible());
         QCOMPARE(w.window()->windowTitle(),
-                 QStringLiteral("Search for groups of numbers in the past draws. Check if your numbers have been drawn and when"));
-        QCOMPARE(w.get<QLabel>("Label10")->text(), QStringLiteral("Examine groups of numbers. Check your numbers in draws"));
+                 QStringLiteral(
+                     "Search for groups of numbers in the past draws. Check if your numbers have been drawn and when"));
+        QCOMPARE(w.get<QLabel>("Label10")->text(),
+                 QStringLiteral("Examine groups of numbers. Check your numbers in draws"));
         for (int n = 1; n <= 50; ++n) {
             QCOMPARE(w.toggle(n)->text(), QString::number(n));
             QCOMPARE(background(w.toggle(n)), Colors::Aqua);
@@ -181,7 +194,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QList<int>>("numbers");
         for (int row = 1; row <= 5; ++row)
-            QTest::addRow("row %d", row) << QStringLiteral("SpeedButton%1").arg(row) << range(10 * row - 9, 1, 10 * row);
+            QTest::addRow("row %d", row) << QStringLiteral("SpeedButton%1").arg(row)
+                                         << range(10 * row - 9, 1, 10 * row);
         for (int digit = 1; digit <= 10; ++digit)
             QTest::addRow("column %d", digit) << QStringLiteral("SpeedButton%1").arg(digit + 9) << range(digit, 10, 50);
         QTest::newRow("ending with zero") << "SpeedButton19" << QList<int>{10, 20, 30, 40, 50};
@@ -300,7 +314,8 @@ private slots:
             if (!w.report().isEmpty())
                 seen << QStringLiteral("start %1, animation %2 %3")
                             .arg(w.get("SpeedButton21")->isEnabled() ? "enabled" : "disabled",
-                                 animation->isVisible() ? "shown" : "hidden", animation->isPlaying() ? "playing" : "still");
+                                 animation->isVisible() ? "shown" : "hidden",
+                                 animation->isPlaying() ? "playing" : "still");
         });
         w.choose({5, 12});
         w.search("2");
@@ -319,8 +334,9 @@ private slots:
             .writeTo(dir.archivePath());
         GroupWindow w;
         w.search("0");
-        QCOMPARE(w.report(), text({"****************06/01/2012", "6-7-8-9-10----3-4", "****************13/01/2012",
-                                   "16-17-18-19-20----7-8", " ", "Examined draws: 2", "Actual delay : 0", "Frequency : 2"}));
+        QCOMPARE(w.report(),
+                 text({"****************06/01/2012", "6-7-8-9-10----3-4", "****************13/01/2012",
+                       "16-17-18-19-20----7-8", " ", "Examined draws: 2", "Actual delay : 0", "Frequency : 2"}));
         QCOMPARE(w.fields(), QStringLiteral("2|2|0|0"));
         w.press("SpeedButton1"); // 1..10: still nothing can reach seven
         w.search("7");
@@ -340,8 +356,9 @@ private slots:
         w.choose({1, 2});
         w.get<QRadioButton>("RadioButton4")->setChecked(true);
         w.search("2");
-        QCOMPARE(w.report(), text({"****************30/12/2011", "1-2-3-4-5----1-2", "****************13/01/2012",
-                                   "1-2-18-19-20----7-8", " ", "Examined draws: 3", "Actual delay : 0", "Frequency : 2"}));
+        QCOMPARE(w.report(),
+                 text({"****************30/12/2011", "1-2-3-4-5----1-2", "****************13/01/2012",
+                       "1-2-18-19-20----7-8", " ", "Examined draws: 3", "Actual delay : 0", "Frequency : 2"}));
         QCOMPARE(w.fields(), QStringLiteral("3|2|0|"));
         QVERIFY(w.get("Edit5")->isHidden() && w.get("Label7")->isHidden());
         QCOMPARE(w.app.form1().PeriodFirstYear, qint16(0));

@@ -1,5 +1,5 @@
-#include "support/TestSupport.h"
 #include "main/Unit1.h"
+#include "support/TestSupport.h"
 
 #include "platform/Links.h"
 #include "windows/Unit6.h"
@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace testing;
@@ -36,7 +36,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(number(app), QString::number(n));
     }
 
-    static void press(App& app, const char* name) { click(app.get<QAbstractButton>("TForm1", QString::fromLatin1(name))); }
+    static void press(App& app, const char* name)
+    {
+        click(app.get<QAbstractButton>("TForm1", QString::fromLatin1(name)));
+    }
 
 private slots:
     void startupShowsLastDrawOfThreeAndNextSaysLast()
@@ -175,8 +178,8 @@ private slots:
         MessageCapture messages;
         App app;
         const QList<QPair<const char*, const char*>> buttons{
-            {"SpeedButton5", "Tritardi"}, {"SpeedButton8", "Tstat1"}, {"SpeedButton9", "Tstat1"},
-            {"SpeedButton10", "Tstat1"}, {"SpeedButton11", "Tstat2"}, {"SpeedButton17", "Tdistanze"},
+            {"SpeedButton5", "Tritardi"},      {"SpeedButton8", "Tstat1"},     {"SpeedButton9", "Tstat1"},
+            {"SpeedButton10", "Tstat1"},       {"SpeedButton11", "Tstat2"},    {"SpeedButton17", "Tdistanze"},
             {"SpeedButton20", "Tconsecutivi"}, {"SpeedButton16", "Tmigliori"}, {"SpeedButton7", "Taggiorna"},
             {"SpeedButton19", "TRitardieuro"}};
         for (const auto& [button, window] : buttons) {
@@ -192,7 +195,9 @@ private slots:
         QVERIFY(help->isHidden());
         press(app, "SpeedButton18");
         QVERIFY(help->isVisible());
-        QVERIFY(app.get<QPlainTextEdit>("TForm1", "Memo1")->toPlainText().startsWith("ARCHIVE  UPDATE BUTTON \nneeds internet"));
+        QVERIFY(app.get<QPlainTextEdit>("TForm1", "Memo1")
+                    ->toPlainText()
+                    .startsWith("ARCHIVE  UPDATE BUTTON \nneeds internet"));
         press(app, "Button26");
         QVERIFY(help->isHidden());
 

@@ -142,9 +142,9 @@ private slots:
         // Even balance: block 0 scores 1/2 + 1/14, block 2 1/18 + 1/2, block 3 13/36 + 1/14.
         QCOMPARE(w.rows(), QStringLiteral("1 2 3 4 5 | 11 12 13 14 15"));
         const char* const expected[7] = {
-            "1 2 3 4 5 | 16 17 18 19 20",   // delay only: block 0 (18), then block 3 (13)
+            "1 2 3 4 5 | 16 17 18 19 20", // delay only: block 0 (18), then block 3 (13)
             "1 2 3 4 5 | 16 17 18 19 20",
-            "1 2 3 4 5 | 16 17 18 19 20",   // block 3: 4/6*13/18 + 2/6*1/7 passes block 2: 4/6*2/18 + 2/6
+            "1 2 3 4 5 | 16 17 18 19 20", // block 3: 4/6*13/18 + 2/6*1/7 passes block 2: 4/6*2/18 + 2/6
             "1 2 3 4 5 | 11 12 13 14 15",
             "11 12 13 14 15 | 1 2 3 4 5",   // block 2: 2/6*2/18 + 4/6 passes block 0: 2/6 + 4/6*1/7
             "11 12 13 14 15 | 6 7 8 9 10",  // block 1 (1/6*7/18 + 5/6*3/7) passes block 0

@@ -140,7 +140,11 @@ private slots:
                 for (int g = 1; g <= 50; ++g)
                     QVERIFY2(delay[size_t(g)] == expected[size_t(g)],
                              qPrintable(QStringLiteral("round %1 span %2 group %3: %4, expected %5")
-                                            .arg(round).arg(span).arg(g).arg(delay[size_t(g)]).arg(expected[size_t(g)])));
+                                            .arg(round)
+                                            .arg(span)
+                                            .arg(g)
+                                            .arg(delay[size_t(g)])
+                                            .arg(expected[size_t(g)])));
             }
         }
     }
@@ -239,12 +243,14 @@ private slots:
             };
             for (int a : rows.first)
                 for (int b : rows.second)
-                    QVERIFY2(before(a, b), qPrintable(QStringLiteral("round %1: %2 before %3").arg(round).arg(b).arg(a)));
+                    QVERIFY2(before(a, b),
+                             qPrintable(QStringLiteral("round %1: %2 before %3").arg(round).arg(b).arg(a)));
             for (int a : chosen) {
                 QVERIFY(a >= 1 && a <= 50);
                 for (int b = 1; b <= 50; ++b)
                     if (std::find(chosen.begin(), chosen.end(), b) == chosen.end())
-                        QVERIFY2(before(a, b), qPrintable(QStringLiteral("round %1: %2 left out for %3").arg(round).arg(b).arg(a)));
+                        QVERIFY2(before(a, b),
+                                 qPrintable(QStringLiteral("round %1: %2 left out for %3").arg(round).arg(b).arg(a)));
             }
         }
     }

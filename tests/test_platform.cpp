@@ -1,10 +1,10 @@
-#include "support/Pdf.h"
-#include "support/TestSupport.h"
 #include "platform/BarChart.h"
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/Printing.h"
+#include "support/Pdf.h"
+#include "support/TestSupport.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -85,7 +85,8 @@ private slots:
         QVERIFY(chart.marks(0).isEmpty());
         QVERIFY(chart.categoryAxis()->categories().isEmpty());
 
-        BarChart horizontal(&host, BarChart::Orientation::Horizontal, {{"Series1", Qt::blue}}, BarChart::ZeroMarks::Shown);
+        BarChart horizontal(&host, BarChart::Orientation::Horizontal, {{"Series1", Qt::blue}},
+                            BarChart::ZeroMarks::Shown);
         horizontal.append(0, 0, "3", Qt::blue);
         QCOMPARE(horizontal.marks(0), QStringList{"0"});
     }

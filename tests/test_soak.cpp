@@ -1,5 +1,5 @@
-#include "support/TestSupport.h"
 #include "main/Unit1.h"
+#include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -40,7 +40,8 @@ class SoakTest : public QObject {
     static void run(App& app, const std::vector<Step>& steps)
     {
         for (const Step& s : steps) {
-            QAbstractButton* b = app.get<QAbstractButton>(QString::fromLatin1(s.window), QString::fromLatin1(s.control));
+            QAbstractButton* b =
+                app.get<QAbstractButton>(QString::fromLatin1(s.window), QString::fromLatin1(s.control));
             QVERIFY2(b, qPrintable(QStringLiteral("%1/%2").arg(s.window, s.control)));
             if (b->isEnabled())
                 QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
@@ -59,17 +60,18 @@ private slots:
         app.get<QLineEdit>("TForm1", "Edit2")->setText("10");
         app.get<QLineEdit>("TForm1", "Edit3")->setText("2012");
         const std::vector<Step> round{
-            {"TForm1", "SpeedButton5"}, {"Tritardi", "SpeedButton7"}, {"Tritardi", "SpeedButton2"}, {"Tritardi", "BitBtn1"},
-            {"TForm1", "SpeedButton19"}, {"TRitardieuro", "SpeedButton3"}, {"TRitardieuro", "BitBtn1"},
-            {"TForm1", "SpeedButton11"}, {"Tstat2", "SpeedButton1"}, {"Tstat2", "SpeedButton2"}, {"Tstat2", "SpeedButton4"},
-            {"TForm1", "SpeedButton8"}, {"Tstat1", "SpeedButton21"}, {"Tstat1", "SpeedButton20"}, {"Tstat1", "SpeedButton22"},
-            {"TForm1", "SpeedButton20"}, {"Tconsecutivi", "BitBtn1"}, {"Tconsecutivi", "Button2"},
-            {"Tconsecutivi", "Button3"}, {"Tconsecutivi", "Button4"}, {"Tconsecutivi", "BitBtn2"},
-            {"TForm1", "SpeedButton17"}, {"Tdistanze", "BitBtn1"}, {"Tdistanze", "Button2"}, {"Tdistanze", "Button3"},
-            {"Tdistanze", "BitBtn2"},
-            {"TForm1", "SpeedButton16"}, {"Tmigliori", "SpeedButton2"}, {"Tmigliori", "BitBtn1"}, {"Tmigliori", "SpeedButton3"},
-            {"TForm1", "SpeedButton7"}, {"Taggiorna", "BitBtn3"},
-            {"TForm1", "BitBtn1"}, {"TForm1", "SpeedButton4"}, {"TForm1", "SpeedButton3"},
+            {"TForm1", "SpeedButton5"},    {"Tritardi", "SpeedButton7"}, {"Tritardi", "SpeedButton2"},
+            {"Tritardi", "BitBtn1"},       {"TForm1", "SpeedButton19"},  {"TRitardieuro", "SpeedButton3"},
+            {"TRitardieuro", "BitBtn1"},   {"TForm1", "SpeedButton11"},  {"Tstat2", "SpeedButton1"},
+            {"Tstat2", "SpeedButton2"},    {"Tstat2", "SpeedButton4"},   {"TForm1", "SpeedButton8"},
+            {"Tstat1", "SpeedButton21"},   {"Tstat1", "SpeedButton20"},  {"Tstat1", "SpeedButton22"},
+            {"TForm1", "SpeedButton20"},   {"Tconsecutivi", "BitBtn1"},  {"Tconsecutivi", "Button2"},
+            {"Tconsecutivi", "Button3"},   {"Tconsecutivi", "Button4"},  {"Tconsecutivi", "BitBtn2"},
+            {"TForm1", "SpeedButton17"},   {"Tdistanze", "BitBtn1"},     {"Tdistanze", "Button2"},
+            {"Tdistanze", "Button3"},      {"Tdistanze", "BitBtn2"},     {"TForm1", "SpeedButton16"},
+            {"Tmigliori", "SpeedButton2"}, {"Tmigliori", "BitBtn1"},     {"Tmigliori", "SpeedButton3"},
+            {"TForm1", "SpeedButton7"},    {"Taggiorna", "BitBtn3"},     {"TForm1", "BitBtn1"},
+            {"TForm1", "SpeedButton4"},    {"TForm1", "SpeedButton3"},
         };
         run(app, round);
         const qint64 first = residentBytes();

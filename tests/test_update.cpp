@@ -67,8 +67,7 @@ private slots:
     {
         WorkDir dir;
         hundred().writeTo(dir.archivePath());
-        const QByteArray published =
-            hundred().draw(QStringLiteral("01/03/2014"), {44, 3, 19, 27, 8}, {5, 2}).bytes();
+        const QByteArray published = hundred().draw(QStringLiteral("01/03/2014"), {44, 3, 19, 27, 8}, {5, 2}).bytes();
         QCOMPARE(published.size(), 2626);
         HttpTestServer server;
         server.respond(200, published);
@@ -131,7 +130,8 @@ private slots:
 
         QTest::newRow("equal size") << 200 << differentSameSize.bytes() << NotNeeded;
         QTest::newRow("smaller") << 200 << ninetyNine.bytes() << NotNeeded;
-        QTest::newRow("404") << 404 << QByteArray("<html>Not found, and longer than the archive ").repeated(80) << Connection;
+        QTest::newRow("404") << 404 << QByteArray("<html>Not found, and longer than the archive ").repeated(80)
+                             << Connection;
         QTest::newRow("500") << 500 << QByteArray("Internal error") << Connection;
         QTest::newRow("HTML page with status 200") << 200 << html << NotValid;
         QTest::newRow("not whole records") << 200 << local + next + QByteArray(1, '\x01') << NotValid;
@@ -187,7 +187,8 @@ private slots:
             server = std::make_unique<HttpTestServer>();
             server->stayQuiet();
         }
-        UpdateUrl url(listening ? server->url() : QStringLiteral("http://127.0.0.1:%1/estrazioni.dat").arg(HttpTestServer::freePort()));
+        UpdateUrl url(listening ? server->url()
+                                : QStringLiteral("http://127.0.0.1:%1/estrazioni.dat").arg(HttpTestServer::freePort()));
         HttpClient::setTimeoutCapForTests(300);
         MessageCapture messages;
         App app;
@@ -270,7 +271,8 @@ private slots:
 
         const QStringList shownMessages = messages.take();
         QCOMPARE(shownMessages.size(), 1);
-        QVERIFY2(shownMessages[0].startsWith(QStringLiteral("Cannot open estrazioni.dat")), qPrintable(shownMessages[0]));
+        QVERIFY2(shownMessages[0].startsWith(QStringLiteral("Cannot open estrazioni.dat")),
+                 qPrintable(shownMessages[0]));
         QCOMPARE(filesIn(dir), QStringList{"estrazioni.dat"});
         QVERIFY(QFileInfo(dir.archivePath()).isDir());
         QVERIFY(app.get<QPushButton>("TForm1", "BitBtn3")->isEnabled());

@@ -54,7 +54,8 @@ int main(int argc, char* argv[])
     const QDir out(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     QDir().mkpath(out.path());
     QTemporaryDir work;
-    SimulatedDraws::write(work.filePath(QStringLiteral("estrazioni.dat")), SimulatedDraws::make(SimulatedDraws::DemoCount));
+    SimulatedDraws::write(work.filePath(QStringLiteral("estrazioni.dat")),
+                          SimulatedDraws::make(SimulatedDraws::DemoCount));
     QDir::setCurrent(work.path());
     QStringList messages;
     setMessageSink([&](const QString& m) { messages << m; });
@@ -71,14 +72,23 @@ int main(int argc, char* argv[])
         {"analytic-sheet.png", "Tstat2", {{"TForm1", "SpeedButton11"}, {"Tstat2", "SpeedButton2"}}},
         {"group-search.png",
          "Tstat1",
-         {{"TForm1", "SpeedButton8"}, {"Tstat1", "p3"}, {"Tstat1", "p17"}, {"Tstat1", "p28"}, {"Tstat1", "p41"},
-          {"Tstat1", "p45"}, {"Tstat1", "SpeedButton21"}}},
+         {{"TForm1", "SpeedButton8"},
+          {"Tstat1", "p3"},
+          {"Tstat1", "p17"},
+          {"Tstat1", "p28"},
+          {"Tstat1", "p41"},
+          {"Tstat1", "p45"},
+          {"Tstat1", "SpeedButton21"}}},
         {"consecutive.png", "Tconsecutivi", {{"TForm1", "SpeedButton20"}, {"Tconsecutivi", "BitBtn1"}}},
         {"distances.png", "Tdistanze", {{"TForm1", "SpeedButton17"}, {"Tdistanze", "BitBtn1"}}},
         {"wizard.png",
          "Tmigliori",
-         {{"TForm1", "SpeedButton16"}, {"Tmigliori", "SpeedButton5"}, {"Tmigliori", "SpeedButton5"},
-          {"Tmigliori", "SpeedButton2"}, {"Tmigliori", "RadioButton3"}, {"Tmigliori", "BitBtn1"}}},
+         {{"TForm1", "SpeedButton16"},
+          {"Tmigliori", "SpeedButton5"},
+          {"Tmigliori", "SpeedButton5"},
+          {"Tmigliori", "SpeedButton2"},
+          {"Tmigliori", "RadioButton3"},
+          {"Tmigliori", "BitBtn1"}}},
         {"editor.png", "Taggiorna", {{"TForm1", "SpeedButton7"}}},
         {"info.png", "Tinfo", {}},
     };

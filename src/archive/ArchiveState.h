@@ -10,9 +10,9 @@ inline constexpr qint64 MaxArchiveDraws = 32767;
 struct ArchiveState {
     RecordFile DrawFile;
     TDrawRecord CurrentDraw;
-    qint32 CurrentRecNo = 0;  // zero-based record of the draw the main window shows
-    qint32 LastRecNo = -1;    // record count - 1 as of the last load
-    qint16 DrawCount = 0;     // record count as of the last load
+    qint32 CurrentRecNo = 0; // zero-based record of the draw the main window shows
+    qint32 LastRecNo = -1;   // record count - 1 as of the last load
+    qint16 DrawCount = 0;    // record count as of the last load
     QString ArchiveName;
 
     // Binds DrawFile to "estrazioni.dat" again.

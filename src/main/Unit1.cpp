@@ -91,7 +91,8 @@ void TForm1::buildWindow()
     auto* label15 = newLabel(drawBox, QStringLiteral("Label15"), QStringLiteral("Euronumbers"));
     drawGrid->addWidget(label11, 1, 0, 1, 5);
     drawGrid->addWidget(label15, 1, 5, 1, 2);
-    static const char* const numberPanelNames[7] = {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panelj"};
+    static const char* const numberPanelNames[7] = {"Panel1", "Panel2", "Panel3", "Panel4",
+                                                    "Panel5", "Panel6", "Panelj"};
     for (int i = 0; i < 7; ++i) {
         auto* panel = newPanel(drawBox, QString::fromLatin1(numberPanelNames[i]), QString());
         panel->setFont(boldFont(panel, 1.6));
@@ -114,8 +115,8 @@ void TForm1::buildWindow()
     SpeedButton1->setToolTip(QStringLiteral("Previous draw"));
     SpeedButton4 = newButton(central, QStringLiteral("SpeedButton4"), QStringLiteral("-10"));
     SpeedButton3 = newButton(central, QStringLiteral("SpeedButton3"), QStringLiteral("Last draw"));
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(SpeedButton2), static_cast<QAbstractButton*>(SpeedButton1)})
-    {
+    for (QAbstractButton* b :
+         {static_cast<QAbstractButton*>(SpeedButton2), static_cast<QAbstractButton*>(SpeedButton1)}) {
         b->setMinimumSize(60, 34);
         b->setFont(boldFont(b, 1.4));
     }
@@ -147,8 +148,9 @@ void TForm1::buildWindow()
     search->addWidget(Edit3, 2, 2);
     BitBtn1 = newButton(searchBox, QStringLiteral("BitBtn1"), QStringLiteral("Find"));
     search->addWidget(BitBtn1, 2, 3);
-    auto* label9 = newLabel(searchBox, QStringLiteral("Label9"),
-                            QStringLiteral("If you don't know exact date of  the draw, just write a date, you'll be  helped"));
+    auto* label9 =
+        newLabel(searchBox, QStringLiteral("Label9"),
+                 QStringLiteral("If you don't know exact date of  the draw, just write a date, you'll be  helped"));
     label9->setWordWrap(true);
     search->addWidget(label9, 3, 0, 1, 4);
 
@@ -176,8 +178,9 @@ void TForm1::buildWindow()
     search->addWidget(Panel9, 4, 0, 1, 4);
     left->addWidget(searchBox);
 
-    auto* label13 = newLabel(central, QStringLiteral("Label13"),
-                             QStringLiteral("Guide to fast learning and use of the software is in each function you choose"));
+    auto* label13 =
+        newLabel(central, QStringLiteral("Label13"),
+                 QStringLiteral("Guide to fast learning and use of the software is in each function you choose"));
     label13->setWordWrap(true);
     left->addWidget(label13);
     left->addStretch();
@@ -208,7 +211,8 @@ void TForm1::buildWindow()
     menuButton(SpeedButton20, "SpeedButton20", "Consecutive Numbers                            ", 7, 0);
     menuButton(SpeedButton16, "SpeedButton16", "Best Statistic Numbers for the Next Draw  ", 8, 0);
     menuButton(SpeedButton19, "SpeedButton19", "Delayed and Frequent Numbers", 1, 1);
-    auto* panel13 = newPanel(panel11, QStringLiteral("Panel13"),
+    auto* panel13 = newPanel(
+        panel11, QStringLiteral("Panel13"),
         QStringList{QStringLiteral("In this lottery, most important"), QStringLiteral("numbers are the first 5. "),
                     QStringLiteral("Those 5 picket out of 50"), QStringLiteral("are good for statistic calculation"),
                     QStringLiteral("Here on the left you find"), QStringLiteral("a selection of easy functions"),
@@ -229,20 +233,34 @@ void TForm1::buildWindow()
     right->addWidget(BitBtn3);
     Label16 = newLabel(central, QStringLiteral("Label16"), QString());
     right->addWidget(Label16);
-    SpeedButton18 = newButton(central, QStringLiteral("SpeedButton18"), QStringLiteral("Read help about archive updating"));
+    SpeedButton18 =
+        newButton(central, QStringLiteral("SpeedButton18"), QStringLiteral("Read help about archive updating"));
     right->addWidget(SpeedButton18);
     Panel12 = newFrame(central, QStringLiteral("Panel12"));
     auto* help = new QVBoxLayout(Panel12);
     Memo1 = newMemo(Panel12, QStringLiteral("Memo1"),
-        {QStringLiteral("ARCHIVE  UPDATE BUTTON "), QStringLiteral("needs internet connection,"),
-         QStringLiteral("Please be sure you are"), QStringLiteral("connetcted before pressing."), QStringLiteral("Warning:"),
-         QStringLiteral("If you have a FIREWALL,"), QStringLiteral("when the program tries"),
-         QStringLiteral("of go out and get updating"), QStringLiteral("YOU MUST GIVE PERMISSION"),
-         QStringLiteral("otherwise a message will"), QStringLiteral("advice that you are not"), QStringLiteral("connected."),
-         QString(), QStringLiteral("If you don't know how"), QStringLiteral("to set you firewall please"),
-         QStringLiteral("contact a qualified person."), QString(), QStringLiteral("We cannot help you directly"),
-         QStringLiteral("in firewall setting."), QString(), QStringLiteral("Updating will be available"),
-         QStringLiteral("soon after each draw")});
+                    {QStringLiteral("ARCHIVE  UPDATE BUTTON "),
+                     QStringLiteral("needs internet connection,"),
+                     QStringLiteral("Please be sure you are"),
+                     QStringLiteral("connetcted before pressing."),
+                     QStringLiteral("Warning:"),
+                     QStringLiteral("If you have a FIREWALL,"),
+                     QStringLiteral("when the program tries"),
+                     QStringLiteral("of go out and get updating"),
+                     QStringLiteral("YOU MUST GIVE PERMISSION"),
+                     QStringLiteral("otherwise a message will"),
+                     QStringLiteral("advice that you are not"),
+                     QStringLiteral("connected."),
+                     QString(),
+                     QStringLiteral("If you don't know how"),
+                     QStringLiteral("to set you firewall please"),
+                     QStringLiteral("contact a qualified person."),
+                     QString(),
+                     QStringLiteral("We cannot help you directly"),
+                     QStringLiteral("in firewall setting."),
+                     QString(),
+                     QStringLiteral("Updating will be available"),
+                     QStringLiteral("soon after each draw")});
     help->addWidget(Memo1);
     Button26 = newButton(Panel12, QStringLiteral("Button26"), QStringLiteral("Close help"));
     help->addWidget(Button26);
@@ -257,10 +275,12 @@ void TForm1::buildWindow()
     Calendar1->setDateEditEnabled(false);
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Calendar1->setMinimumDate(QDate::currentDate().addDays(1 - QDate::currentDate().day()));
-    Calendar1->setMaximumDate(QDate::currentDate().addDays(QDate::currentDate().daysInMonth() - QDate::currentDate().day()));
+    Calendar1->setMaximumDate(
+        QDate::currentDate().addDays(QDate::currentDate().daysInMonth() - QDate::currentDate().day()));
     right->addWidget(Calendar1);
 
-    SpeedButton12 = newButton(central, QStringLiteral("SpeedButton12"), QStringLiteral("Move to our site for more apps"));
+    SpeedButton12 =
+        newButton(central, QStringLiteral("SpeedButton12"), QStringLiteral("Move to our site for more apps"));
     SpeedButton14 = newButton(central, QStringLiteral("SpeedButton14"), QStringLiteral("Write for more info"));
     right->addWidget(SpeedButton12);
     right->addWidget(SpeedButton14);
@@ -276,9 +296,9 @@ void TForm1::buildWindow()
     addAction(informations);
     setMenuBar(menuBar);
     connect(informations, &QAction::triggered, this, guarded([this] {
-        if (info)
-            info->exec();
-    }));
+                if (info)
+                    info->exec();
+            }));
 
     // ---- Handlers ----
     onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });

@@ -84,7 +84,7 @@ void TForm1::BitBtn3Click()
     }
     if (outcome != HttpClient::Outcome::Done) {
         ShowMessage(outcome == HttpClient::Outcome::TooLarge ? NotValid
-                                                              : QStringLiteral("Check your\r\nconnection or firewall"));
+                                                             : QStringLiteral("Check your\r\nconnection or firewall"));
         UpdateFailed = true;
         QFile::remove(DownloadFile);
     }

@@ -79,7 +79,7 @@ private:
     QBarCategoryAxis* m_categoryAxis = nullptr;
     QValueAxis* m_valueAxis = nullptr;
     std::vector<QBarSet*> m_sets;
-    std::vector<QStringList> m_labels;       // each series' own labels
+    std::vector<QStringList> m_labels;         // each series' own labels
     std::vector<std::vector<double>> m_values; // each series' bars, ahead of the chart during a batch
     int m_held = 0;
     std::vector<std::vector<QGraphicsSimpleTextItem*>> m_marks;

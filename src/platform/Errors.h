@@ -6,8 +6,7 @@
 
 class SortivoError : public std::runtime_error {
 public:
-    explicit SortivoError(const QString& text)
-        : std::runtime_error(text.toStdString()), m_text(text) {}
+    explicit SortivoError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
     const QString& text() const { return m_text; }
 
 private:

@@ -17,10 +17,7 @@ int& timeoutCap()
 
 void HttpClient::setTimeoutCapForTests(int milliseconds) { timeoutCap() = milliseconds; }
 
-int HttpClient::readTimeout() const
-{
-    return timeoutCap() > 0 ? qMin(m_timeout, timeoutCap()) : m_timeout;
-}
+int HttpClient::readTimeout() const { return timeoutCap() > 0 ? qMin(m_timeout, timeoutCap()) : m_timeout; }
 
 void HttpClient::setHeader(const QByteArray& name, const QByteArray& value) { m_headers.append({name, value}); }
 

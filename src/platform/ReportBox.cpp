@@ -23,10 +23,7 @@ QStringList ReportBox::lines() const
     return out;
 }
 
-qsizetype ReportBox::lineCount() const
-{
-    return document()->isEmpty() ? 0 : document()->blockCount() - 1;
-}
+qsizetype ReportBox::lineCount() const { return document()->isEmpty() ? 0 : document()->blockCount() - 1; }
 
 void ReportBox::clearLines() { clear(); }
 

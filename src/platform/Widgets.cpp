@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QFrame>
 #include <QIconEngine>
-#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -122,7 +122,4 @@ private:
 };
 }
 
-QIcon standardIcon(QStyle::StandardPixmap which)
-{
-    return QIcon(new DeferredStandardIcon(which));
-}
+QIcon standardIcon(QStyle::StandardPixmap which) { return QIcon(new DeferredStandardIcon(which)); }

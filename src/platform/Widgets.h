@@ -3,9 +3,9 @@
 // set the same way everywhere. A control's objectName is its given name.
 #include <QColor>
 #include <QIcon>
-#include <QStyle>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 
 class QFrame;
 class QLabel;

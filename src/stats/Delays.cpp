@@ -8,10 +8,7 @@ namespace Delays {
 namespace {
 // Counters are kept in 32 bits while counting and stored in the 16-bit tables; a period longer
 // than a 16-bit counter can hold shows the largest value rather than a negative one.
-qint16 stored(qint64 value)
-{
-    return qint16(std::min<qint64>(value, std::numeric_limits<qint16>::max()));
-}
+qint16 stored(qint64 value) { return qint16(std::min<qint64>(value, std::numeric_limits<qint16>::max())); }
 
 bool inRange(int n, NumberRange range) { return n >= range.low && n <= range.high; }
 }

@@ -7,7 +7,7 @@
 namespace GroupSearch {
 namespace {
 
-constexpr int YearFrom = 7;   // 1-based position of the year in "dd/mm/yyyy"
+constexpr int YearFrom = 7; // 1-based position of the year in "dd/mm/yyyy"
 constexpr int YearLength = 4;
 
 qint16 saturated(qint32 value) { return qint16(std::min<qint32>(value, 32767)); }

@@ -18,11 +18,11 @@ namespace GroupSearch {
 using Selection = std::array<bool, 51>;
 
 struct Outcome {
-    std::vector<qint32> hits;         // indexes of the hit records, oldest first
-    qint16 examined = 0;              // draws examined (dated in or after the first year)
-    qint16 delay = 0;                 // examined draws since the last hit
-    qint16 maxDelay = 0;              // longest run of examined draws without a hit
-    qint16 frequency = 0;             // number of hits
+    std::vector<qint32> hits;             // indexes of the hit records, oldest first
+    qint16 examined = 0;                  // draws examined (dated in or after the first year)
+    qint16 delay = 0;                     // examined draws since the last hit
+    qint16 maxDelay = 0;                  // longest run of examined draws without a hit
+    qint16 frequency = 0;                 // number of hits
     std::array<qint16, 8> quintetMatch{}; // the match flags of the last record looked at
     // Set when a record's year characters hold no whole number: the scan stopped there and the
     // figures above are those reached before it.

@@ -86,8 +86,7 @@ struct DistanceTable {
 };
 }
 
-void distanceStats(std::span<const RawRecord> draws, std::array<qint16, 46>& delay,
-                   std::array<qint16, 46>& frequency)
+void distanceStats(std::span<const RawRecord> draws, std::array<qint16, 46>& delay, std::array<qint16, 46>& frequency)
 {
     static const DistanceTable table;
     std::array<int, LongestDistance + 1> lastHit;
@@ -130,7 +129,8 @@ WizardRows wizardRows(const std::array<qint16, 91>& delay, const std::array<qint
     const qint64 frequencyScale = maxFrequency > 0 ? maxFrequency : 1;
     std::array<qint64, 51> score{};
     for (int n = 1; n <= HighestNumber; ++n) {
-        const qint64 delayTerm = maxDelay > 0 ? qint64(BalancePositions - 1 - balance) * delay[size_t(n)] * frequencyScale : 0;
+        const qint64 delayTerm =
+            maxDelay > 0 ? qint64(BalancePositions - 1 - balance) * delay[size_t(n)] * frequencyScale : 0;
         const qint64 frequencyTerm = maxFrequency > 0 ? qint64(balance) * frequency[size_t(n)] * delayScale : 0;
         score[size_t(n)] = delayTerm + frequencyTerm;
     }

@@ -13,7 +13,7 @@
 namespace Patterns {
 
 inline constexpr int HighestNumber = 50;
-inline constexpr int LongestSpan = 8;    // groups of 9 numbers
+inline constexpr int LongestSpan = 8; // groups of 9 numbers
 inline constexpr int LongestDistance = 25;
 
 // Delay of duet of every group of consecutive numbers g .. g + span (span 1..8), g = 1..50:
@@ -31,8 +31,7 @@ int cyclometricDistance(int x, int y);
 // draw holding a duet at distance d; 0 if the last draw holds one, the number of draws if none
 // does) and the frequency (draws holding at least one duet at distance d).
 // Entries 0 and 26.. are left as they are. The period holds at most 32767 draws.
-void distanceStats(std::span<const RawRecord> draws, std::array<qint16, 46>& delay,
-                   std::array<qint16, 46>& frequency);
+void distanceStats(std::span<const RawRecord> draws, std::array<qint16, 46>& delay, std::array<qint16, 46>& frequency);
 
 // The wizard's two rows of five numbers, from the delays and frequencies of numbers 1..50.
 // Balance 0 weighs delay only, 6 frequency only: weights (6 - balance)/6 and balance/6 on the

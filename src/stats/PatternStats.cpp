@@ -39,7 +39,8 @@ void TForm1::calcolaconsecutivi()
 {
     ConsecutiveSpan = qint16(std::clamp(consecutivi->RadioGroup1Items->checkedId() + 1, 1, Patterns::LongestSpan));
     std::fill(ConsecutiveDelay.begin() + 1, ConsecutiveDelay.end(), qint16(0));
-    const std::vector<RawRecord> draws = readCheckedPeriod(*this, consecutivi->Edit1->text(), consecutivi->Edit2->text());
+    const std::vector<RawRecord> draws =
+        readCheckedPeriod(*this, consecutivi->Edit1->text(), consecutivi->Edit2->text());
     Patterns::consecutiveDelays(draws, ConsecutiveSpan, ConsecutiveDelay);
 }
 

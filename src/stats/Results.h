@@ -13,7 +13,7 @@ struct StatsResults {
     qint16 MaxDelay = 0;
     qint16 MaxFrequency = 0;
     qint16 GroupCutValue = 0;
-    QString OrderMode;      // "rita": by delay; anything else: by frequency
+    QString OrderMode;       // "rita": by delay; anything else: by frequency
     qint16 WizardCutOff = 0; // 1: the next Calcolarita1 runs over the wizard's period
 
     // --- Analytic sheet ---
@@ -22,27 +22,27 @@ struct StatsResults {
     // like every other table here, so no delay ever falls outside them and nothing is resized
     // between archives.
     static constexpr int DelayTableSize = 32768;
-    std::array<QString, 91> LastDrawnDate;                   // 0..90 by number
-    std::array<QString, DelayTableSize> DelayGroupText;      // 0..32767 by delay: " 4 17 33", 50 characters at most
-    std::array<qint16, DelayTableSize> DelayGroupNumber{};   // 0..32767 by delay: highest number with it
-    std::array<std::array<qint16, 91>, 91> DuetDelay{};      // [i][j], 1 <= i < j <= 50; other entries 0
-    std::array<std::array<QString, 91>, 91> DuetLastDate;    // [i][j]: date of the duet's last draw
-    qint16 DuetMaxDelay = 0;                                 // the largest duet delay
-    std::array<QString, DelayTableSize> DuetGroupText;       // 0..32767 by delay: "(3 17)(5 22)"
-    std::array<QString, DelayTableSize> DuetGroupDate;       // 0..32767 by delay: first 10 characters of the date
+    std::array<QString, 91> LastDrawnDate;                 // 0..90 by number
+    std::array<QString, DelayTableSize> DelayGroupText;    // 0..32767 by delay: " 4 17 33", 50 characters at most
+    std::array<qint16, DelayTableSize> DelayGroupNumber{}; // 0..32767 by delay: highest number with it
+    std::array<std::array<qint16, 91>, 91> DuetDelay{};    // [i][j], 1 <= i < j <= 50; other entries 0
+    std::array<std::array<QString, 91>, 91> DuetLastDate;  // [i][j]: date of the duet's last draw
+    qint16 DuetMaxDelay = 0;                               // the largest duet delay
+    std::array<QString, DelayTableSize> DuetGroupText;     // 0..32767 by delay: "(3 17)(5 22)"
+    std::array<QString, DelayTableSize> DuetGroupDate;     // 0..32767 by delay: first 10 characters of the date
 
     // --- Group search ---
-    qint16 GroupMinimum = 0;             // least count of selected main numbers that makes a hit
+    qint16 GroupMinimum = 0;              // least count of selected main numbers that makes a hit
     std::array<qint16, 8> QuintetMatch{}; // slot j (1..5): main number j of the draw is selected
-    qint16 GroupExamined = 0;            // draws examined
-    qint16 GroupDelay = 0;               // examined draws since the last hit
-    qint16 GroupMaxDelay = 0;            // longest run of examined draws without a hit
-    qint16 GroupFrequency = 0;           // hits
-    qint16 PeriodFirstYear = 0;          // draws dated before this year are not examined
+    qint16 GroupExamined = 0;             // draws examined
+    qint16 GroupDelay = 0;                // examined draws since the last hit
+    qint16 GroupMaxDelay = 0;             // longest run of examined draws without a hit
+    qint16 GroupFrequency = 0;            // hits
+    qint16 PeriodFirstYear = 0;           // draws dated before this year are not examined
 
     // --- Consecutive groups ---
     std::array<qint16, 51> ConsecutiveDelay{}; // 1..50: delay of duet of the group starting at g
-    qint16 ConsecutiveSpan = 0;                 // group size - 1 of the last run (1..8)
+    qint16 ConsecutiveSpan = 0;                // group size - 1 of the last run (1..8)
 
     // --- Cyclometric distances ---
     std::array<qint16, 46> DistanceDelay{};     // 1..45; the calculation fills 1..25

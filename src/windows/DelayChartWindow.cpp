@@ -21,8 +21,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 QColor scrollBarColor() { return QApplication::palette("QScrollBar").color(QPalette::Button); }
 
@@ -88,11 +88,11 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     mainLayout->addWidget(Panel1);
 
     // The chart fills the middle; the help text lies over its left part.
-    m_chart = std::make_unique<BarChart>(
-        this, BarChart::Orientation::Vertical,
-        std::vector<std::pair<QString, QColor>>{{QStringLiteral("Series1"), Colors::Blue},
-                                                {QStringLiteral("Series2"), Colors::Red}},
-        BarChart::ZeroMarks::Hidden);
+    m_chart =
+        std::make_unique<BarChart>(this, BarChart::Orientation::Vertical,
+                                   std::vector<std::pair<QString, QColor>>{{QStringLiteral("Series1"), Colors::Blue},
+                                                                           {QStringLiteral("Series2"), Colors::Red}},
+                                   BarChart::ZeroMarks::Hidden);
     chart = m_chart.get();
     QChart* c = chart->chart();
     chart->setBackground(Colors::White);
@@ -131,7 +131,8 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     Label3 = legendLabel(this, QStringLiteral("Label3"), QStringLiteral("BLU = Delay"), Colors::Blue);
     Label4 = legendLabel(this, QStringLiteral("Label4"), QStringLiteral("RED = Frequency"), Colors::Red);
     int column = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton2, SpeedButton7, SpeedButton3, SpeedButton4, SpeedButton6})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{SpeedButton2, SpeedButton7, SpeedButton3, SpeedButton4, SpeedButton6})
         buttonRow->addWidget(w, 0, column++);
     buttonRow->addWidget(Label3, 0, 6);
     buttonRow->addWidget(Label4, 0, 7);

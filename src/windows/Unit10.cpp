@@ -4,8 +4,8 @@
 #include "platform/Convert.h"
 #include "platform/Widgets.h"
 
-#include <QCheckBox>
 #include <QChartView>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,14 +26,19 @@ Tdistanze::Tdistanze(TForm1& form1)
         this);
     groupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* explanation = new QVBoxLayout(groupBox1);
-    explanation->addWidget(newWrappedLabel(groupBox1, "Label4",
+    explanation->addWidget(newWrappedLabel(
+        groupBox1, "Label4",
         QStringLiteral("Check delay and frequency at a ciclometric distance... from distance 2 to distance 25.")));
-    explanation->addWidget(newWrappedLabel(groupBox1, "Label5",
-        QStringLiteral("Ciclometric distance is calulated doing bigger number less the smallest one , if resul is over 25  "
-                       "then we do  50 less the diffence between the two ")));
-    explanation->addWidget(newWrappedLabel(groupBox1, "Label6",
-        QStringLiteral("Maximum distance can be 25, minum distance is 2.    All possible combnation of duet in 50 numbers "
-                       "are examinated.")));
+    explanation->addWidget(newWrappedLabel(
+        groupBox1, "Label5",
+        QStringLiteral(
+            "Ciclometric distance is calulated doing bigger number less the smallest one , if resul is over 25  "
+            "then we do  50 less the diffence between the two ")));
+    explanation->addWidget(newWrappedLabel(
+        groupBox1, "Label6",
+        QStringLiteral(
+            "Maximum distance can be 25, minum distance is 2.    All possible combnation of duet in 50 numbers "
+            "are examinated.")));
     page->addWidget(groupBox1);
 
     auto* body = new QHBoxLayout;
@@ -41,14 +46,16 @@ Tdistanze::Tdistanze(TForm1& form1)
 
     auto* left = new QVBoxLayout;
     body->addLayout(left, 3);
-    QLabel* label3 = newWrappedLabel(this, "Label3",
+    QLabel* label3 = newWrappedLabel(
+        this, "Label3",
         QStringLiteral("Delay and Frequency of Duet  at the ciclometric distance indicated (from dist. 2 untill 25)"));
     setBold(label3, 1.25);
     left->addWidget(label3);
-    chart = std::make_unique<BarChart>(this, BarChart::Orientation::Horizontal,
-                                       std::vector<std::pair<QString, QColor>>{{QStringLiteral("Series1"), Colors::Blue},
-                                                                               {QStringLiteral("Series2"), Colors::Red}},
-                                       BarChart::ZeroMarks::Shown);
+    chart =
+        std::make_unique<BarChart>(this, BarChart::Orientation::Horizontal,
+                                   std::vector<std::pair<QString, QColor>>{{QStringLiteral("Series1"), Colors::Blue},
+                                                                           {QStringLiteral("Series2"), Colors::Red}},
+                                   BarChart::ZeroMarks::Shown);
     styleHorizontalBars(*chart, 0.70); // two bars of 35 % side by side in each slot
     chart->view()->setMinimumSize(600, 560);
     left->addWidget(chart->view(), 1);
@@ -76,13 +83,11 @@ Tdistanze::Tdistanze(TForm1& form1)
         bool bold;
         QColor color;
     };
-    const Line lines[] = {{"Label7", "On the left of graph", false, {}},
-                          {"Label8", "the DISTANCE", true, {}},
-                          {"Label9", "On the right in graph", false, {}},
-                          {"Label10", "BLU = DELAY", true, Colors::Blue},
-                          {"Label11", "RED = FREQUENCY", true, Colors::Red},
-                          {"Label12", "of Duet with that distance", false, {}},
-                          {"Label15", "into the period", false, {}}};
+    const Line lines[] = {
+        {"Label7", "On the left of graph", false, {}},     {"Label8", "the DISTANCE", true, {}},
+        {"Label9", "On the right in graph", false, {}},    {"Label10", "BLU = DELAY", true, Colors::Blue},
+        {"Label11", "RED = FREQUENCY", true, Colors::Red}, {"Label12", "of Duet with that distance", false, {}},
+        {"Label15", "into the period", false, {}}};
     for (const Line& line : lines) {
         QLabel* label = newLabel(panel1, QString::fromLatin1(line.name), QString::fromLatin1(line.text));
         if (line.bold)
@@ -101,7 +106,8 @@ Tdistanze::Tdistanze(TForm1& form1)
     BitBtn2->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     right->addWidget(BitBtn2);
 
-    page->addWidget(newWrappedLabel(this, "Label13",
+    page->addWidget(newWrappedLabel(
+        this, "Label13",
         QStringLiteral("This statistic could result difficult to comprehend... no problem, come to our site and watch "
                        "examples ")));
     page->addWidget(newWrappedLabel(this, "Label14", QStringLiteral("What is ciclometry ? Visit oyr site for topic")));

@@ -17,8 +17,10 @@
 #include <QVBoxLayout>
 
 Tconsecutivi::Tconsecutivi(TForm1& form1)
-    : SecondaryWindow(form1, QStringLiteral("Tconsecutivi"),
-                      QStringLiteral("Consecutive numbers. Delay of duet drawn in the  quintet   (the first 5 numbers drawn in the game)"))
+    : SecondaryWindow(
+          form1, QStringLiteral("Tconsecutivi"),
+          QStringLiteral(
+              "Consecutive numbers. Delay of duet drawn in the  quintet   (the first 5 numbers drawn in the game)"))
 {
     auto* page = new QVBoxLayout(this);
 
@@ -26,12 +28,15 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
         QStringLiteral("Examine goups of consecutive numbers (groups of 2..3..4..until 9 numbers)"), this);
     groupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* explanation = new QVBoxLayout(groupBox1);
-    explanation->addWidget(newWrappedLabel(groupBox1, "Label4",
-        QStringLiteral("The graph  shows the dealy of DUET in consecutive groups..most delayed groups  could be favourite "
-                       "because must equilibrate  in time")));
-    explanation->addWidget(newWrappedLabel(groupBox1, "Label5",
-        QStringLiteral("Number on the left of the graph means the  FIRST NUMBER OF THE GROUP.")));
-    explanation->addWidget(newWrappedLabel(groupBox1, "Label6",
+    explanation->addWidget(newWrappedLabel(
+        groupBox1, "Label4",
+        QStringLiteral(
+            "The graph  shows the dealy of DUET in consecutive groups..most delayed groups  could be favourite "
+            "because must equilibrate  in time")));
+    explanation->addWidget(newWrappedLabel(
+        groupBox1, "Label5", QStringLiteral("Number on the left of the graph means the  FIRST NUMBER OF THE GROUP.")));
+    explanation->addWidget(newWrappedLabel(
+        groupBox1, "Label6",
         QStringLiteral("For example if checked group is 5,  then grroups are: 1,2,3,4,5 then 2,3,4,5,6 then 3,4,5,6,7 "
                        "and so on until group 46, 47, 48, 49, 50  ")));
     page->addWidget(groupBox1);
@@ -54,13 +59,14 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
 
     auto* left = new QVBoxLayout;
     body->addLayout(left, 3);
-    QLabel* label3 = newLabel(this, QStringLiteral("Label3"), QStringLiteral("The delay of duet in the consecutive groups of numbers "));
+    QLabel* label3 = newLabel(this, QStringLiteral("Label3"),
+                              QStringLiteral("The delay of duet in the consecutive groups of numbers "));
     setBold(label3);
     setTextColor(label3, Colors::Red);
     left->addWidget(label3);
-    chart = std::make_unique<BarChart>(this, BarChart::Orientation::Horizontal,
-                                       std::vector<std::pair<QString, QColor>>{{QStringLiteral("Series1"), Colors::Blue}},
-                                       BarChart::ZeroMarks::Shown);
+    chart = std::make_unique<BarChart>(
+        this, BarChart::Orientation::Horizontal,
+        std::vector<std::pair<QString, QColor>>{{QStringLiteral("Series1"), Colors::Blue}}, BarChart::ZeroMarks::Shown);
     styleHorizontalBars(*chart, 0.30);
     chart->view()->setMinimumSize(600, 560);
     left->addWidget(chart->view(), 1);
@@ -84,9 +90,10 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
     auto* legend = new QVBoxLayout(panel1);
     const char* const legendLines[6][2] = {
         {"Label7", "Number on the left"}, {"Label8", "of the graph means"}, {"Label9", "the first number of the group"},
-        {"Label10", "Each bar shows"},    {"Label11", "the delay of DUET"},  {"Label12", "in that group"}};
+        {"Label10", "Each bar shows"},    {"Label11", "the delay of DUET"}, {"Label12", "in that group"}};
     for (int line = 0; line < 6; ++line) {
-        legend->addWidget(newLabel(panel1, QString::fromLatin1(legendLines[line][0]), QString::fromLatin1(legendLines[line][1])));
+        legend->addWidget(
+            newLabel(panel1, QString::fromLatin1(legendLines[line][0]), QString::fromLatin1(legendLines[line][1])));
         if (line == 2)
             legend->addSpacing(10);
     }
@@ -96,12 +103,15 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
     BitBtn2->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     right->addWidget(BitBtn2);
 
-    QLabel* label13 = newWrappedLabel(this, "Label13", QStringLiteral("Note: Calculation is based on the first 5 numbers drawn in the game"));
+    QLabel* label13 = newWrappedLabel(
+        this, "Label13", QStringLiteral("Note: Calculation is based on the first 5 numbers drawn in the game"));
     setTextColor(label13, Colors::Red);
     page->addWidget(label13);
-    page->addWidget(newWrappedLabel(this, "Label14",
-        QStringLiteral("This stat could give some indication about groups of consecutive numbers to play, all consecutive "
-                       "draws must equilibrate in time")));
+    page->addWidget(newWrappedLabel(
+        this, "Label14",
+        QStringLiteral(
+            "This stat could give some indication about groups of consecutive numbers to play, all consecutive "
+            "draws must equilibrate in time")));
 
     onClick(BitBtn1, this, &Tconsecutivi::BitBtn1Click);
     onClick(Button2, this, &Tconsecutivi::Button2Click);

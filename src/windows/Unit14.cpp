@@ -10,14 +10,16 @@
 namespace {
 DelayChartWindow::Texts texts()
 {
-    return {QStringLiteral("TRitardieuro"), QStringLiteral("Delay and Frequency in Euro Numbers...last two numbers in draw"),
-            QStringLiteral("This graph shows the delay and frequency of last two numbers (Euro Numbers). "),
-            QStringLiteral("Delay and Frequency of Numbers - Last two numbers (Euro Numbers) in results are considered "),
-            {QStringLiteral("Delays and Frequency"), QString(), QStringLiteral("In this graph is shawn delay and"),
-             QStringLiteral("frequency of last two numbers"), QStringLiteral("in the draw"), QString(),
-             QStringLiteral("You can order bars from left to"), QStringLiteral("right by delay or by frequency."),
-             QString(), QStringLiteral("You can revert order at any time"),
-             QStringLiteral("to evaluate best numbers to play."), QString()}};
+    return {
+        QStringLiteral("TRitardieuro"),
+        QStringLiteral("Delay and Frequency in Euro Numbers...last two numbers in draw"),
+        QStringLiteral("This graph shows the delay and frequency of last two numbers (Euro Numbers). "),
+        QStringLiteral("Delay and Frequency of Numbers - Last two numbers (Euro Numbers) in results are considered "),
+        {QStringLiteral("Delays and Frequency"), QString(), QStringLiteral("In this graph is shawn delay and"),
+         QStringLiteral("frequency of last two numbers"), QStringLiteral("in the draw"), QString(),
+         QStringLiteral("You can order bars from left to"), QStringLiteral("right by delay or by frequency."),
+         QString(), QStringLiteral("You can revert order at any time"),
+         QStringLiteral("to evaluate best numbers to play."), QString()}};
 }
 }
 

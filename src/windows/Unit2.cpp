@@ -12,7 +12,8 @@
 namespace {
 DelayChartWindow::Texts texts()
 {
-    return {QStringLiteral("Tritardi"), QStringLiteral("Delay and Frequency of Numbers in Vintara Draws"),
+    return {QStringLiteral("Tritardi"),
+            QStringLiteral("Delay and Frequency of Numbers in Vintara Draws"),
             QStringLiteral("This graph shows the delay and frequency for a selection o 25 numbers. Only the first  5 "
                            "numbers in results are considered in this stat"),
             QStringLiteral("Delay and Frequency of Numbers - First 5 numbers in results are considered "),

@@ -72,27 +72,64 @@ QToolButton* presetButton(QWidget* parent, int number, const QIcon& icon)
 
 const QStringList& helpLines()
 {
-    static const QStringList lines{
-        "The panel you see is", "designed to be SIMPLE", "TO USE and offers", "the possibility of studying all",
-        "possible combinations", "of 90 numbers.", "", "How to proceed:", "", "1 - CHOOSE  THE NUMBERS ",
-        "TO ANALYZE OUT OF  50", "(minimum two) by clicking", "on each button to highlight",
-        "individually or use tools for", "group selection.", "", "Groups can be done of  numbers",
-        "that you choose individually out of 50", "or can be numbers ending", "with a specific digit.", "",
-        "You can also choose", "all odd or even numbers.", "", "ONE CLICK SELECTION", "a powerfull set of tools for",
-        "your studying of drawn", "numbers in Vintara.", "", "2-Set the  miimum quantity of",
-        "numbers to be found to consider", "and show the draws where numbers", "are found.", "",
-        "At this point, click the button", "CALCULATE, all draws are", "shown as choosen numbers", "are found.", "",
-        "REAL TIME FAST SEARCH", "COMPLETES IN FEW SECONDS.", "So you can examine COMPLETE",
-        "archive in few seconds to check", "your numbers.", "Please note that ALWAYS entire",
-        "draws of 7 numbers are shown", "but the numbers you choose to", "check must be in the first 5,",
-        "just the quintet."};
+    static const QStringList lines{"The panel you see is",
+                                   "designed to be SIMPLE",
+                                   "TO USE and offers",
+                                   "the possibility of studying all",
+                                   "possible combinations",
+                                   "of 90 numbers.",
+                                   "",
+                                   "How to proceed:",
+                                   "",
+                                   "1 - CHOOSE  THE NUMBERS ",
+                                   "TO ANALYZE OUT OF  50",
+                                   "(minimum two) by clicking",
+                                   "on each button to highlight",
+                                   "individually or use tools for",
+                                   "group selection.",
+                                   "",
+                                   "Groups can be done of  numbers",
+                                   "that you choose individually out of 50",
+                                   "or can be numbers ending",
+                                   "with a specific digit.",
+                                   "",
+                                   "You can also choose",
+                                   "all odd or even numbers.",
+                                   "",
+                                   "ONE CLICK SELECTION",
+                                   "a powerfull set of tools for",
+                                   "your studying of drawn",
+                                   "numbers in Vintara.",
+                                   "",
+                                   "2-Set the  miimum quantity of",
+                                   "numbers to be found to consider",
+                                   "and show the draws where numbers",
+                                   "are found.",
+                                   "",
+                                   "At this point, click the button",
+                                   "CALCULATE, all draws are",
+                                   "shown as choosen numbers",
+                                   "are found.",
+                                   "",
+                                   "REAL TIME FAST SEARCH",
+                                   "COMPLETES IN FEW SECONDS.",
+                                   "So you can examine COMPLETE",
+                                   "archive in few seconds to check",
+                                   "your numbers.",
+                                   "Please note that ALWAYS entire",
+                                   "draws of 7 numbers are shown",
+                                   "but the numbers you choose to",
+                                   "check must be in the first 5,",
+                                   "just the quintet."};
     return lines;
 }
 }
 
 Tstat1::Tstat1(TForm1& form1)
-    : SecondaryWindow(form1, QStringLiteral("Tstat1"),
-                      QStringLiteral("Search for groups of numbers in the past draws. Check if your numbers have been drawn and when"))
+    : SecondaryWindow(
+          form1, QStringLiteral("Tstat1"),
+          QStringLiteral(
+              "Search for groups of numbers in the past draws. Check if your numbers have been drawn and when"))
 {
     buildWindow();
 }
@@ -100,7 +137,8 @@ Tstat1::Tstat1(TForm1& form1)
 void Tstat1::buildWindow()
 {
     auto* outer = new QVBoxLayout(this);
-    Label10 = label(this, "Label10", QStringLiteral("Examine groups of numbers. Check your numbers in draws"), Colors::Blue, true);
+    Label10 = label(this, "Label10", QStringLiteral("Examine groups of numbers. Check your numbers in draws"),
+                    Colors::Blue, true);
     styleText(Label10, Colors::Blue, true, 1.6);
     outer->addWidget(Label10);
 
@@ -108,7 +146,8 @@ void Tstat1::buildWindow()
     outer->addLayout(top);
     auto* selection = new QVBoxLayout;
     top->addLayout(selection);
-    Label11 = label(this, "Label11", QStringLiteral("Select at least 2 numbers  to search for in past draws"), Colors::Red, false);
+    Label11 = label(this, "Label11", QStringLiteral("Select at least 2 numbers  to search for in past draws"),
+                    Colors::Red, false);
     selection->addWidget(Label11);
     selection->addWidget(buildNumberGrid());
     auto* selectionButtons = new QHBoxLayout;
@@ -188,7 +227,8 @@ QFrame* Tstat1::buildNumberGrid()
     }
     for (int column = 0; column < 10; ++column) {
         ColumnPresets[size_t(column)] = presetButton(Panel1, column + 10, icon);
-        ColumnPresets[size_t(column)]->setToolTip(QStringLiteral("Select the numbers ending with %1").arg((column + 1) % 10));
+        ColumnPresets[size_t(column)]->setToolTip(
+            QStringLiteral("Select the numbers ending with %1").arg((column + 1) % 10));
         grid->addWidget(ColumnPresets[size_t(column)], 5, column, Qt::AlignCenter);
     }
     return Panel1;
@@ -219,7 +259,8 @@ QFrame* Tstat1::buildMinimumPanel()
     Panel2 = newFrame(this, QStringLiteral("Panel2"));
     auto* box = new QVBoxLayout(Panel2);
     auto* minimum = new QHBoxLayout;
-    Label1 = label(Panel2, "Label1", QStringLiteral("Minimum quantity of numbers drawn to consider "), Colors::Blue, false);
+    Label1 =
+        label(Panel2, "Label1", QStringLiteral("Minimum quantity of numbers drawn to consider "), Colors::Blue, false);
     Edit1 = newEdit(Panel2, QStringLiteral("Edit1"), 1, QStringLiteral("2"));
     styleText(Edit1, Colors::Blue, true);
     Edit1->setMaximumWidth(32);
@@ -229,9 +270,12 @@ QFrame* Tstat1::buildMinimumPanel()
     box->addLayout(minimum);
     Label12 = label(Panel2, "Label12", QStringLiteral("the quintet in stats and show it:"), Colors::Blue, false);
     Label13 = label(Panel2, "Label13", QStringLiteral("Important notes:"), Colors::Red, true);
-    Label2 = label(Panel2, "Label2", QStringLiteral("If you set 2, then a quintet in past drawn is  considered only"), Colors::Red, false);
-    Label3 = label(Panel2, "Label3", QStringLiteral("if a minimum of 2 numbers of the choosen group are found."), Colors::Red, false);
-    Label14 = label(Panel2, "Label14", QStringLiteral("Anyway are always shown  the complete draws of 7 numbers "), Colors::Red, true);
+    Label2 = label(Panel2, "Label2", QStringLiteral("If you set 2, then a quintet in past drawn is  considered only"),
+                   Colors::Red, false);
+    Label3 = label(Panel2, "Label3", QStringLiteral("if a minimum of 2 numbers of the choosen group are found."),
+                   Colors::Red, false);
+    Label14 = label(Panel2, "Label14", QStringLiteral("Anyway are always shown  the complete draws of 7 numbers "),
+                    Colors::Red, true);
     for (QLabel* l : {Label12, Label13, Label2, Label3, Label14})
         box->addWidget(l);
     return Panel2;
@@ -285,7 +329,8 @@ QWidget* Tstat1::buildResults()
     grid->addWidget(Label7, 3, 0);
     grid->addWidget(Edit5, 3, 1);
     Label15 = label(figures, "Label15",
-                    QStringLiteral("The numbers you choose are then found between the first 5, just the quintet. Euronumbers are NOT considered here. "),
+                    QStringLiteral("The numbers you choose are then found between the first 5, just the quintet. "
+                                   "Euronumbers are NOT considered here. "),
                     Colors::Blue, true);
     Label15->setWordWrap(true);
     Label15->setMaximumWidth(300);

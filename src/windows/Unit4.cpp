@@ -57,8 +57,7 @@ const Taggiorna::ConfirmTexts Taggiorna::Modifying{
 };
 
 Taggiorna::Taggiorna(TForm1& form1)
-    : SecondaryWindow(form1, QStringLiteral("Taggiorna"),
-                      QStringLiteral("Update archive by hand"))
+    : SecondaryWindow(form1, QStringLiteral("Taggiorna"), QStringLiteral("Update archive by hand"))
 {
     buildWindow();
     FormCreate();
@@ -92,12 +91,14 @@ void Taggiorna::buildWindow()
 
     auto* panel1 = newFrame(this, QStringLiteral("Panel1"));
     auto* instructions = new QVBoxLayout(panel1);
-    instructions->addWidget(wrapped(panel1, "Label4",
-        "To ADD a new draw clic on  NEW  DRAW, write numbers and date of draw (gg,mm,aaaa) then CONFIRM"));
+    instructions->addWidget(
+        wrapped(panel1, "Label4",
+                "To ADD a new draw clic on  NEW  DRAW, write numbers and date of draw (gg,mm,aaaa) then CONFIRM"));
     instructions->addWidget(wrapped(panel1, "Label5",
-        "To MODIFY numbers of a past draw you must first SHOW positioning on it in the Menu Panel. Then press Modify "));
-    instructions->addWidget(wrapped(panel1, "Label1",
-        "in this panel and make changes, alway press CONFIRM  at end of operations"));
+                                    "To MODIFY numbers of a past draw you must first SHOW positioning on it in the "
+                                    "Menu Panel. Then press Modify "));
+    instructions->addWidget(
+        wrapped(panel1, "Label1", "in this panel and make changes, alway press CONFIRM  at end of operations"));
     column->addWidget(panel1);
 
     auto* panel2 = newFrame(this, QStringLiteral("Panel2"));
@@ -160,16 +161,18 @@ void Taggiorna::buildWindow()
 
     auto* panel3 = newFrame(this, QStringLiteral("Panel3"));
     auto* note = new QVBoxLayout(panel3);
-    note->addWidget(wrapped(panel3, "Label9",
-        "Using this panel you can add new draws or modify the draw that is shown in the first  panel "
-        "(so you must find and show before)"));
-    QLabel* label8 = wrapped(panel3, "Label8",
-        "From the FIRST PANEL (Menu) you can update archive through the internet if you are connected. "
-        "Please unblock  in firewall  if requested.");
+    note->addWidget(
+        wrapped(panel3, "Label9",
+                "Using this panel you can add new draws or modify the draw that is shown in the first  panel "
+                "(so you must find and show before)"));
+    QLabel* label8 =
+        wrapped(panel3, "Label8",
+                "From the FIRST PANEL (Menu) you can update archive through the internet if you are connected. "
+                "Please unblock  in firewall  if requested.");
     setTextColor(label8, Colors::Red);
     note->addWidget(label8);
     QLabel* label11 = wrapped(panel3, "Label11",
-        "Important:  After updating, program must be closed and open again to refresh stats.");
+                              "Important:  After updating, program must be closed and open again to refresh stats.");
     setTextColor(label11, Colors::Red);
     label11->setFont(bold(label11));
     note->addWidget(label11);

@@ -19,13 +19,13 @@ public:
     // The record the pending modification replaces.
     qint32 ModifyRecNo = 0;
 
-    void BitBtn1Click();     // Add NEW DRAW
-    void BitBtn2Click();     // Confirm
+    void BitBtn1Click();      // Add NEW DRAW
+    void BitBtn2Click();      // Confirm
     void SpeedButton2Click(); // Cancel
     void SpeedButton1Click(); // MODIFY DRAW that is shawn
     void SpeedButton4Click(); // Confirm change
     void SpeedButton5Click(); // Cancel change
-    void BitBtn3Click();     // Close / Back to menu
+    void BitBtn3Click();      // Close / Back to menu
 
     // Controls (object names as the tests find them).
     QLineEdit* ed1 = nullptr; // day

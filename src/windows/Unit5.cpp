@@ -68,14 +68,16 @@ Tstat2::Tstat2(TForm1& form1)
     auto* gridArea = new QGridLayout;
     StringGrid1 = new TextGrid(this, QStringLiteral("StringGrid1"), GridColumns, GridRowsAtStart, 120, 16);
     StringGrid1->viewport()->setCursor(Qt::PointingHandCursor);
-    StringGrid1->setMinimumWidth(GridColumns * 120 + StringGrid1->verticalScrollBar()->sizeHint().width() + 2 * StringGrid1->frameWidth());
+    StringGrid1->setMinimumWidth(GridColumns * 120 + StringGrid1->verticalScrollBar()->sizeHint().width() +
+                                 2 * StringGrid1->frameWidth());
     gridArea->addWidget(StringGrid1, 0, 0);
-    Memo1 = newMemo(this, QStringLiteral("Memo1"),
-                    {QStringLiteral("THIS SHEET SHOWS THE DELAY OF DUETS "), QStringLiteral("and SINGLE NUMBERS"), QString(),
-                     QStringLiteral("All draws in archive are considered."), QString(),
-                     QStringLiteral("Clic Duet or Single Numbers Button,"), QStringLiteral("stats of delay will be shown."),
-                     QString(), QStringLiteral("The date you see is the date when combinations"),
-                     QStringLiteral("or numbers were drawn."), QString(), QString(), QString()});
+    Memo1 =
+        newMemo(this, QStringLiteral("Memo1"),
+                {QStringLiteral("THIS SHEET SHOWS THE DELAY OF DUETS "), QStringLiteral("and SINGLE NUMBERS"),
+                 QString(), QStringLiteral("All draws in archive are considered."), QString(),
+                 QStringLiteral("Clic Duet or Single Numbers Button,"), QStringLiteral("stats of delay will be shown."),
+                 QString(), QStringLiteral("The date you see is the date when combinations"),
+                 QStringLiteral("or numbers were drawn."), QString(), QString(), QString()});
     QFont bold = Memo1->font();
     bold.setBold(true);
     Memo1->setFont(bold);
@@ -98,7 +100,8 @@ Tstat2::Tstat2(TForm1& form1)
     body->addWidget(Memo2, 0, Qt::AlignTop);
     layout->addLayout(body, 1);
 
-    Label4 = newLabel(this, QStringLiteral("Label4"), QStringLiteral("Clic on a cell to have a complete vision of all"));
+    Label4 =
+        newLabel(this, QStringLiteral("Label4"), QStringLiteral("Clic on a cell to have a complete vision of all"));
     setTextColor(Label4, Colors::Blue);
     layout->addWidget(Label4);
 
@@ -235,7 +238,8 @@ void Tstat2::SpeedButton5Click()
     const QString before = QString(11, u' ');
     const QString after = QString(12, u' ');
     for (int r = 1; r < StringGrid1->rows() && !StringGrid1->cellText(1, r).isEmpty(); ++r)
-        lines.writeLine(StringGrid1->cellText(0, r) + before + StringGrid1->cellText(1, r) + after + StringGrid1->cellText(2, r));
+        lines.writeLine(StringGrid1->cellText(0, r) + before + StringGrid1->cellText(1, r) + after +
+                        StringGrid1->cellText(2, r));
 }
 
 void Tstat2::SpeedButton4Click() { close(); }

@@ -20,19 +20,20 @@ Tinfo::Tinfo(QWidget* parent) : QDialog(parent)
     setTextColor(title, Colors::Navy);
     layout->addWidget(title, 0, Qt::AlignHCenter);
 
-    auto* about = newLabel(this, QStringLiteral("Label2"),
-        QStringLiteral("Statistics of the draws of the Vintara lottery: five main numbers out of 1-50 "
-                       "and two Euronumbers out of 1-8.\n\n"
-                       "Sortivo keeps the past draws in the archive \"estrazioni.dat\" in its working folder, "
-                       "shows them one at a time and computes delays, frequencies, groups, "
-                       "consecutive numbers and distances over them."));
+    auto* about =
+        newLabel(this, QStringLiteral("Label2"),
+                 QStringLiteral("Statistics of the draws of the Vintara lottery: five main numbers out of 1-50 "
+                                "and two Euronumbers out of 1-8.\n\n"
+                                "Sortivo keeps the past draws in the archive \"estrazioni.dat\" in its working folder, "
+                                "shows them one at a time and computes delays, frequencies, groups, "
+                                "consecutive numbers and distances over them."));
     about->setWordWrap(true);
     layout->addWidget(about);
 
     auto* notice = newLabel(this, QStringLiteral("Label3"),
-        QStringLiteral("This program only shows statistics of past draws. Every draw is random: "
-                       "no statistic can tell the numbers of the next draw, and the program gives "
-                       "no guarantee of winning. Play responsibly."));
+                            QStringLiteral("This program only shows statistics of past draws. Every draw is random: "
+                                           "no statistic can tell the numbers of the next draw, and the program gives "
+                                           "no guarantee of winning. Play responsibly."));
     notice->setWordWrap(true);
     setTextColor(notice, Colors::Red);
     layout->addWidget(notice);

@@ -6,14 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Taltri::Taltri(TForm1& form1)
-    : SecondaryWindow(form1, QStringLiteral("Taltri"), QStringLiteral("Other programs"))
+Taltri::Taltri(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("Taltri"), QStringLiteral("Other programs"))
 {
     auto* layout = new QVBoxLayout(this);
     auto* text = newLabel(this, QStringLiteral("Label1"),
-        QStringLiteral("The publisher of Sortivo also makes statistics programs for other lotteries "
-                       "and small tools for keeping archives of draws.\n\n"
-                       "Visit the web site for the full list."));
+                          QStringLiteral("The publisher of Sortivo also makes statistics programs for other lotteries "
+                                         "and small tools for keeping archives of draws.\n\n"
+                                         "Visit the web site for the full list."));
     text->setWordWrap(true);
     layout->addWidget(text);
     auto* site = newButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Move to our site"));

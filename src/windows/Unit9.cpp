@@ -3,8 +3,8 @@
 #include "platform/BarChart.h"
 #include "platform/Convert.h"
 #include "platform/Widgets.h"
-#include "windows/PatternWindow.h"
 #include "windows/DelayChartWindow.h"
+#include "windows/PatternWindow.h"
 #include "windows/Unit2.h"
 
 #include <QApplication>
@@ -44,8 +44,9 @@ Tmigliori::Tmigliori(TForm1& form1)
     setBold(title, 1.8);
     setTextColor(title, Colors::Red);
     page->addWidget(title);
-    for (const auto& [name, text] : {std::pair{"Label16", "Balance delay and frequency of  numbers  to obtain your 5 numbers to play"},
-                                     std::pair{"Label9", "Each calculation find 2 rows of 5 numbers"}}) {
+    for (const auto& [name, text] :
+         {std::pair{"Label16", "Balance delay and frequency of  numbers  to obtain your 5 numbers to play"},
+          std::pair{"Label9", "Each calculation find 2 rows of 5 numbers"}}) {
         QLabel* label = newLabel(this, QString::fromLatin1(name), QString::fromLatin1(text));
         setBold(label);
         setTextColor(label, Colors::Blue);
@@ -100,7 +101,8 @@ Tmigliori::Tmigliori(TForm1& form1)
     QFrame* panel15 = newFrame(this, QStringLiteral("Panel15"));
     auto* calculation = new QVBoxLayout(panel15);
     auto* drawLine = new QHBoxLayout;
-    drawLine->addWidget(newLabel(panel15, QStringLiteral("Label6"), QStringLiteral("Calculation done until draw of: ")));
+    drawLine->addWidget(
+        newLabel(panel15, QStringLiteral("Label6"), QStringLiteral("Calculation done until draw of: ")));
     Label8 = newLabel(panel15, QStringLiteral("Label8"), QStringLiteral("Label8"));
     setBold(Label8);
     setTextColor(Label8, Colors::Red);
@@ -149,9 +151,9 @@ Tmigliori::Tmigliori(TForm1& form1)
     setBold(SpeedButton2, 1.4);
     SpeedButton2->setMinimumHeight(44);
     left->addWidget(SpeedButton2);
-    QLabel* panel16 = newPanel(this, QStringLiteral("Panel16"),
-                               QStringLiteral("You can move backward and ahead in draws\nrecalculate and then check results"),
-                               buttonFace());
+    QLabel* panel16 = newPanel(
+        this, QStringLiteral("Panel16"),
+        QStringLiteral("You can move backward and ahead in draws\nrecalculate and then check results"), buttonFace());
     left->addWidget(panel16);
     left->addStretch();
 
@@ -176,10 +178,12 @@ Tmigliori::Tmigliori(TForm1& form1)
     setBold(BitBtn1);
     check->addWidget(BitBtn1);
     right->addWidget(radioGroup1);
-    QLabel* label12 = newLabel(this, QStringLiteral("Label12"), QStringLiteral("Here below you see caught numbers in RED "));
+    QLabel* label12 =
+        newLabel(this, QStringLiteral("Label12"), QStringLiteral("Here below you see caught numbers in RED "));
     setBold(label12);
     right->addWidget(label12);
-    right->addWidget(newLabel(this, QStringLiteral("Label14"), QStringLiteral("As you clic GO, check starts at the calculation date")));
+    right->addWidget(newLabel(this, QStringLiteral("Label14"),
+                              QStringLiteral("As you clic GO, check starts at the calculation date")));
 
     QFrame* panel17 = newFrame(this, QStringLiteral("Panel17"));
     auto* checked = new QHBoxLayout(panel17);
@@ -195,7 +199,8 @@ Tmigliori::Tmigliori(TForm1& form1)
 
     QFrame* panel18 = newFrame(this, QStringLiteral("Panel18"));
     auto* stepping = new QGridLayout(panel18);
-    QLabel* label13 = newLabel(panel18, QStringLiteral("Label13"), QStringLiteral("Go ahead to check calculated numbers in more draws"));
+    QLabel* label13 = newLabel(panel18, QStringLiteral("Label13"),
+                               QStringLiteral("Go ahead to check calculated numbers in more draws"));
     setTextColor(label13, Colors::Red);
     stepping->addWidget(label13, 0, 0, 1, 2);
     SpeedButton9 = newButton(panel18, QStringLiteral("SpeedButton9"), QStringLiteral("<--- Back"));
@@ -206,9 +211,10 @@ Tmigliori::Tmigliori(TForm1& form1)
     right->addStretch();
 
     // ---- Bottom ----
-    for (const auto& [name, text] : {std::pair{"Label15", "Each balancing position give you two rows to play.  "},
-                                     std::pair{"Label17", "The game is still young..this function will give better  stats "
-                                                          "results as the archive grows"}}) {
+    for (const auto& [name, text] :
+         {std::pair{"Label15", "Each balancing position give you two rows to play.  "},
+          std::pair{"Label17", "The game is still young..this function will give better  stats "
+                               "results as the archive grows"}}) {
         QLabel* label = newWrappedLabel(this, name, QString::fromLatin1(text));
         setBold(label);
         setTextColor(label, Colors::Navy);

@@ -36,15 +36,15 @@ public:
     // The number of the draw the wizard calculates on; the delay calculation reads it in its
     // cut-off mode.
     QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;                // date of the calculation draw
-    std::array<QLabel*, 5> FirstRow{};       // Panel3..Panel7
-    std::array<QLabel*, 5> SecondRow{};      // Panel9..Panel13
-    QLabel* Padata = nullptr;                // date of the checked draw
-    std::array<QLabel*, 5> Pa{};             // Pa1..Pa5: the checked draw's main numbers
-    QButtonGroup* Balance = nullptr;         // RadioButton4..RadioButton10, ids 0..6
-    QRadioButton* RadioButton1 = nullptr;    // "Check first quintet"
-    QRadioButton* RadioButton2 = nullptr;    // "Check second quintet"
-    QRadioButton* RadioButton3 = nullptr;    // "Check both quintet"
+    QLabel* Label8 = nullptr;             // date of the calculation draw
+    std::array<QLabel*, 5> FirstRow{};    // Panel3..Panel7
+    std::array<QLabel*, 5> SecondRow{};   // Panel9..Panel13
+    QLabel* Padata = nullptr;             // date of the checked draw
+    std::array<QLabel*, 5> Pa{};          // Pa1..Pa5: the checked draw's main numbers
+    QButtonGroup* Balance = nullptr;      // RadioButton4..RadioButton10, ids 0..6
+    QRadioButton* RadioButton1 = nullptr; // "Check first quintet"
+    QRadioButton* RadioButton2 = nullptr; // "Check second quintet"
+    QRadioButton* RadioButton3 = nullptr; // "Check both quintet"
     QPushButton* SpeedButton2 = nullptr;
     QPushButton* SpeedButton3 = nullptr;
     QPushButton* SpeedButton5 = nullptr;

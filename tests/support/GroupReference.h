@@ -86,8 +86,9 @@ inline std::vector<TDrawRecord> randomDraws(std::mt19937& rng, int count)
     for (int i = 0; i < count; ++i) {
         TDrawRecord d;
         const int dd = day(rng), mm = month(rng), yy = year(rng);
-        d.DateText = coin(rng) == 0 ? QStringLiteral("%1/%2/%3").arg(dd).arg(mm).arg(yy)
-                                    : QStringLiteral("%1/%2/%3").arg(dd, 2, 10, QChar(u'0')).arg(mm, 2, 10, QChar(u'0')).arg(yy);
+        d.DateText = coin(rng) == 0
+                         ? QStringLiteral("%1/%2/%3").arg(dd).arg(mm).arg(yy)
+                         : QStringLiteral("%1/%2/%3").arg(dd, 2, 10, QChar(u'0')).arg(mm, 2, 10, QChar(u'0')).arg(yy);
         for (int pos = 1; pos <= 5; ++pos)
             d.Numbers[size_t(pos)] = qint16(number(rng));
         if (coin(rng) == 0)

@@ -2,10 +2,10 @@
 // A small HTTP server on 127.0.0.1 for the update tests: it answers every request with the
 // status and body it was given (or never answers), and records what it was asked.
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QHash>
 #include <QTcpServer>
 #include <functional>
 

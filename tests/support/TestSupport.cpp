@@ -11,10 +11,7 @@
 
 namespace testing {
 
-WorkDir::WorkDir() : m_previous(QDir::currentPath())
-{
-    QDir::setCurrent(m_dir.path());
-}
+WorkDir::WorkDir() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
 
 WorkDir::~WorkDir() { QDir::setCurrent(m_previous); }
 
@@ -31,7 +28,8 @@ TDrawRecord makeDraw(const QString& date, std::initializer_list<int> five, std::
     return d;
 }
 
-ArchiveBuilder& ArchiveBuilder::draw(const QString& date, std::initializer_list<int> five, std::initializer_list<int> euro)
+ArchiveBuilder& ArchiveBuilder::draw(const QString& date, std::initializer_list<int> five,
+                                     std::initializer_list<int> euro)
 {
     m_draws.push_back(makeDraw(date, five, euro));
     return *this;
