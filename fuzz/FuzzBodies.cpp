@@ -1,10 +1,12 @@
 #include "FuzzBodies.h"
 #include "archive/RecordFile.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "stats/AnalyticDelays.h"
 #include "stats/Delays.h"
 #include "stats/GroupSearch.h"
-#include "stats/PatternCores.h"
+#include "stats/ConsecutiveGroups.h"
+#include "stats/Distances.h"
+#include "stats/Wizard.h"
 
 #include <QDir>
 #include <QFile>

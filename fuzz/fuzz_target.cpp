@@ -1,6 +1,6 @@
 // One libFuzzer target; FUZZ_TARGET_NAME picks the body (set by CMake for each target).
 #include "FuzzBodies.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

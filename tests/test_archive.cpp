@@ -1,7 +1,7 @@
 #include "archive/ArchiveState.h"
 #include "archive/RecordFile.h"
 #include "archive/SimulatedDraws.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "support/TestSupport.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "FuzzBodies.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/BarChart.h"
-#include "platform/Convert.h"
-#include "platform/Errors.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
 #include "platform/Guard.h"
 #include "platform/Printing.h"
 #include "support/Pdf.h"
@@ -36,13 +36,13 @@ private slots:
 
     void convertAcceptsWholeNumbersOnly()
     {
-        QCOMPARE(StrToInt("42"), 42);
-        QCOMPARE(StrToInt("-7"), -7);
-        QCOMPARE(StrToInt(" 12"), 12);
-        QCOMPARE(StrToInt("2147483647"), 2147483647);
+        QCOMPARE(strToInt("42"), 42);
+        QCOMPARE(strToInt("-7"), -7);
+        QCOMPARE(strToInt(" 12"), 12);
+        QCOMPARE(strToInt("2147483647"), 2147483647);
         for (const char* bad : {"", "-", "+", "1a", "a", "12 ", "2147483648", "99999999999999999999", "1.5"}) {
             try {
-                StrToInt(QString::fromLatin1(bad));
+                strToInt(QString::fromLatin1(bad));
                 QFAIL(bad);
             } catch (const ConvertError& e) {
                 QCOMPARE(e.text(), QStringLiteral("''%1'' is not a valid integer value").arg(QString::fromLatin1(bad)));
@@ -55,7 +55,7 @@ private slots:
         MessageCapture messages;
         int after = 0;
         auto handler = guarded([&] {
-            StrToInt("x");
+            strToInt("x");
             ++after;
         });
         handler();

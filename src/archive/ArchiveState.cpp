@@ -1,8 +1,17 @@
 #include "archive/ArchiveState.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
+
+#include <algorithm>
+
+QString tooManyDrawsMessage()
+{
+    return QStringLiteral("The archive holds more than %1 draws and cannot be read.").arg(Game::MaxArchiveDraws);
+}
 
 void ArchiveState::bindArchive()
 {
-    ArchiveName = QStringLiteral("estrazioni.dat");
+    ArchiveName = Game::archiveFile();
     DrawFile.bind(ArchiveName);
 }
 
@@ -20,4 +29,37 @@ std::vector<RawRecord> ArchiveState::readPeriod(qint32 first, qint32 last)
     std::vector<RawRecord> records = DrawFile.readRaw(qint64(last) - first + 1);
     CurrentDraw = TDrawRecord::fromRaw(records.back());
     return records;
+}
+
+std::vector<RawRecord> ArchiveState::readPeriodAgain(qint64 first, qint64 last)
+{
+    bindArchive();
+    if (!DrawFile.exists())
+        return {};
+    DrawFile.open();
+    if (first < 1 || last < first || last > DrawFile.recordCount())
+        return {};
+    return readPeriod(qint32(first), qint32(last));
+}
+
+namespace {
+// A period the archive does not hold. Like the archive's own errors it ends the action with its
+// message, before anything is drawn.
+class PeriodError : public SortivoError {
+public:
+    using SortivoError::SortivoError;
+};
+}
+
+std::vector<RawRecord> ArchiveState::readTypedPeriod(const QString& firstText, const QString& lastText)
+{
+    bindArchive();
+    const int first = strToInt(firstText);
+    const int last = strToInt(lastText);
+    DrawFile.open();
+    // Counters are 16-bit: a period reaches at most the last draw an archive may hold.
+    const qint64 records = std::min(DrawFile.recordCount(), Game::MaxArchiveDraws);
+    if (first < 1 || last < first || last > records)
+        throw PeriodError(QStringLiteral("Check the period: draws from 1 to %1").arg(records));
+    return readPeriod(first, last);
 }

@@ -1,10 +1,11 @@
 #pragma once
 #include "archive/RecordFile.h"
+#include "base/Game.h"
 #include <QString>
 #include <vector>
 
-// The most draws an archive may hold: draw and record numbers are kept in 16 bits.
-inline constexpr qint64 MaxArchiveDraws = 32767;
+// What the program says of an archive that holds more draws than it can read.
+QString tooManyDrawsMessage();
 
 // The shared description of the loaded archive. One instance lives in the main window.
 struct ArchiveState {
@@ -15,7 +16,7 @@ struct ArchiveState {
     qint16 DrawCount = 0;    // record count as of the last load
     QString ArchiveName;
 
-    // Binds DrawFile to "estrazioni.dat" again.
+    // Binds DrawFile to the archive's name again.
     void bindArchive();
     // Binds and opens DrawFile again, as every calculation does before it reads.
     void reopenArchive();
@@ -23,4 +24,11 @@ struct ArchiveState {
     // follows `last` and CurrentDraw holds draw `last`, as a record-by-record scan would leave
     // them. An empty period (last < first) reads nothing and changes nothing.
     std::vector<RawRecord> readPeriod(qint32 first, qint32 last);
+    // Binds the archive again by name and, when the file is there, opens it and reads draws
+    // first..last; nothing is read (an empty list) when the file is gone or does not hold them.
+    std::vector<RawRecord> readPeriodAgain(qint64 first, qint64 last);
+    // Opens the archive again by name and reads the period the user typed (the whole numbers in
+    // `firstText` and `lastText`). A period outside the draws an archive may hold is an error
+    // that names the draws it holds; a text that is no whole number is a conversion error.
+    std::vector<RawRecord> readTypedPeriod(const QString& firstText, const QString& lastText);
 };

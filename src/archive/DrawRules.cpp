@@ -1,7 +1,6 @@
 #include "archive/DrawRules.h"
-#include "archive/ArchiveState.h"
-#include "platform/Convert.h"
-#include "platform/Errors.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
 
 #include <QDate>
 #include <optional>
@@ -28,7 +27,7 @@ bool isRealDate(const TypedDraw& draw)
 std::optional<int> wholeNumber(const QString& text)
 {
     try {
-        return StrToInt(text);
+        return strToInt(text);
     } catch (const ConvertError&) {
         return std::nullopt;
     }
@@ -38,7 +37,7 @@ std::optional<int> wholeNumber(const QString& text)
 void checkGroup(const TypedDraw& draw, int first, int last, int max, Problem range, Problem repeated,
                 QList<Problem>& problems)
 {
-    std::array<bool, 51> seen{};
+    std::array<bool, Game::MainHigh + 1> seen{};
     bool inRange = true;
     bool repeats = false;
     for (int pos = first; pos <= last; ++pos) {
@@ -62,8 +61,8 @@ QList<Problem> check(const TypedDraw& draw)
     QList<Problem> problems;
     if (!isRealDate(draw))
         problems << Problem::Date;
-    checkGroup(draw, 1, 5, MainMax, Problem::MainRange, Problem::MainRepeated, problems);
-    checkGroup(draw, 6, 7, EuroMax, Problem::EuroRange, Problem::EuroRepeated, problems);
+    checkGroup(draw, Game::FirstMainPosition, Game::LastMainPosition, MainMax, Problem::MainRange, Problem::MainRepeated, problems);
+    checkGroup(draw, Game::FirstEuroPosition, Game::LastEuroPosition, EuroMax, Problem::EuroRange, Problem::EuroRepeated, problems);
     return problems;
 }
 
@@ -71,8 +70,8 @@ bool isPossibleRecord(const RawRecord& record)
 {
     if (record.bytes[0] < 1 || record.bytes[0] > RawRecord::DateCapacity)
         return false;
-    for (int pos = 1; pos <= 7; ++pos) {
-        const int max = pos <= 5 ? MainMax : EuroMax;
+    for (int pos = 1; pos <= Game::Positions; ++pos) {
+        const int max = pos <= Game::LastMainPosition ? MainMax : EuroMax;
         const qint16 n = record.number(pos);
         if (n < 1 || n > max)
             return false;
@@ -82,7 +81,7 @@ bool isPossibleRecord(const RawRecord& record)
 
 bool isInstallableArchive(const QByteArray& bytes)
 {
-    if (bytes.size() % RawRecord::Size != 0 || bytes.size() / RawRecord::Size > MaxArchiveDraws)
+    if (bytes.size() % RawRecord::Size != 0 || bytes.size() / RawRecord::Size > Game::MaxArchiveDraws)
         return false;
     RawRecord record;
     for (qsizetype at = 0; at < bytes.size(); at += RawRecord::Size) {

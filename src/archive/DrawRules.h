@@ -3,14 +3,15 @@
 // Euronumbers from 1 to 8, on a real calendar date. The editor checks what the user typed
 // against it; the update checks every record of a downloaded archive.
 #include "archive/DrawRecord.h"
+#include "base/Game.h"
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <array>
 
 namespace DrawRules {
-inline constexpr int MainMax = 50;
-inline constexpr int EuroMax = 8;
+inline constexpr int MainMax = Game::MainHigh;
+inline constexpr int EuroMax = Game::EuroHigh;
 
 // One problem of a typed draw, in the order the editor reports them.
 enum class Problem {
@@ -37,7 +38,7 @@ QList<Problem> check(const TypedDraw& draw);
 // 1..50 and Euronumbers 1..8.
 bool isPossibleRecord(const RawRecord& record);
 
-// Whether `bytes` can be installed as an archive: whole 26-byte records, at most 32767 of
+// Whether `bytes` can be installed as an archive: whole 26-byte records, at most the limit of
 // them, each a possible draw.
 bool isInstallableArchive(const QByteArray& bytes);
 }

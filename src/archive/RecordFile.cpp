@@ -1,5 +1,5 @@
 #include "archive/RecordFile.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 #include <QFile>
 #include <cerrno>

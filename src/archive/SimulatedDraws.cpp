@@ -1,4 +1,5 @@
 #include "archive/SimulatedDraws.h"
+#include "base/Game.h"
 
 #include <QDate>
 #include <QFile>
@@ -39,8 +40,8 @@ std::vector<TDrawRecord> make(int count, quint32 seed)
     QDate date(2012, 3, 23);
     for (TDrawRecord& d : draws) {
         d.DateText = date.toString(QStringLiteral("dd/MM/yyyy"));
-        drawDistinct(rng, 50, 5, &d.Numbers[1]);
-        drawDistinct(rng, 8, 2, &d.Numbers[6]);
+        drawDistinct(rng, Game::MainHigh, Game::MainDrawn, &d.Numbers[Game::FirstMainPosition]);
+        drawDistinct(rng, Game::EuroHigh, Game::EuroDrawn, &d.Numbers[Game::FirstEuroPosition]);
         date = date.addDays(7);
     }
     return draws;

@@ -33,6 +33,9 @@ inline constexpr bool isEuronumber(int n) { return n >= EuroLow && n <= EuroHigh
 // The most draws an archive may hold.
 inline constexpr qint64 MaxArchiveDraws = std::numeric_limits<qint16>::max();
 
+// Characters of the largest draw number (and of every count over an archive).
+inline int drawNumberDigits() { return int(QString::number(MaxArchiveDraws).size()); }
+
 // The archive and the update's download, in the working folder.
 inline QString archiveFile() { return QStringLiteral("estrazioni.dat"); }
 inline QString downloadFile() { return QStringLiteral("estrazioni3.dat"); }

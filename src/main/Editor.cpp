@@ -1,8 +1,8 @@
 // The main window's side of the manual editor: the typed draw goes into CurrentDraw and
 // through DrawFile into the archive.
 #include "main/Unit1.h"
-#include "platform/Convert.h"
-#include "platform/Errors.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
 #include "windows/Unit4.h"
 
 #include <QLineEdit>
@@ -15,7 +15,7 @@ void fillFromEditor(const Taggiorna& editor, TDrawRecord& draw)
     for (int pos = 1; pos <= 7; ++pos) {
         const QString text = fields[size_t(pos - 1)]->text();
         if (!text.isEmpty())
-            draw.Numbers[size_t(pos)] = qint16(StrToInt(text));
+            draw.Numbers[size_t(pos)] = qint16(strToInt(text));
     }
     if (!editor.Edit8->text().isEmpty())
         draw.DateText = editor.Edit8->text().left(RawRecord::DateCapacity);
@@ -27,8 +27,9 @@ void TForm1::Saverecord()
     fillFromEditor(*aggiorna, CurrentDraw);
     const qint64 count = DrawFile.recordCount();
     // One more draw would make an archive the program can no longer load.
-    if (count >= MaxArchiveDraws)
-        throw InOutError(QStringLiteral("The archive already holds 32767 draws: no draw can be added."));
+    if (count >= Game::MaxArchiveDraws)
+        throw InOutError(
+            QStringLiteral("The archive already holds %1 draws: no draw can be added.").arg(Game::MaxArchiveDraws));
     DrawFile.seek(count);
     DrawFile.write(CurrentDraw);
     DrawFile.sync();

@@ -337,7 +337,7 @@ void TForm1::FormCreate()
     } catch (const SortivoError& e) {
         // An unreadable archive at start-up leaves the window as with no archive.
         DrawFile.close();
-        ShowMessage(e.text());
+        showMessage(e.text());
     }
 }
 
@@ -348,9 +348,9 @@ void TForm1::carica()
         return;
     DrawFile.open();
     const qint64 count = DrawFile.recordCount();
-    if (count > MaxArchiveDraws) {
+    if (count > Game::MaxArchiveDraws) {
         DrawFile.close();
-        ShowMessage(QStringLiteral("The archive holds more than 32767 draws and cannot be read."));
+        showMessage(tooManyDrawsMessage());
         return;
     }
     LastRecNo = qint32(count - 1);
@@ -401,7 +401,7 @@ void TForm1::SpeedButton2Click()
     if (count == 0)
         return;
     if (CurrentRecNo >= count - 1) {
-        ShowMessage(QStringLiteral("Last draw is shown"));
+        showMessage(QStringLiteral("Last draw is shown"));
         return;
     }
     stepTo(CurrentRecNo + 1);
@@ -421,7 +421,7 @@ void TForm1::SpeedButton6Click()
         return;
     const qint32 last = qint32(count - 1);
     if (CurrentRecNo >= last) {
-        ShowMessage(QStringLiteral("Last draw is shown"));
+        showMessage(QStringLiteral("Last draw is shown"));
         return;
     }
     // Stops at the last draw rather than refusing; counted on the file now, so that a draw
@@ -452,101 +452,6 @@ void TForm1::setNavigationEnabled(bool enabled)
              SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6, SpeedButton5, SpeedButton7,
              SpeedButton8, SpeedButton9, SpeedButton10, SpeedButton11, SpeedButton12, SpeedButton14})
         w->setEnabled(enabled);
-}
-
-namespace {
-// Characters `from`..`from + length - 1` (1-based) of a stored date, as far as it reaches.
-QLatin1StringView dateSlice(const RawRecord& record, int from, int length)
-{
-    const int size = record.dateLength();
-    const int start = qMin(from - 1, size);
-    return QLatin1StringView(record.dateChars() + start, qMin(length, size - start));
-}
-}
-
-void TForm1::BitBtn1Click()
-{
-    const QString year = Edit3->text();
-    if (year < QLatin1StringView("2012") || year > QLatin1StringView("2099")) {
-        ShowMessage(QStringLiteral("Error, check year"));
-        Edit3->clear();
-    }
-    if (Edit1->text().isEmpty())
-        ShowMessage(QStringLiteral("Write the day"));
-    if (Edit2->text().isEmpty())
-        ShowMessage(QStringLiteral("Write the month"));
-    if (Edit1->text().size() == 1)
-        ShowMessage(QStringLiteral("Write the day using TWO digits"));
-    if (Edit2->text().size() == 1)
-        ShowMessage(QStringLiteral("Write the month using TWO digits"));
-    if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || Edit3->text().isEmpty())
-        return;
-
-    WantedDate = Edit1->text() + u'/' + Edit2->text() + u'/' + Edit3->text();
-
-    // The whole archive is read in one call; position and CurrentDraw end as the record-by-record
-    // scans would leave them. Both scans start at the oldest draw, so it can be found too.
-    reopenArchive();
-    const qint64 count = DrawFile.recordCount();
-    if (count == 0)
-        return;
-    const std::vector<RawRecord> records = DrawFile.readRaw(count);
-
-    qint64 hit = 0;
-    while (hit < count && dateSlice(records[size_t(hit)], 1, RawRecord::DateCapacity) != WantedDate)
-        ++hit;
-    const bool found = hit < count;
-    const qint64 shown = found ? hit : count - 1;
-    CurrentRecNo = qint32(shown);
-    CurrentDraw = TDrawRecord::fromRaw(records[size_t(shown)]);
-    DrawFile.seek(shown + 1);
-    Showrecord();
-    if (found)
-        return;
-
-    const QString month = Edit2->text();
-    qint64 lastRead = -1;
-    for (qint64 i = 0; i < count; i = lastRead + 1) {
-        lastRead = i;
-        if (dateSlice(records[size_t(i)], 4, 2) != month || dateSlice(records[size_t(i)], 7, 4) != year)
-            continue;
-        Panel9->show();
-        setNavigationEnabled(false);
-        for (int choice = 0; choice < 10; ++choice) {
-            QRadioButton* radio = DateChoices[size_t(choice)];
-            const bool filled = choice == 0 || lastRead + 1 < count;
-            if (filled && choice > 0)
-                ++lastRead;
-            radio->setVisible(filled);
-            if (filled)
-                radio->setText(dateSlice(records[size_t(lastRead)], 1, RawRecord::DateCapacity));
-        }
-    }
-    // The handle ends where the scan stopped, CurrentDraw on the last record read.
-    CurrentDraw = TDrawRecord::fromRaw(records[size_t(count - 1)]);
-    DrawFile.seek(count);
-    for (QRadioButton* radio : DateChoices)
-        if (radio->isChecked() && radio->isHidden())
-            DateChoices[0]->setChecked(true);
-}
-
-void TForm1::BitBtn2Click()
-{
-    QRadioButton* checked = DateChoices[0];
-    for (QRadioButton* radio : DateChoices)
-        if (radio->isChecked())
-            checked = radio;
-    const QString date = checked->text();
-    Panel9->hide();
-    Edit1->setText(date.mid(0, 2));
-    Edit2->setText(date.mid(3, 2));
-    Edit3->setText(date.mid(6, 4));
-    // The buttons come back even when the search itself fails.
-    struct Reenable {
-        TForm1* form;
-        ~Reenable() { form->setNavigationEnabled(true); }
-    } reenable{this};
-    BitBtn1Click();
 }
 
 // ---- Window buttons ----

@@ -16,15 +16,13 @@ namespace {
 // whole address (another server, a port, a test server).
 constexpr char UpdateHost[] = "updates.sortivo.example";
 
-const QString ArchiveFile = QStringLiteral("estrazioni.dat");
-const QString DownloadFile = QStringLiteral("estrazioni3.dat");
 
 QUrl updateUrl()
 {
     const QString replaced = qEnvironmentVariable("SORTIVO_UPDATE_URL");
     if (!replaced.isEmpty())
         return QUrl(replaced);
-    return QUrl(QStringLiteral("http://") + QLatin1StringView(UpdateHost) + QStringLiteral("/estrazioni.dat"));
+    return QUrl(QStringLiteral("http://") + QLatin1StringView(UpdateHost) + u'/' + Game::archiveFile());
 }
 
 // Size in bytes, through a handle of its own with 1-byte records (closed again in any case).
@@ -40,7 +38,7 @@ qint32 sizeOf(const QString& name)
 bool downloadIsInstallable()
 {
     QByteArray bytes;
-    return Files::readAll(DownloadFile, bytes) && DrawRules::isInstallableArchive(bytes);
+    return Files::readAll(Game::downloadFile(), bytes) && DrawRules::isInstallableArchive(bytes);
 }
 
 const QString NotValid = QStringLiteral("The downloaded archive is not valid: the archive was not changed");
@@ -50,10 +48,10 @@ const QString NotInstalled = QStringLiteral("The update could not be installed: 
 void TForm1::controlladimensionelocale()
 {
     // A missing archive counts as empty, so that a first download installs it.
-    LocalSize = QFile::exists(ArchiveFile) ? sizeOf(ArchiveFile) : 0;
+    LocalSize = QFile::exists(Game::archiveFile()) ? sizeOf(Game::archiveFile()) : 0;
 }
 
-void TForm1::controlladimensioneremoto() { RemoteSize = sizeOf(DownloadFile); }
+void TForm1::controlladimensioneremoto() { RemoteSize = sizeOf(Game::downloadFile()); }
 
 void TForm1::BitBtn3Click()
 {
@@ -65,7 +63,7 @@ void TForm1::BitBtn3Click()
         QPushButton* button;
         ~Cleanup()
         {
-            QFile::remove(DownloadFile);
+            QFile::remove(Game::downloadFile());
             button->setEnabled(true);
         }
     } cleanup{BitBtn3};
@@ -74,19 +72,19 @@ void TForm1::BitBtn3Click()
     client.setReadTimeout(120000);
     client.setHeader("Accept", "text/html, */*");
     client.setHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
-    client.setMaxBodySize(MaxArchiveDraws * RawRecord::Size);
+    client.setMaxBodySize(Game::MaxArchiveDraws * RawRecord::Size);
     HttpClient::Outcome outcome = HttpClient::Outcome::Failed;
     {
-        QFile download(DownloadFile);
+        QFile download(Game::downloadFile());
         if (download.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             outcome = client.get(updateUrl(), download);
         download.close();
     }
     if (outcome != HttpClient::Outcome::Done) {
-        ShowMessage(outcome == HttpClient::Outcome::TooLarge ? NotValid
+        showMessage(outcome == HttpClient::Outcome::TooLarge ? NotValid
                                                              : QStringLiteral("Check your\r\nconnection or firewall"));
         UpdateFailed = true;
-        QFile::remove(DownloadFile);
+        QFile::remove(Game::downloadFile());
     }
     if (UpdateFailed)
         return;
@@ -94,21 +92,21 @@ void TForm1::BitBtn3Click()
     controlladimensionelocale();
     controlladimensioneremoto();
     if (RemoteSize <= LocalSize) {
-        ShowMessage(QStringLiteral("Update still not available or not needed"));
-        QFile::remove(DownloadFile);
+        showMessage(QStringLiteral("Update still not available or not needed"));
+        QFile::remove(Game::downloadFile());
         return;
     }
     // Only whole, possible draws replace the archive; anything else leaves it as it is.
     if (!downloadIsInstallable()) {
-        ShowMessage(NotValid);
-        QFile::remove(DownloadFile);
+        showMessage(NotValid);
+        QFile::remove(Game::downloadFile());
         return;
     }
 
     libera();
     QString why;
-    const bool installed = QFile::exists(DownloadFile) && Files::replaceAtomically(DownloadFile, ArchiveFile, why);
+    const bool installed = QFile::exists(Game::downloadFile()) && Files::replaceAtomically(Game::downloadFile(), Game::archiveFile(), why);
     carica();
     SpeedButton3Click();
-    ShowMessage(installed ? QStringLiteral("Archive updated succesfully") : NotInstalled);
+    showMessage(installed ? QStringLiteral("Archive updated succesfully") : NotInstalled);
 }

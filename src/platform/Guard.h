@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Messages.h"
 #include <utility>
 
@@ -12,7 +12,7 @@ auto guarded(Handler handler)
         try {
             handler();
         } catch (const SortivoError& e) {
-            ShowMessage(e.text());
+            showMessage(e.text());
         }
     };
 }

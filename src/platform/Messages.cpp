@@ -12,7 +12,7 @@ MessageSink& sink()
 
 void setMessageSink(MessageSink s) { sink() = std::move(s); }
 
-void ShowMessage(const QString& text)
+void showMessage(const QString& text)
 {
     if (sink()) {
         sink()(text);

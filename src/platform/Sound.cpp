@@ -11,7 +11,7 @@ BeepSink& sink()
 
 void setBeepSink(BeepSink s) { sink() = std::move(s); }
 
-void Beep()
+void beep()
 {
     if (sink())
         sink()();

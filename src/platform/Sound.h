@@ -2,7 +2,7 @@
 #include <functional>
 
 // Sounds the system's default beep.
-void Beep();
+void beep();
 
 // Test seam: while a sink is set, beeps go to it instead of the speaker. Pass {} to restore.
 using BeepSink = std::function<void()>;

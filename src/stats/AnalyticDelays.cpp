@@ -6,10 +6,6 @@
 
 namespace AnalyticDelays {
 
-namespace {
-bool isMainNumber(int n) { return n >= 1 && n <= 50; }
-}
-
 Singles singles(std::span<const RawRecord> draws)
 {
     Singles out;
@@ -22,18 +18,18 @@ Singles singles(std::span<const RawRecord> draws)
     previous.fill(Never);
     for (qint32 i = 0; i < count; ++i) {
         const RawRecord& draw = draws[size_t(i)];
-        for (int pos = 1; pos <= 5; ++pos) {
+        for (int pos = Game::FirstMainPosition; pos <= Game::LastMainPosition; ++pos) {
             const int n = draw.number(pos);
             if (n < 0 || n > 90)
                 continue;
             out.lastDraw[size_t(n)] = i;
-            if (isMainNumber(n) && previous[size_t(n)] != i) {
+            if (Game::isMainNumber(n) && previous[size_t(n)] != i) {
                 out.maxDelay = std::max(out.maxDelay, i - previous[size_t(n)]);
                 previous[size_t(n)] = i;
             }
         }
     }
-    for (int n = 1; n <= 50; ++n) {
+    for (int n = Game::MainLow; n <= Game::MainHigh; ++n) {
         const qint32 delay = count - 1 - previous[size_t(n)];
         out.delay[size_t(n)] = delay;
         out.maxDelay = std::max(out.maxDelay, delay);
@@ -50,12 +46,12 @@ Duets duets(std::span<const RawRecord> draws)
     // From the newest draw backwards: the first draw that holds a duet is its last one. The scan
     // stops once every duet has been found, usually long before the oldest draw.
     std::array<std::uint64_t, 51> found{}; // bit j of entry i: duet i-j found
-    int missing = 50 * 49 / 2;
+    int missing = Game::MainHigh * (Game::MainHigh - 1) / 2;
     for (qint32 k = count - 1; k >= 0 && missing > 0; --k) {
         std::uint64_t numbers = 0;
-        for (int pos = 1; pos <= 5; ++pos) {
+        for (int pos = Game::FirstMainPosition; pos <= Game::LastMainPosition; ++pos) {
             const int n = draws[size_t(k)].number(pos);
-            if (isMainNumber(n))
+            if (Game::isMainNumber(n))
                 numbers |= std::uint64_t(1) << n;
         }
         for (std::uint64_t low = numbers; low != 0; low &= low - 1) {
@@ -68,8 +64,8 @@ Duets duets(std::span<const RawRecord> draws)
             found[size_t(i)] |= numbers & ~((std::uint64_t(2) << i) - 1);
         }
     }
-    for (int i = 1; i <= 49; ++i)
-        for (int j = i + 1; j <= 50; ++j) {
+    for (int i = Game::MainLow; i < Game::MainHigh; ++i)
+        for (int j = i + 1; j <= Game::MainHigh; ++j) {
             const qint32 delay = count - 1 - out.lastDraw[size_t(i)][size_t(j)];
             out.delay[size_t(i)][size_t(j)] = delay;
             out.maxDelay = std::max(out.maxDelay, delay);

@@ -3,6 +3,7 @@
 // since each main number, and each duet of main numbers, last came out among the five main
 // numbers of a draw. Plain values in, plain arrays out.
 #include "archive/DrawRecord.h"
+#include "base/Game.h"
 
 #include <array>
 #include <span>

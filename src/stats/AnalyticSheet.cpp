@@ -1,80 +1,67 @@
-// The analytic sheet's calculations: single numbers and duets by delay over the whole archive.
-#include "main/Unit1.h"
-#include "platform/Errors.h"
-#include "stats/AnalyticDelays.h"
+#include "stats/AnalyticSheet.h"
 
-static_assert(StatsResults::DelayTableSize > MaxArchiveDraws,
-              "every delay of the largest archive needs an entry in the tables indexed by delay");
+#include <algorithm>
+
+namespace AnalyticSheet {
 
 namespace {
-// The record count of the open archive, read before anything else: with no archive open this
-// fails. A file that has grown past the draws a delay can count (the editor may append to a full
-// archive) is refused rather than read with delays that no longer fit.
-qint32 countForSheet(const RecordFile& file)
+// Whether delay v has an entry in tables of `size` entries.
+bool fits(int v, size_t size) { return v >= 1 && size_t(v) < size; }
+
+template <typename Date>
+std::vector<Row> rowsOf(std::span<const QString> text, int maxDelay, Date dateOf)
 {
-    const qint64 count = file.recordCount();
-    if (count > MaxArchiveDraws)
-        throw InOutError(QStringLiteral("The archive holds more than 32767 draws and cannot be read."));
-    return qint32(count);
+    std::vector<Row> rows;
+    for (int v = std::min<qint64>(maxDelay, qint64(text.size()) - 1); v >= 1; --v)
+        if (!text[size_t(v)].isEmpty())
+            rows.push_back(Row{v, text[size_t(v)], dateOf(v)});
+    return rows;
+}
 }
 
-// Every draw of the archive bound and opened again by name; none when the file is gone or now
-// holds fewer draws than counted.
-std::vector<RawRecord> wholeArchive(ArchiveState& archive, qint32 last)
+void groupSingles(const NumberDelays& delay, int maxDelay, std::span<QString> text, std::span<qint16> highest)
 {
-    if (!archive.DrawFile.exists())
-        return {};
-    archive.DrawFile.open();
-    if (archive.DrawFile.recordCount() < last || last < 1)
-        return {};
-    return archive.readPeriod(1, last);
+    std::fill(text.begin(), text.end(), QString());
+    std::fill(highest.begin(), highest.end(), qint16(0));
+    // Numbers in increasing order, each added to the group of its delay: a group lists its
+    // numbers in increasing order and ends with the highest of them.
+    for (int n = Game::MainLow; n <= Game::MainHigh; ++n) {
+        const int v = delay[size_t(n)];
+        if (v > maxDelay || !fits(v, text.size()) || !fits(v, highest.size()))
+            continue;
+        QString& group = text[size_t(v)];
+        if (group.size() < CellLimit)
+            group = (group + u' ' + QString::number(n)).left(CellLimit);
+        highest[size_t(v)] = qint16(n);
+    }
 }
 
-QString dateOf(const RawRecord& draw) { return QString::fromLatin1(draw.dateChars(), draw.dateLength()); }
-}
-
-void TForm1::calcolaanaliticoestratti()
+void groupDuets(const DuetDelays& delay, const DuetDates& lastDate, int maxDelay, std::span<QString> text,
+                std::span<QString> date)
 {
-    const qint32 last = countForSheet(DrawFile);
-    bindArchive();
-    NumberDelay.fill(0);
-    for (QString& date : LastDrawnDate)
-        date.clear();
-    MaxDelay = 0;
-
-    const std::vector<RawRecord> draws = wholeArchive(*this, last);
-    if (draws.empty())
-        return;
-    const AnalyticDelays::Singles singles = AnalyticDelays::singles(draws);
-    for (int n = 1; n <= 50; ++n)
-        NumberDelay[size_t(n)] = qint16(singles.delay[size_t(n)]);
-    for (int n = 0; n <= 90; ++n)
-        if (singles.lastDraw[size_t(n)] != AnalyticDelays::Never)
-            LastDrawnDate[size_t(n)] = dateOf(draws[size_t(singles.lastDraw[size_t(n)])]);
-    MaxDelay = qint16(singles.maxDelay);
-}
-
-void TForm1::calcolaanaliticoambi()
-{
-    const qint32 last = countForSheet(DrawFile);
-    bindArchive();
-    for (auto& row : DuetDelay)
-        row.fill(0);
-    for (auto& row : DuetLastDate)
-        for (QString& date : row)
-            date.clear();
-    DuetMaxDelay = 0;
-
-    const std::vector<RawRecord> draws = wholeArchive(*this, last);
-    if (draws.empty())
-        return;
-    const AnalyticDelays::Duets duets = AnalyticDelays::duets(draws);
-    for (int i = 1; i <= 49; ++i)
-        for (int j = i + 1; j <= 50; ++j) {
-            DuetDelay[size_t(i)][size_t(j)] = qint16(duets.delay[size_t(i)][size_t(j)]);
-            const qint32 at = duets.lastDraw[size_t(i)][size_t(j)];
-            if (at != AnalyticDelays::Never)
-                DuetLastDate[size_t(i)][size_t(j)] = dateOf(draws[size_t(at)]);
+    std::fill(text.begin(), text.end(), QString());
+    std::fill(date.begin(), date.end(), QString());
+    for (int i = Game::MainLow; i < Game::MainHigh; ++i)
+        for (int j = i + 1; j <= Game::MainHigh; ++j) {
+            const int v = delay[size_t(i)][size_t(j)];
+            if (v > maxDelay || !fits(v, text.size()) || !fits(v, date.size()))
+                continue;
+            text[size_t(v)] += u'(' + QString::number(i) + u' ' + QString::number(j) + u')';
+            date[size_t(v)] = lastDate[size_t(i)][size_t(j)].left(DateLimit);
         }
-    DuetMaxDelay = qint16(duets.maxDelay);
+}
+
+std::vector<Row> singleRows(std::span<const QString> text, std::span<const qint16> highest,
+                            const NumberDates& lastDrawnDate, int maxDelay)
+{
+    return rowsOf(text, maxDelay, [&](int v) {
+        const int n = size_t(v) < highest.size() ? highest[size_t(v)] : 0;
+        return n >= 0 && size_t(n) < lastDrawnDate.size() ? lastDrawnDate[size_t(n)] : QString();
+    });
+}
+
+std::vector<Row> duetRows(std::span<const QString> text, std::span<const QString> date, int maxDelay)
+{
+    return rowsOf(text, maxDelay, [&](int v) { return size_t(v) < date.size() ? date[size_t(v)] : QString(); });
+}
 }

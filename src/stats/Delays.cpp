@@ -6,10 +6,6 @@
 namespace Delays {
 
 namespace {
-// Counters are kept in 32 bits while counting and stored in the 16-bit tables; a period longer
-// than a 16-bit counter can hold shows the largest value rather than a negative one.
-qint16 stored(qint64 value) { return qint16(std::min<qint64>(value, std::numeric_limits<qint16>::max())); }
-
 bool inRange(int n, NumberRange range) { return n >= range.low && n <= range.high; }
 }
 
@@ -50,9 +46,9 @@ void countDelays(std::span<const RawRecord> draws, NumberRange range, Table& del
     for (int n = range.low; n <= range.high; ++n) {
         const qint64 final = size == 0 ? 0 : size - 1 - lastSeen[size_t(n)];
         longest = std::max(longest, final);
-        delay[size_t(n)] = stored(final);
+        delay[size_t(n)] = Game::saturated16(final);
     }
-    maxDelay = stored(longest);
+    maxDelay = Game::saturated16(longest);
 }
 
 void countFrequencies(std::span<const RawRecord> draws, NumberRange range, Table& frequency, qint16& maxFrequency)
@@ -67,9 +63,9 @@ void countFrequencies(std::span<const RawRecord> draws, NumberRange range, Table
     qint64 largest = 0;
     for (int n = range.low; n <= range.high; ++n) {
         largest = std::max(largest, counts[size_t(n)]);
-        frequency[size_t(n)] = stored(counts[size_t(n)]);
+        frequency[size_t(n)] = Game::saturated16(counts[size_t(n)]);
     }
-    maxFrequency = stored(largest);
+    maxFrequency = Game::saturated16(largest);
 }
 
 Group selectGroup(const Table& key, NumberRange range, qint16 highest, qint16 lowest, int limit)

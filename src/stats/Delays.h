@@ -2,6 +2,7 @@
 // Delays and frequencies of the numbers over a period of draws, and the groups of numbers the
 // chart windows show. Plain values in, plain arrays out: no widgets, no archive handle.
 #include "archive/DrawRecord.h"
+#include "base/Game.h"
 
 #include <QtGlobal>
 #include <array>
@@ -18,8 +19,8 @@ struct NumberRange {
     int firstPosition; // record positions 1..7
     int lastPosition;
 };
-inline constexpr NumberRange MainNumbers{1, 50, 1, 5};
-inline constexpr NumberRange Euronumbers{1, 8, 6, 7};
+inline constexpr NumberRange MainNumbers{Game::MainLow, Game::MainHigh, Game::FirstMainPosition, Game::LastMainPosition};
+inline constexpr NumberRange Euronumbers{Game::EuroLow, Game::EuroHigh, Game::FirstEuroPosition, Game::LastEuroPosition};
 
 // A per-number table indexed 0..90 by the number.
 using Table = std::array<qint16, 91>;
@@ -54,7 +55,7 @@ struct Group {
 };
 
 inline constexpr int FirstGroupSize = 25;
-inline constexpr int NextGroupSize = 50;
+inline constexpr int NextGroupSize = Game::MainHigh;
 
 // Up to `limit` numbers of the range whose value in `key` lies in lowest..highest, by
 // decreasing value, equal values by increasing number.

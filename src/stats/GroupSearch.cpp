@@ -1,5 +1,5 @@
 #include "stats/GroupSearch.h"
-#include "platform/Convert.h"
+#include "base/Convert.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -9,8 +9,6 @@ namespace {
 
 constexpr int YearFrom = 7; // 1-based position of the year in "dd/mm/yyyy"
 constexpr int YearLength = 4;
-
-qint16 saturated(qint32 value) { return qint16(std::min<qint32>(value, 32767)); }
 
 // The whole number held by characters 7..10 of the date (fewer, or none, when it is shorter).
 // Plain digits, the usual case, are read here; anything else goes through the program's
@@ -30,7 +28,7 @@ int yearOf(const RawRecord& record)
     }
     if (digits)
         return value;
-    return StrToInt(QString::fromLatin1(chars, length));
+    return strToInt(QString::fromLatin1(chars, length));
 }
 }
 
@@ -54,9 +52,9 @@ Outcome search(std::span<const RawRecord> records, const Selection& selected, in
             continue;
         ++examined;
         int count = 0;
-        for (int pos = 1; pos <= 5; ++pos) {
+        for (int pos = Game::FirstMainPosition; pos <= Game::LastMainPosition; ++pos) {
             const qint16 n = record.number(pos);
-            if (n >= 1 && n <= 50 && selected[size_t(n)]) {
+            if (Game::isMainNumber(n) && selected[size_t(n)]) {
                 match[size_t(pos)] = 1;
                 ++count;
             }
@@ -70,10 +68,10 @@ Outcome search(std::span<const RawRecord> records, const Selection& selected, in
             delay = 0;
         }
     }
-    out.examined = saturated(examined);
-    out.delay = saturated(delay);
-    out.maxDelay = saturated(maxDelay);
-    out.frequency = saturated(frequency);
+    out.examined = Game::saturated16(examined);
+    out.delay = Game::saturated16(delay);
+    out.maxDelay = Game::saturated16(maxDelay);
+    out.frequency = Game::saturated16(frequency);
     out.quintetMatch = match;
     return out;
 }

@@ -3,7 +3,8 @@
 // among their five main numbers, and the group's frequency and delays over the examined draws.
 // Pure: works on records already read, knows nothing of windows.
 #include "archive/DrawRecord.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
+#include "base/Game.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -15,7 +16,7 @@
 namespace GroupSearch {
 
 // selected[n] for n in 1..50; entry 0 is unused.
-using Selection = std::array<bool, 51>;
+using Selection = std::array<bool, Game::MainHigh + 1>;
 
 struct Outcome {
     std::vector<qint32> hits;             // indexes of the hit records, oldest first
@@ -33,7 +34,7 @@ struct Outcome {
 // Scans `records` in order. A record whose year (characters 7..10 of its date) is below
 // `firstYear` is skipped without touching any figure. An examined record is a hit when at least
 // `minimum` of its five main numbers are selected; a number appearing twice counts twice.
-// Counts beyond 32767 stay at 32767.
+// Counts beyond what 16 bits hold stay at the largest 16-bit value.
 Outcome search(std::span<const RawRecord> records, const Selection& selected, int minimum, int firstYear);
 
 // The two report lines of a hit: sixteen asterisks and the date as stored, then the seven

@@ -21,13 +21,13 @@ constexpr qint16 CompleteArchiveFirstYear = 2012;
 GroupSearch::Selection selectionOf(const Tstat1& window)
 {
     GroupSearch::Selection selected{};
-    for (int i = 1; i <= 50; ++i) {
+    for (int i = Game::MainLow; i <= Game::MainHigh; ++i) {
         const ClickPanel* toggle = window.p[size_t(i)];
         if (background(toggle) != Colors::White)
             continue;
         bool ok = false;
         const int number = toggle->text().toInt(&ok);
-        if (ok && number >= 1 && number <= 50 && toggle->text() == QString::number(number))
+        if (ok && Game::isMainNumber(number) && toggle->text() == QString::number(number))
             selected[size_t(number)] = true;
     }
     return selected;
@@ -36,7 +36,7 @@ GroupSearch::Selection selectionOf(const Tstat1& window)
 
 void TForm1::Puliscistat1()
 {
-    for (int n = 1; n <= 50; ++n)
+    for (int n = Game::MainLow; n <= Game::MainHigh; ++n)
         setBackground(stat1->p[size_t(n)], Colors::Aqua);
 }
 
@@ -96,5 +96,5 @@ void TForm1::Calcolastat1()
 
     window.SpeedButton21->setEnabled(true);
     window.Animate1->stop();
-    Beep();
+    beep();
 }

@@ -2,6 +2,8 @@
 // The results every calculation leaves behind. One instance lives in the main window (TForm1
 // inherits it), so the windows read them under their own names: NumberDelay[n], MaxDelay, ...
 // All arrays are indexed from 1 by the number, group or distance they describe.
+#include "base/Game.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -18,18 +20,18 @@ struct StatsResults {
 
     // --- Analytic sheet ---
     // The tables indexed by a delay value have an entry for every delay an archive can produce:
-    // an archive holds at most 32767 draws, so delays run from 0 to 32767. They are fixed-size
+    // delays run from 0 up to the most draws an archive holds. They are fixed-size
     // like every other table here, so no delay ever falls outside them and nothing is resized
     // between archives.
-    static constexpr int DelayTableSize = 32768;
+    static constexpr int DelayTableSize = int(Game::MaxArchiveDraws) + 1;
     std::array<QString, 91> LastDrawnDate;                 // 0..90 by number
-    std::array<QString, DelayTableSize> DelayGroupText;    // 0..32767 by delay: " 4 17 33", 50 characters at most
-    std::array<qint16, DelayTableSize> DelayGroupNumber{}; // 0..32767 by delay: highest number with it
+    std::array<QString, DelayTableSize> DelayGroupText;    // by delay: " 4 17 33", 50 characters at most
+    std::array<qint16, DelayTableSize> DelayGroupNumber{}; // by delay: highest number with it
     std::array<std::array<qint16, 91>, 91> DuetDelay{};    // [i][j], 1 <= i < j <= 50; other entries 0
     std::array<std::array<QString, 91>, 91> DuetLastDate;  // [i][j]: date of the duet's last draw
     qint16 DuetMaxDelay = 0;                               // the largest duet delay
-    std::array<QString, DelayTableSize> DuetGroupText;     // 0..32767 by delay: "(3 17)(5 22)"
-    std::array<QString, DelayTableSize> DuetGroupDate;     // 0..32767 by delay: first 10 characters of the date
+    std::array<QString, DelayTableSize> DuetGroupText;     // by delay: "(3 17)(5 22)"
+    std::array<QString, DelayTableSize> DuetGroupDate;     // by delay: first 10 characters of the date
 
     // --- Group search ---
     qint16 GroupMinimum = 0;              // least count of selected main numbers that makes a hit
@@ -41,7 +43,7 @@ struct StatsResults {
     qint16 PeriodFirstYear = 0;           // draws dated before this year are not examined
 
     // --- Consecutive groups ---
-    std::array<qint16, 51> ConsecutiveDelay{}; // 1..50: delay of duet of the group starting at g
+    std::array<qint16, Game::MainHigh + 1> ConsecutiveDelay{}; // 1..50: delay of duet of the group starting at g
     qint16 ConsecutiveSpan = 0;                // group size - 1 of the last run (1..8)
 
     // --- Cyclometric distances ---

@@ -1,29 +1,40 @@
-// The best-numbers wizard's calculation as an operation of the main window: the delays and
-// frequencies of the draws up to the calculation draw, weighed by the chosen balance.
-#include "main/Unit1.h"
-#include "platform/Convert.h"
-#include "stats/PatternCores.h"
-#include "windows/Unit9.h"
+#include "stats/Wizard.h"
 
-#include <QLabel>
+#include <algorithm>
+#include <numeric>
 
-void TForm1::calcolamigliori()
+namespace Patterns {
+
+WizardRows wizardRows(const std::array<qint16, 91>& delay, const std::array<qint16, 91>& frequency, int balance)
 {
-    // The delay calculation's cut-off mode covers draws 1 .. Label7 + 1, that is up to and
-    // including the calculation draw.
-    migliori->Label7->setText(IntToStr(WizardRecNo));
-    WizardCutOff = 1;
-    // The calculation switches the mode off after its scans; an error before them must not
-    // leave it on for the delay window's next run.
-    struct CutOffReset {
-        qint16& flag;
-        ~CutOffReset() { flag = 0; }
-    } reset{WizardCutOff};
-    Calcolarita1();
-
-    const Patterns::WizardRows rows = Patterns::wizardRows(NumberDelay, NumberFrequency, migliori->balance());
-    for (size_t i = 0; i < rows.first.size(); ++i) {
-        migliori->FirstRow[i]->setText(IntToStr(rows.first[i]));
-        migliori->SecondRow[i]->setText(IntToStr(rows.second[i]));
+    balance = std::clamp(balance, 0, BalancePositions - 1);
+    qint64 maxDelay = 0;
+    qint64 maxFrequency = 0;
+    for (int n = 1; n <= Game::MainHigh; ++n) {
+        maxDelay = std::max<qint64>(maxDelay, delay[size_t(n)]);
+        maxFrequency = std::max<qint64>(maxFrequency, frequency[size_t(n)]);
     }
+    // Scores over the common denominator 6 * maxDelay * maxFrequency, so that equal scores
+    // compare equal and ties fall to the smaller number.
+    const qint64 delayScale = maxDelay > 0 ? maxDelay : 1;
+    const qint64 frequencyScale = maxFrequency > 0 ? maxFrequency : 1;
+    std::array<qint64, 51> score{};
+    for (int n = 1; n <= Game::MainHigh; ++n) {
+        const qint64 delayTerm =
+            maxDelay > 0 ? qint64(BalancePositions - 1 - balance) * delay[size_t(n)] * frequencyScale : 0;
+        const qint64 frequencyTerm = maxFrequency > 0 ? qint64(balance) * frequency[size_t(n)] * delayScale : 0;
+        score[size_t(n)] = delayTerm + frequencyTerm;
+    }
+    std::array<int, Game::MainHigh> ranked;
+    std::iota(ranked.begin(), ranked.end(), 1);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [&score](int a, int b) { return score[size_t(a)] > score[size_t(b)]; });
+    WizardRows rows;
+    std::copy(ranked.begin(), ranked.begin() + Game::MainDrawn, rows.first.begin());
+    std::copy(ranked.begin() + Game::MainDrawn, ranked.begin() + 2 * Game::MainDrawn, rows.second.begin());
+    std::sort(rows.first.begin(), rows.first.end());
+    std::sort(rows.second.begin(), rows.second.end());
+    return rows;
+}
+
 }

@@ -1,6 +1,7 @@
 #include "windows/PatternWindow.h"
 #include "platform/BarChart.h"
-#include "platform/Convert.h"
+#include "base/Convert.h"
+#include "base/Game.h"
 #include "platform/Widgets.h"
 
 #include <QAbstractBarSeries>
@@ -13,23 +14,18 @@
 #include <QLinearGradient>
 #include <QPushButton>
 
-namespace {
-// Draw numbers go up to 32767.
-constexpr int DrawNumberLength = 5;
-}
-
 void PeriodBox::build(QWidget* parent, const QString& caption)
 {
     GroupBox2 = new QGroupBox(caption, parent);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* row = new QHBoxLayout(GroupBox2);
     row->addWidget(newLabel(GroupBox2, QStringLiteral("Label1"), QStringLiteral("From draw:")));
-    Edit1 = newEdit(GroupBox2, QStringLiteral("Edit1"), DrawNumberLength, QStringLiteral("1"));
+    Edit1 = newEdit(GroupBox2, QStringLiteral("Edit1"), Game::drawNumberDigits(), QStringLiteral("1"));
     Edit1->setMinimumWidth(60);
     Edit1->setMaximumWidth(80);
     row->addWidget(Edit1);
     row->addWidget(newLabel(GroupBox2, QStringLiteral("Label2"), QStringLiteral("Untill draw:")));
-    Edit2 = newEdit(GroupBox2, QStringLiteral("Edit2"), DrawNumberLength);
+    Edit2 = newEdit(GroupBox2, QStringLiteral("Edit2"), Game::drawNumberDigits());
     Edit2->setMinimumWidth(60);
     Edit2->setMaximumWidth(80);
     row->addWidget(Edit2);
@@ -40,7 +36,7 @@ void PeriodBox::build(QWidget* parent, const QString& caption)
 
 void PeriodBox::untilLast(int drawCount)
 {
-    Edit2->setText(IntToStr(drawCount));
+    Edit2->setText(intToStr(drawCount));
     if (Edit1->text().isEmpty())
         Edit1->setText(QStringLiteral("1"));
 }
@@ -48,7 +44,7 @@ void PeriodBox::untilLast(int drawCount)
 void PeriodBox::fillEmptyEnd(int drawCount)
 {
     if (Edit2->text().isEmpty())
-        Edit2->setText(IntToStr(drawCount));
+        Edit2->setText(intToStr(drawCount));
 }
 
 QLabel* newWrappedLabel(QWidget* parent, const char* name, const QString& text)

@@ -1,7 +1,7 @@
 #include "windows/Unit10.h"
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
-#include "platform/Convert.h"
+#include "base/Convert.h"
 #include "platform/Widgets.h"
 
 #include <QChartView>
@@ -133,7 +133,7 @@ void Tdistanze::showDistances(int first, int last)
     chart->clear(0);
     chart->clear(1);
     for (int d = first; d <= last; ++d) {
-        const QString label = IntToStr(d);
+        const QString label = intToStr(d);
         chart->append(0, Form1.DistanceDelay[size_t(d)], label, chart->color(0));
         if (!CheckBox1->isChecked())
             chart->append(1, Form1.DistanceFrequency[size_t(d)], label, chart->color(1));

@@ -1,7 +1,7 @@
 #include "windows/Unit11.h"
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
-#include "platform/Convert.h"
+#include "base/Convert.h"
 #include "platform/Widgets.h"
 
 #include <QButtonGroup>
@@ -134,10 +134,10 @@ void Tconsecutivi::showGroups(int first, int last)
     Form1.calcolaconsecutivi();
     // The last whole group ends at 50; the span is the one the calculation just used.
     if (last == LastWholeGroup)
-        last = 50 - Form1.ConsecutiveSpan;
+        last = Game::MainHigh - Form1.ConsecutiveSpan;
     chart->clear(0);
     for (int g = first; g <= last; ++g)
-        chart->append(0, Form1.ConsecutiveDelay[size_t(g)], IntToStr(g), chart->color(0));
+        chart->append(0, Form1.ConsecutiveDelay[size_t(g)], intToStr(g), chart->color(0));
 }
 
 void Tconsecutivi::BitBtn1Click() { showGroups(1, 19); }

@@ -3,7 +3,7 @@
 
 #include "platform/BusyAnimation.h"
 #include "platform/ClickPanel.h"
-#include "platform/Convert.h"
+#include "base/Convert.h"
 #include "platform/Guard.h"
 #include "platform/Printing.h"
 #include "platform/ReportBox.h"
@@ -312,9 +312,9 @@ QWidget* Tstat1::buildResults()
     Label5 = label(figures, "Label5", QStringLiteral("Frequency of the group"), Colors::Blue, false);
     Label4 = label(figures, "Label4", QStringLiteral("Actual delay of group"), Colors::Blue, false);
     Label7 = label(figures, "Label7", QStringLiteral("Historical delay of group"), Colors::Blue, false);
-    Edit2 = newEdit(figures, QStringLiteral("Edit2"), 32767);
-    Edit3 = newEdit(figures, QStringLiteral("Edit3"), 32767);
-    Edit5 = newEdit(figures, QStringLiteral("Edit5"), 32767);
+    Edit2 = newEdit(figures, QStringLiteral("Edit2"), Game::drawNumberDigits());
+    Edit3 = newEdit(figures, QStringLiteral("Edit3"), Game::drawNumberDigits());
+    Edit5 = newEdit(figures, QStringLiteral("Edit5"), Game::drawNumberDigits());
     for (QLineEdit* e : {Edit2, Edit3, Edit5}) {
         e->setReadOnly(true);
         e->setMaximumWidth(90);
@@ -359,7 +359,7 @@ QWidget* Tstat1::buildResults()
 
 void Tstat1::pClick(int number)
 {
-    if (number < 1 || number > 50)
+    if (!Game::isMainNumber(number))
         return;
     ClickPanel* toggle = p[size_t(number)];
     const QColor now = background(toggle);
@@ -425,8 +425,8 @@ void Tstat1::SpeedButton21Click()
             window->Animate1->stop();
         }
     } ready{this};
-    const int minimum = StrToInt(Edit1->text());
-    Form1.GroupMinimum = qint16(qBound(-32768, minimum, 32767));
+    const int minimum = strToInt(Edit1->text());
+    Form1.GroupMinimum = Game::saturated16(minimum);
     Form1.Calcolastat1();
 }
 

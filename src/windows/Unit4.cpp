@@ -234,24 +234,24 @@ bool Taggiorna::confirmChecks(const ConfirmTexts& texts)
 {
     const QString year = ed3->text();
     if (year < texts.lowestYear || year > QLatin1StringView("2099")) {
-        ShowMessage(texts.yearError);
+        showMessage(texts.yearError);
         ed3->clear();
     }
     if (ed1->text().isEmpty())
-        ShowMessage(texts.writeDay);
+        showMessage(texts.writeDay);
     if (ed2->text().isEmpty())
-        ShowMessage(texts.writeMonth);
+        showMessage(texts.writeMonth);
     if (ed1->text().size() == 1) {
-        ShowMessage(texts.dayDigits);
+        showMessage(texts.dayDigits);
         ed1->clear();
     }
     if (ed2->text().size() == 1) {
-        ShowMessage(texts.monthDigits);
+        showMessage(texts.monthDigits);
         ed2->clear();
     }
     const std::array<QLineEdit*, 7> numbers = numberFields();
     if (std::any_of(numbers.begin(), numbers.end(), [](QLineEdit* f) { return f->text().isEmpty(); }))
-        ShowMessage(texts.emptyCells);
+        showMessage(texts.emptyCells);
     const std::array<QLineEdit*, 10> fields = inputFields();
     if (std::any_of(fields.begin(), fields.end(), [](QLineEdit* f) { return f->text().isEmpty(); }))
         return false;
@@ -262,7 +262,7 @@ bool Taggiorna::confirmChecks(const ConfirmTexts& texts)
         typed.numbers[i] = numbers[i]->text();
     const QList<DrawRules::Problem> problems = DrawRules::check(typed);
     for (DrawRules::Problem problem : problems)
-        ShowMessage(texts.problems[size_t(problem)]);
+        showMessage(texts.problems[size_t(problem)]);
     if (!problems.isEmpty())
         return false;
 
@@ -288,7 +288,7 @@ void Taggiorna::BitBtn2Click()
     if (!confirmChecks(Adding))
         return;
     Form1.Saverecord();
-    ShowMessage(QStringLiteral("Updated !"));
+    showMessage(QStringLiteral("Updated !"));
     setIdleMode();
 }
 
@@ -312,7 +312,7 @@ void Taggiorna::SpeedButton1Click()
     ModifyRecNo = Form1.CurrentRecNo;
     Form1.DrawFile.seek(ModifyRecNo);
     Form1.DrawFile.read(Form1.CurrentDraw);
-    ShowMessage(QStringLiteral("Modifica Estrazione del ") + Form1.CurrentDraw.DateText +
+    showMessage(QStringLiteral("Modifica Estrazione del ") + Form1.CurrentDraw.DateText +
                 QStringLiteral(" (se errato rispondi OK poi ANNULLA)"));
 }
 
@@ -323,7 +323,7 @@ void Taggiorna::SpeedButton4Click()
     // The window leaves modifying mode only once the draw is written.
     Form1.Replacerecord(ModifyRecNo);
     setIdleMode();
-    ShowMessage(QStringLiteral("Archivio aggiornato !"));
+    showMessage(QStringLiteral("Archivio aggiornato !"));
     Form1.SpeedButton3Click();
 }
 
@@ -338,7 +338,7 @@ void Taggiorna::SpeedButton5Click()
 void Taggiorna::BitBtn3Click()
 {
     if (BitBtn2->isEnabled()) {
-        ShowMessage(QStringLiteral("Sei in inserimento, annulla o conferma prima di chiudere"));
+        showMessage(QStringLiteral("Sei in inserimento, annulla o conferma prima di chiudere"));
         return;
     }
     clearFields();

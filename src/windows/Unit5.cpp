@@ -1,11 +1,12 @@
 #include "windows/Unit5.h"
 #include "main/Unit1.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
 #include "platform/TextGrid.h"
 #include "platform/Widgets.h"
+#include "stats/AnalyticSheet.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -136,17 +137,14 @@ void Tstat2::setHeader(const QString& middle)
     StringGrid1->setCellText(2, 0, QStringLiteral("Date Last Drawn"));
 }
 
-template <typename Texts, typename DateOf>
-void Tstat2::fillRows(int maxDelay, const Texts& texts, DateOf dateOf)
+void Tstat2::fillRows(const std::vector<AnalyticSheet::Row>& rows)
 {
     TextGrid::Filling filling(*StringGrid1);
     int row = 1;
-    for (int v = maxDelay; v >= 1; --v) {
-        if (texts[size_t(v)].isEmpty())
-            continue;
-        StringGrid1->setCellText(0, row, QString::number(v));
-        StringGrid1->setCellText(2, row, dateOf(v));
-        StringGrid1->setCellText(1, row, texts[size_t(v)]);
+    for (const AnalyticSheet::Row& r : rows) {
+        StringGrid1->setCellText(0, row, QString::number(r.delay));
+        StringGrid1->setCellText(2, row, r.date);
+        StringGrid1->setCellText(1, row, r.items);
         ++row;
     }
 }
@@ -159,25 +157,8 @@ void Tstat2::SpeedButton1Click()
     Form1.calcolaanaliticoestratti();
     const int maxDelay = Form1.MaxDelay;
     StringGrid1->setRows(maxDelay + 1);
-
-    for (QString& text : Form1.DelayGroupText)
-        text.clear();
-    Form1.DelayGroupNumber.fill(0);
-    // Numbers in ascending order, each added to the group of its delay: every group lists its
-    // numbers ascending, cut to 50 characters, and keeps the highest of them.
-    for (int n = 1; n <= 50; ++n) {
-        const int v = Form1.NumberDelay[size_t(n)];
-        if (v < 1 || v > maxDelay)
-            continue;
-        QString& text = Form1.DelayGroupText[size_t(v)];
-        if (text.size() < 50)
-            text = (text + u' ' + QString::number(n)).left(50);
-        Form1.DelayGroupNumber[size_t(v)] = qint16(n);
-    }
-    fillRows(maxDelay, Form1.DelayGroupText, [this](int v) {
-        const int n = Form1.DelayGroupNumber[size_t(v)];
-        return n >= 0 && n <= 90 ? Form1.LastDrawnDate[size_t(n)] : QString();
-    });
+    AnalyticSheet::groupSingles(Form1.NumberDelay, maxDelay, Form1.DelayGroupText, Form1.DelayGroupNumber);
+    fillRows(AnalyticSheet::singleRows(Form1.DelayGroupText, Form1.DelayGroupNumber, Form1.LastDrawnDate, maxDelay));
 }
 
 void Tstat2::SpeedButton2Click()
@@ -193,17 +174,8 @@ void Tstat2::SpeedButton2Click()
     setHeader(QStringLiteral("Duet"));
     const int maxDelay = Form1.DuetMaxDelay;
     StringGrid1->setRows(maxDelay + 1);
-
-    // Duets in ascending order, each appended to the group of its delay.
-    for (int i = 1; i <= 49; ++i)
-        for (int j = i + 1; j <= 50; ++j) {
-            const int v = Form1.DuetDelay[size_t(i)][size_t(j)];
-            if (v < 1 || v > maxDelay)
-                continue;
-            Form1.DuetGroupText[size_t(v)] += u'(' + QString::number(i) + u' ' + QString::number(j) + u')';
-            Form1.DuetGroupDate[size_t(v)] = Form1.DuetLastDate[size_t(i)][size_t(j)].left(10);
-        }
-    fillRows(maxDelay, Form1.DuetGroupText, [this](int v) { return Form1.DuetGroupDate[size_t(v)]; });
+    AnalyticSheet::groupDuets(Form1.DuetDelay, Form1.DuetLastDate, maxDelay, Form1.DuetGroupText, Form1.DuetGroupDate);
+    fillRows(AnalyticSheet::duetRows(Form1.DuetGroupText, Form1.DuetGroupDate, maxDelay));
 }
 
 void Tstat2::SpeedButton3Click()
@@ -220,13 +192,13 @@ void Tstat2::Button1Click()
     Button1->setText(show ? QStringLiteral("Chiudi Avviso") : QStringLiteral("Avviso Circa la Stampa"));
 }
 
-void Tstat2::StringGrid1MouseUp(int column, int row) { ShowMessage(StringGrid1->cellText(column, row)); }
+void Tstat2::StringGrid1MouseUp(int column, int row) { showMessage(StringGrid1->cellText(column, row)); }
 
 void Tstat2::SpeedButton5Click()
 {
     std::unique_ptr<QPrinter> printer = Printing::defaultPrinter();
     if (!printer) {
-        ShowMessage(QStringLiteral("No printer is available: the sheet cannot be printed."));
+        showMessage(QStringLiteral("No printer is available: the sheet cannot be printed."));
         return;
     }
     LinePrinter lines(*printer, QFontDatabase::systemFont(QFontDatabase::FixedFont));

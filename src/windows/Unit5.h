@@ -1,6 +1,7 @@
 #pragma once
 // The analytic sheet: a grid of the single numbers or the duets grouped by delay, with the date
 // they last came out, over the whole archive; printable as lines of text.
+#include "stats/AnalyticSheet.h"
 #include "windows/SecondaryWindow.h"
 
 class QLabel;
@@ -41,8 +42,6 @@ protected:
 private:
     void emptyGrid();
     void setHeader(const QString& middle);
-    // Rows 1.. of the grid: for each delay from `maxDelay` down to 1 whose group text is not
-    // empty, the delay, the group text and its date; the row count becomes maxDelay + 1.
-    template <typename Texts, typename DateOf>
-    void fillRows(int maxDelay, const Texts& texts, DateOf dateOf);
+    // Rows 1.. of the grid, in order: the delay, the numbers or duets, the date.
+    void fillRows(const std::vector<AnalyticSheet::Row>& rows);
 };

@@ -1,7 +1,7 @@
 #include "windows/Unit9.h"
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
-#include "platform/Convert.h"
+#include "base/Convert.h"
 #include "platform/Widgets.h"
 #include "windows/DelayChartWindow.h"
 #include "windows/PatternWindow.h"
@@ -280,7 +280,7 @@ void Tmigliori::setCalculationDraw()
 {
     Form1.DrawFile.seek(Form1.WizardRecNo);
     Form1.DrawFile.read(Form1.CurrentDraw);
-    Label7->setText(IntToStr(Form1.WizardRecNo));
+    Label7->setText(intToStr(Form1.WizardRecNo));
     Label8->setText(Form1.CurrentDraw.DateText);
     Form1.calcolamigliori();
 }
@@ -317,7 +317,7 @@ void Tmigliori::showCheckedDraw()
     Form1.DrawFile.read(Form1.CurrentDraw);
     Padata->setText(Form1.CurrentDraw.DateText);
     for (int pos = 1; pos <= 5; ++pos)
-        Pa[size_t(pos - 1)]->setText(IntToStr(Form1.CurrentDraw.Numbers[size_t(pos)]));
+        Pa[size_t(pos - 1)]->setText(intToStr(Form1.CurrentDraw.Numbers[size_t(pos)]));
 }
 
 void Tmigliori::azzeracolori()

@@ -197,4 +197,4 @@ private slots:
 };
 
 QTEST_MAIN(GroupSearchCoreTest)
-#include "test_groupsearch_core.moc"
+#include "test_groupsearch.moc"

@@ -298,4 +298,4 @@ private slots:
 };
 
 QTEST_MAIN(WizardTest)
-#include "test_migliori.moc"
+#include "test_wizard_window.moc"

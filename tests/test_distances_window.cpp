@@ -131,4 +131,4 @@ private slots:
 };
 
 QTEST_MAIN(DistanceTest)
-#include "test_distanze.moc"
+#include "test_distances_window.moc"

@@ -1,7 +1,7 @@
-#include "platform/Convert.h"
-#include "platform/Errors.h"
+#include "base/Convert.h"
+#include "base/Errors.h"
 
-int StrToInt(const QString& text)
+int strToInt(const QString& text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();

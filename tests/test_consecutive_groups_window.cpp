@@ -166,4 +166,4 @@ private slots:
 };
 
 QTEST_MAIN(ConsecutiveTest)
-#include "test_consecutivi.moc"
+#include "test_consecutive_groups_window.moc"

@@ -2,7 +2,7 @@
 // window that asked, count over the archive and append the bars to that window's chart.
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
-#include "platform/Convert.h"
+#include "base/Convert.h"
 #include "stats/Delays.h"
 #include "windows/Unit14.h"
 #include "windows/Unit2.h"
@@ -39,21 +39,15 @@ void calculate(TForm1& form, DelayChartWindow& window, Delays::NumberRange range
     if (window.RadioGroup1Items->checkedId() == 1) {
         if (window.Edit1->text() <= QLatin1StringView("0"))
             window.Edit1->setText(QStringLiteral("150"));
-        lastDraws = StrToInt(window.Edit1->text());
+        lastDraws = strToInt(window.Edit1->text());
     }
     std::optional<qint64> cutOff;
     if (form.WizardCutOff == 1)
-        cutOff = StrToInt(form.migliori->Label7->text());
+        cutOff = strToInt(form.migliori->Label7->text());
     const Delays::Period period = Delays::choosePeriod(records, lastDraws, cutOff);
 
     // Both counts run over one read of the period.
-    form.bindArchive();
-    std::vector<RawRecord> draws;
-    if (form.DrawFile.exists()) {
-        form.DrawFile.open();
-        if (Delays::readable(period, form.DrawFile.recordCount()))
-            draws = form.readPeriod(qint32(period.first), qint32(period.last));
-    }
+    const std::vector<RawRecord> draws = form.readPeriodAgain(period.first, period.last);
     Delays::countDelays(draws, range, form.NumberDelay, form.MaxDelay);
     Delays::countFrequencies(draws, range, form.NumberFrequency, form.MaxFrequency);
     form.WizardCutOff = 0;

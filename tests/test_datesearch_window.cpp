@@ -232,4 +232,4 @@ private slots:
 };
 
 QTEST_MAIN(DateSearchTest)
-#include "test_datesearch.moc"
+#include "test_datesearch_window.moc"

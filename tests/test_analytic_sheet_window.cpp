@@ -420,4 +420,4 @@ private slots:
 };
 
 QTEST_MAIN(AnalyticSheetTest)
-#include "test_analytic_sheet.moc"
+#include "test_analytic_sheet_window.moc"

@@ -133,4 +133,4 @@ private slots:
 };
 
 QTEST_MAIN(AnalyticCoreTest)
-#include "test_analytic_core.moc"
+#include "test_analytic_delays.moc"

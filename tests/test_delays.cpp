@@ -289,4 +289,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(DelaysCoreTest)
-#include "test_delays_core.moc"
+#include "test_delays.moc"
