@@ -32,23 +32,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-template <typename Button, typename Handler>
-void onClick(Button* button, QObject* context, Handler handler)
-{
-    QObject::connect(button, &QAbstractButton::clicked, context, guarded(std::move(handler)));
-}
-
-QFont boldFont(QWidget* w, double scale = 1.0)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    if (scale != 1.0)
-        f.setPointSizeF(f.pointSizeF() * scale);
-    return f;
-}
-}
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TForm1"));

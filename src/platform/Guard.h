@@ -1,6 +1,8 @@
 #pragma once
 #include "base/Errors.h"
 #include "platform/Messages.h"
+
+#include <QAbstractButton>
 #include <utility>
 
 // Wraps an event handler so that an archive or conversion error ends the handler, shows its
@@ -15,4 +17,18 @@ auto guarded(Handler handler)
             showMessage(e.text());
         }
     };
+}
+
+// Connects a button's click to a handler through the guard; `context` ends the connection.
+template <typename Handler>
+void onClick(QAbstractButton* button, QObject* context, Handler handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, context, guarded(std::move(handler)));
+}
+
+// Connects a button's click to a handler of its window through the guard.
+template <typename Window>
+void onClick(QAbstractButton* button, Window* window, void (Window::*handler)())
+{
+    onClick(button, window, [window, handler] { (window->*handler)(); });
 }

@@ -59,6 +59,37 @@ QPlainTextEdit* newMemo(QWidget* parent, const QString& name, const QStringList&
     return memo;
 }
 
+QPlainTextEdit* newHelpMemo(QWidget* parent, const QString& name, const QStringList& lines)
+{
+    QPlainTextEdit* memo = newMemo(parent, name, lines);
+    setBackground(memo, Colors::Aqua);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, Colors::Aqua);
+    memo->setPalette(palette);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->hide();
+    return memo;
+}
+
+QFont boldFont(const QWidget* widget, double scale)
+{
+    QFont f = widget->font();
+    f.setBold(true);
+    if (scale != 1.0)
+        f.setPointSizeF(f.pointSizeF() * scale);
+    return f;
+}
+
+void setBold(QWidget* widget, double scale) { widget->setFont(boldFont(widget, scale)); }
+
+QFont pixelFont(const QFont& base, int pixels, bool bold)
+{
+    QFont f = base;
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
 void setBackground(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();

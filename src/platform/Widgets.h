@@ -2,6 +2,7 @@
 // Small factories for the controls every window uses, so that names, frames and colours are
 // set the same way everywhere. A control's objectName is its given name.
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,15 @@ QPushButton* newButton(QWidget* parent, const QString& name, const QString& capt
 QLineEdit* newEdit(QWidget* parent, const QString& name, int maxLength, const QString& text = {});
 // A read-only multi-line text box.
 QPlainTextEdit* newMemo(QWidget* parent, const QString& name, const QStringList& lines);
+// A help text: a read-only memo on aqua with a vertical scroll bar, hidden until asked for.
+QPlainTextEdit* newHelpMemo(QWidget* parent, const QString& name, const QStringList& lines);
+
+// The widget's font made bold, its size scaled by `scale`.
+QFont boldFont(const QWidget* widget, double scale = 1.0);
+// Gives the widget that bold font.
+void setBold(QWidget* widget, double scale = 1.0);
+// `base` at a size of `pixels` pixels, bold or not.
+QFont pixelFont(const QFont& base, int pixels, bool bold);
 
 // One of the style's standard icons, read from the style only when first drawn: loading them
 // decodes several images each, which would otherwise slow the start-up for windows not yet shown.

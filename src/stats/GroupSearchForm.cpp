@@ -1,7 +1,6 @@
 // The group search as operations of the main window: reads the selection and the settings of
 // the group search window, runs the search over the archive and writes the report and figures.
 #include "main/Unit1.h"
-#include "platform/BusyAnimation.h"
 #include "platform/ClickPanel.h"
 #include "platform/ReportBox.h"
 #include "platform/Sound.h"
@@ -94,7 +93,6 @@ void TForm1::Calcolastat1()
     if (completeArchive)
         window.Edit5->setText(QString::number(GroupMaxDelay));
 
-    window.SpeedButton21->setEnabled(true);
-    window.Animate1->stop();
+    // The window makes itself ready again once the search returns, however it ends.
     beep();
 }

@@ -48,26 +48,10 @@ QColor nextChartBackground(const QColor& current)
 }
 
 namespace {
-template <typename Handler>
-void onClick(QAbstractButton* button, QObject* context, Handler handler)
-{
-    QObject::connect(button, &QAbstractButton::clicked, context, guarded(std::move(handler)));
-}
-
-QFont pixelFont(const QFont& base, int pixels, bool bold)
-{
-    QFont f = base;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel* legendLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color)
 {
     QLabel* label = newLabel(parent, name, text);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
+    setBold(label);
     setTextColor(label, color);
     return label;
 }
@@ -107,14 +91,8 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     valueAxis->setLinePen(QPen(Colors::Aqua, 3)); // the left wall
     chart->view()->setMinimumSize(700, 380);
 
-    Memo1 = newMemo(this, QStringLiteral("Memo1"), texts.help);
-    setBackground(Memo1, Colors::Aqua);
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, Colors::Aqua);
-    Memo1->setPalette(memoPalette);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1 = newHelpMemo(this, QStringLiteral("Memo1"), texts.help);
     Memo1->setFixedWidth(260);
-    Memo1->hide();
     auto* chartArea = new QGridLayout;
     chartArea->addWidget(chart->view(), 0, 0);
     chartArea->addWidget(Memo1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -162,9 +140,7 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     bottom->addStretch();
 
     BitBtn1 = newButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
-    QFont bold = BitBtn1->font();
-    bold.setBold(true);
-    BitBtn1->setFont(bold);
+    setBold(BitBtn1);
     bottom->addWidget(BitBtn1, 0, Qt::AlignBottom);
     mainLayout->addLayout(bottom);
 

@@ -54,15 +54,6 @@ QLabel* newWrappedLabel(QWidget* parent, const char* name, const QString& text)
     return label;
 }
 
-void setBold(QWidget* widget, double scale)
-{
-    QFont f = widget->font();
-    f.setBold(true);
-    if (scale != 1.0)
-        f.setPointSizeF(f.pointSizeF() * scale);
-    widget->setFont(f);
-}
-
 QPushButton* newHandButton(QWidget* parent, const QString& name, const QString& caption)
 {
     QPushButton* button = newButton(parent, name, caption);

@@ -30,9 +30,8 @@ struct PeriodBox {
     void fillEmptyEnd(int drawCount);
 };
 
-// A label whose text wraps, and a bold font (scaled when asked) for a control.
+// A label whose text wraps.
 QLabel* newWrappedLabel(QWidget* parent, const char* name, const QString& text);
-void setBold(QWidget* widget, double scale = 1.0);
 
 // A command button with the hand cursor, as every action button of these windows has.
 QPushButton* newHandButton(QWidget* parent, const QString& name, const QString& caption);
@@ -40,9 +39,3 @@ QPushButton* newHandButton(QWidget* parent, const QString& name, const QString& 
 // Horizontal bars with a left-to-right gradient in the series' colour, `width` of their slot.
 void styleHorizontalBars(BarChart& chart, double width);
 
-// Connects a button's click to a handler of its window, through the event guard.
-template <typename Window>
-void onClick(QAbstractButton* button, Window* window, void (Window::*handler)())
-{
-    QObject::connect(button, &QAbstractButton::clicked, window, guarded([window, handler] { (window->*handler)(); }));
-}

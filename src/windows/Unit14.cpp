@@ -30,7 +30,7 @@ TRitardieuro::TRitardieuro(TForm1& form1) : DelayChartWindow(form1, texts())
                       QStringLiteral("Note: When user chooses  to see delays, last two numbers drawn in the last draw "
                                      "are not shown..delay is zero."));
     mainLayout->addWidget(Label8);
-    connect(BitBtn1, &QAbstractButton::clicked, this, guarded([this] { BitBtn1Click(); }));
+    onClick(BitBtn1, this, &TRitardieuro::BitBtn1Click);
 }
 
 void TRitardieuro::calculate() { Form1.calcolaritaeuro(); }

@@ -36,8 +36,8 @@ Tritardi::Tritardi(TForm1& form1) : DelayChartWindow(form1, texts())
     // Item 1 is the last N draws, N being the number in Edit1 on Panel2.
     addPeriodItem(QStringLiteral("Last draws"));
 
-    connect(BitBtn1, &QAbstractButton::clicked, this, guarded([this] { BitBtn1Click(); }));
-    connect(SpeedButton1, &QAbstractButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
+    onClick(BitBtn1, this, &Tritardi::BitBtn1Click);
+    onClick(SpeedButton1, this, &Tritardi::SpeedButton1Click);
     connect(RadioGroup1Items, &QButtonGroup::idClicked, this, guarded([this] { RadioGroup1Click(); }));
 }
 

@@ -23,19 +23,10 @@
 #include <QVBoxLayout>
 
 namespace {
-template <typename Button, typename Handler>
-void onClick(Button* button, QObject* context, Handler handler)
-{
-    QObject::connect(button, &QAbstractButton::clicked, context, guarded(std::move(handler)));
-}
-
 void styleText(QWidget* w, const QColor& color, bool bold, double scale = 1.0)
 {
-    QFont f = w->font();
-    f.setBold(bold);
-    if (scale != 1.0)
-        f.setPointSizeF(f.pointSizeF() * scale);
-    w->setFont(f);
+    if (bold)
+        setBold(w, scale);
     setTextColor(w, color);
 }
 
@@ -213,9 +204,7 @@ QFrame* Tstat1::buildNumberGrid()
     const QIcon icon = presetIcon();
     for (int n = 1; n <= 50; ++n) {
         auto* toggle = new ClickPanel(Panel1, QStringLiteral("p%1").arg(n), QString::number(n), Colors::Aqua);
-        QFont f = toggle->font();
-        f.setBold(true);
-        toggle->setFont(f);
+        setBold(toggle);
         toggle->setMinimumSize(34, 28);
         p[size_t(n)] = toggle;
         grid->addWidget(toggle, (n - 1) / 10, (n - 1) % 10);
@@ -338,14 +327,8 @@ QWidget* Tstat1::buildResults()
     grid->setRowStretch(5, 1);
     overlay->addWidget(figures, 0, 0);
 
-    Memo1 = newMemo(side, QStringLiteral("Memo1"), helpLines());
-    setBackground(Memo1, Colors::Aqua);
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, Colors::Aqua);
-    Memo1->setPalette(memoPalette);
+    Memo1 = newHelpMemo(side, QStringLiteral("Memo1"), helpLines());
     styleText(Memo1, Colors::Blue, true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->hide();
     overlay->addWidget(Memo1, 0, 0);
 
     SpeedButton23 = newButton(side, QStringLiteral("SpeedButton23"), QStringLiteral("Help"));
@@ -406,6 +389,17 @@ void Tstat1::SpeedButton20Click()
 
 // ---- Search ----
 
+void Tstat1::setSearching(bool searching)
+{
+    SpeedButton21->setEnabled(!searching);
+    if (searching) {
+        Animate1->play();
+        SpeedButton21->repaint();
+    } else {
+        Animate1->stop();
+    }
+}
+
 void Tstat1::SpeedButton21Click()
 {
     re1->clearLines();
@@ -413,17 +407,11 @@ void Tstat1::SpeedButton21Click()
     Edit3->clear();
     Edit5->clear();
     Label9->clear();
-    Animate1->play();
-    SpeedButton21->setEnabled(false);
-    SpeedButton21->repaint();
+    setSearching(true);
     // However the search ends, the window is ready for the next one.
     struct Ready {
         Tstat1* window;
-        ~Ready()
-        {
-            window->SpeedButton21->setEnabled(true);
-            window->Animate1->stop();
-        }
+        ~Ready() { window->setSearching(false); }
     } ready{this};
     const int minimum = strToInt(Edit1->text());
     Form1.GroupMinimum = Game::saturated16(minimum);

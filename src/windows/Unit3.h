@@ -90,6 +90,8 @@ public:
     QPushButton* SpeedButton22 = nullptr;
 
 private:
+    // Searching: the start button disabled and the animation playing; ready: the opposite.
+    void setSearching(bool searching);
     void buildWindow();
     QFrame* buildNumberGrid();
     QFrame* buildPeriodPanel();

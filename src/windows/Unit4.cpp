@@ -70,14 +70,6 @@ QLabel* wrapped(QWidget* parent, const char* name, const char* text)
     label->setWordWrap(true);
     return label;
 }
-
-QFont bold(const QWidget* w, double scale = 1.0)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * scale);
-    return f;
-}
 }
 
 void Taggiorna::buildWindow()
@@ -85,7 +77,7 @@ void Taggiorna::buildWindow()
     auto* column = new QVBoxLayout(this);
 
     auto* label7 = newLabel(this, QStringLiteral("Label7"), QStringLiteral("New draw / Modiffy draw "));
-    label7->setFont(bold(label7, 1.4));
+    label7->setFont(boldFont(label7, 1.4));
     setTextColor(label7, Colors::Navy);
     column->addWidget(label7);
 
@@ -107,7 +99,7 @@ void Taggiorna::buildWindow()
     auto whiteLabel = [panel2](const char* name, const char* text) {
         QLabel* label = newLabel(panel2, QString::fromLatin1(name), QString::fromLatin1(text));
         setTextColor(label, Colors::White);
-        label->setFont(bold(label));
+        label->setFont(boldFont(label));
         return label;
     };
     auto field = [panel2](const char* name, int maxLength, int width) {
@@ -174,7 +166,7 @@ void Taggiorna::buildWindow()
     QLabel* label11 = wrapped(panel3, "Label11",
                               "Important:  After updating, program must be closed and open again to refresh stats.");
     setTextColor(label11, Colors::Red);
-    label11->setFont(bold(label11));
+    label11->setFont(boldFont(label11));
     note->addWidget(label11);
     column->addWidget(panel3);
     column->addStretch();
@@ -184,16 +176,13 @@ void Taggiorna::buildWindow()
     for (size_t i = 1; i < fields.size(); ++i)
         setTabOrder(fields[i - 1], fields[i]);
 
-    auto onClick = [this](QPushButton* button, void (Taggiorna::*handler)()) {
-        connect(button, &QPushButton::clicked, this, guarded([this, handler] { (this->*handler)(); }));
-    };
-    onClick(BitBtn1, &Taggiorna::BitBtn1Click);
-    onClick(BitBtn2, &Taggiorna::BitBtn2Click);
-    onClick(SpeedButton2, &Taggiorna::SpeedButton2Click);
-    onClick(SpeedButton1, &Taggiorna::SpeedButton1Click);
-    onClick(SpeedButton4, &Taggiorna::SpeedButton4Click);
-    onClick(SpeedButton5, &Taggiorna::SpeedButton5Click);
-    onClick(BitBtn3, &Taggiorna::BitBtn3Click);
+    onClick(BitBtn1, this, &Taggiorna::BitBtn1Click);
+    onClick(BitBtn2, this, &Taggiorna::BitBtn2Click);
+    onClick(SpeedButton2, this, &Taggiorna::SpeedButton2Click);
+    onClick(SpeedButton1, this, &Taggiorna::SpeedButton1Click);
+    onClick(SpeedButton4, this, &Taggiorna::SpeedButton4Click);
+    onClick(SpeedButton5, this, &Taggiorna::SpeedButton5Click);
+    onClick(BitBtn3, this, &Taggiorna::BitBtn3Click);
 }
 
 std::array<QLineEdit*, 10> Taggiorna::inputFields() const

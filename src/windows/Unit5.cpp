@@ -24,13 +24,7 @@ namespace {
 constexpr int GridColumns = 4;
 constexpr int GridRowsAtStart = 4006;
 
-QFont headingFont(const QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    f.setPixelSize(16);
-    return f;
-}
+QFont headingFont(const QWidget* w) { return pixelFont(w->font(), 16, true); }
 }
 
 Tstat2::Tstat2(TForm1& form1)
@@ -79,14 +73,7 @@ Tstat2::Tstat2(TForm1& form1)
                  QStringLiteral("Clic Duet or Single Numbers Button,"), QStringLiteral("stats of delay will be shown."),
                  QString(), QStringLiteral("The date you see is the date when combinations"),
                  QStringLiteral("or numbers were drawn."), QString(), QString(), QString()});
-    QFont bold = Memo1->font();
-    bold.setBold(true);
-    Memo1->setFont(bold);
-    setBackground(Memo1, Colors::Aqua);
-    QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, Colors::Aqua);
-    Memo1->setPalette(memoPalette);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setBold(Memo1);
     Memo1->setMaximumSize(430, 320);
     Memo1->setMinimumSize(430, 320);
     Memo1->hide();
@@ -106,15 +93,12 @@ Tstat2::Tstat2(TForm1& form1)
     setTextColor(Label4, Colors::Blue);
     layout->addWidget(Label4);
 
-    auto onClick = [this](QPushButton* button, auto handler) {
-        connect(button, &QPushButton::clicked, this, guarded(std::move(handler)));
-    };
-    onClick(SpeedButton1, [this] { SpeedButton1Click(); });
-    onClick(SpeedButton2, [this] { SpeedButton2Click(); });
-    onClick(SpeedButton3, [this] { SpeedButton3Click(); });
-    onClick(SpeedButton4, [this] { SpeedButton4Click(); });
-    onClick(SpeedButton5, [this] { SpeedButton5Click(); });
-    onClick(Button1, [this] { Button1Click(); });
+    onClick(SpeedButton1, this, &Tstat2::SpeedButton1Click);
+    onClick(SpeedButton2, this, &Tstat2::SpeedButton2Click);
+    onClick(SpeedButton3, this, &Tstat2::SpeedButton3Click);
+    onClick(SpeedButton4, this, &Tstat2::SpeedButton4Click);
+    onClick(SpeedButton5, this, &Tstat2::SpeedButton5Click);
+    onClick(Button1, this, &Tstat2::Button1Click);
     connect(StringGrid1, &TextGrid::cellReleased, this,
             [this](int column, int row) { guarded([=, this] { StringGrid1MouseUp(column, row); })(); });
 

@@ -13,10 +13,7 @@ Tinfo::Tinfo(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* title = newLabel(this, QStringLiteral("Label1"), QStringLiteral("Sortivo"));
-    QFont big = title->font();
-    big.setPointSize(big.pointSize() * 2);
-    big.setBold(true);
-    title->setFont(big);
+    setBold(title, 2.0);
     setTextColor(title, Colors::Navy);
     layout->addWidget(title, 0, Qt::AlignHCenter);
 
