@@ -18,3 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
 }
+
+// Qt keeps some allocations to the end of the process on purpose; leaks are not what these
+// targets look for.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }

@@ -89,7 +89,7 @@ private slots:
                 out << QStringLiteral("%1=%2").arg(g).arg(w.app.form1().ConsecutiveDelay[size_t(g)]);
             return out;
         };
-        for (const auto [numbers, lastGroup] : {std::pair{2, 49}, std::pair{5, 46}, std::pair{9, 42}}) {
+        for (const auto& [numbers, lastGroup] : {std::pair{2, 49}, std::pair{5, 46}, std::pair{9, 42}}) {
             w.size(numbers);
             w.press("BitBtn1");
             QCOMPARE(barLabels(*w.chart, 0), numberTexts(1, 19));

@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(w.until->text(), QStringLiteral("25"));
         w.press("BitBtn1");
         const QStringList delays = bars(*w.chart, 0), frequencies = bars(*w.chart, 1);
-        for (const auto [from, until] : {std::pair{"1", "26"}, std::pair{"12", "11"}, std::pair{"0", "3"}}) {
+        for (const auto& [from, until] : {std::pair{"1", "26"}, std::pair{"12", "11"}, std::pair{"0", "3"}}) {
             w.from->setText(from);
             w.until->setText(until);
             w.press("Button3");

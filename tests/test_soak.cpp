@@ -83,18 +83,18 @@ private slots:
         }
         const qint64 last = residentBytes();
         const qint64 lastHeap = heapBytes();
-        qInfo("resident memory: %.1f MB after the first round, %.1f MB after the hundredth", first / 1048576.0,
-              last / 1048576.0);
+        qInfo("resident memory: %.1f MB after the first round, %.1f MB after the hundredth", double(first) / 1048576.0,
+              double(last) / 1048576.0);
         QVERIFY(first > 0);
         QVERIFY2(last - first <= 5 * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(last - first)));
         if (firstHeap >= 0) {
-            qInfo("heap in use: %.1f MB after the first round, %.1f MB after the hundredth", firstHeap / 1048576.0,
-                  lastHeap / 1048576.0);
+            qInfo("heap in use: %.1f MB after the first round, %.1f MB after the hundredth", double(firstHeap) / 1048576.0,
+                  double(lastHeap) / 1048576.0);
             QVERIFY2(lastHeap - firstHeap <= 5 * 1024 * 1024,
                      qPrintable(QStringLiteral("heap grew by %1 bytes").arg(lastHeap - firstHeap)));
         }
-        for (const QString& window : {"Tritardi", "Tstat2", "Tconsecutivi", "Tdistanze", "Tmigliori"})
-            QVERIFY2(app.window(window)->isHidden(), qPrintable(window));
+        for (const char* window : {"Tritardi", "Tstat2", "Tconsecutivi", "Tdistanze", "Tmigliori"})
+            QVERIFY2(app.window(QString::fromLatin1(window))->isHidden(), window);
     }
 };
 

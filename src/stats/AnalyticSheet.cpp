@@ -12,9 +12,9 @@ template <typename Date>
 std::vector<Row> rowsOf(std::span<const QString> text, int maxDelay, Date dateOf)
 {
     std::vector<Row> rows;
-    for (int v = std::min<qint64>(maxDelay, qint64(text.size()) - 1); v >= 1; --v)
+    for (qint64 v = std::min<qint64>(maxDelay, qint64(text.size()) - 1); v >= 1; --v)
         if (!text[size_t(v)].isEmpty())
-            rows.push_back(Row{v, text[size_t(v)], dateOf(v)});
+            rows.push_back(Row{int(v), text[size_t(v)], dateOf(int(v))});
     return rows;
 }
 }
