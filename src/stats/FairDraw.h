@@ -1,0 +1,122 @@
+#pragma once
+// What a fair draw would show beside every figure of the program: plain values in, plain values
+// out. Each draw takes k different numbers out of a pool of n, every set equally likely; a number
+// comes out in a draw with chance p = k/n, a given duet of main numbers with q = k(k-1)/(n(n-1)).
+// Over D draws, with the program's own definitions of delay and frequency:
+// - the frequency of one number is binomial(D, p);
+// - its delay is d or more with chance (1-p)^d for d <= D (0 beyond D: a delay is at most D);
+// - a duet's delay is d or more with chance (1-q)^d, likewise;
+// - the frequencies' fairness X² = (n-1)/(n-k) * sum (O - Dp)² / (Dp) follows chi-square on n-1
+//   degrees of freedom (the factor corrects Pearson's statistic for drawing without replacement);
+// - a bar that a draw hits with chance P has expected frequency D*P and expected delay
+//   sum_{d=1..D} (1-P)^d (draws after the last hit, all D when there is none);
+// - a row of five numbers catches j of the next draw's main numbers with hypergeometric chance.
+#include "archive/DrawRecord.h"
+#include "base/Game.h"
+
+#include <QtGlobal>
+#include <array>
+#include <span>
+#include <vector>
+
+namespace FairDraw {
+
+// A pool of numbers low..high of which `drawn` come out in each draw, read from record positions
+// firstPosition .. firstPosition + drawn - 1.
+struct Pool {
+    int low;
+    int high;
+    int drawn;
+    int firstPosition;
+    constexpr int size() const { return high - low + 1; }
+    constexpr int lastPosition() const { return firstPosition + drawn - 1; }
+    // p: the chance that one given number comes out in a draw.
+    constexpr double chance() const { return double(drawn) / double(size()); }
+};
+inline constexpr Pool MainNumbers{Game::MainLow, Game::MainHigh, Game::MainDrawn, Game::FirstMainPosition};
+inline constexpr Pool Euronumbers{Game::EuroLow, Game::EuroHigh, Game::EuroDrawn, Game::FirstEuroPosition};
+
+// ---- Frequency of one number -------------------------------------------------------------------
+// The expected frequency D*p and the 95 % range of binomial(D, p). The ends are the binomial's
+// 2.5 % and 97.5 % quantiles rounded outwards (Boost's integer_round_outwards): `low` is the
+// largest value with P(X <= low) <= 2.5 % (or 0), `high` the smallest with P(X > high) <= 2.5 %.
+// Both ends are whole numbers and the range holds at least 95 % of the law.
+struct FrequencyRange {
+    double expected = 0;
+    qint64 low = 0;
+    qint64 high = 0;
+};
+FrequencyRange frequencyRange(Pool pool, qint64 draws);
+
+// ---- Delay of one number -----------------------------------------------------------------------
+// The chance that a number's delay over D draws is `delay` or more: 1 at 0, (1-p)^delay up to D,
+// 0 beyond D.
+double delayChance(Pool pool, qint64 delay, qint64 draws);
+// The expected count of the pool's n numbers whose delay is `delay` or more: n times the chance.
+double expectedDelayCount(Pool pool, qint64 delay, qint64 draws);
+
+// ---- Duets of main numbers ---------------------------------------------------------------------
+// 1225 duets of main numbers; q = 2/245, the chance that a given duet comes out in a draw.
+inline constexpr int DuetCount = MainNumbers.size() * (MainNumbers.size() - 1) / 2;
+double duetChance();
+// The chance that a duet's delay over D draws is `delay` or more, and the expected count of the
+// 1225 duets with such a delay.
+double duetDelayChance(qint64 delay, qint64 draws);
+double expectedDuetDelayCount(qint64 delay, qint64 draws);
+// Duets of main numbers that never came out together in the draws (oldest first), and what a
+// fair draw expects: 1225 (1-q)^D. Values outside 1..50 and a number repeated in a draw are
+// no duet.
+int duetsNeverDrawn(std::span<const RawRecord> draws);
+double expectedDuetsNeverDrawn(qint64 draws);
+
+// ---- Fairness of the frequencies ---------------------------------------------------------------
+struct Fairness {
+    double statistic = 0; // X²
+    int degreesOfFreedom = 0;
+    double pValue = 1; // chance of an X² this large or larger in a fair draw
+};
+// `frequencies` holds the frequency of each number of the pool, low first (n entries). With no
+// draws there is nothing to judge: X² 0, p 1.
+Fairness fairness(Pool pool, std::span<const qint64> frequencies, qint64 draws);
+// p at or above 1 % reads "consistent with a fair draw".
+inline constexpr double ConsistentLevel = 0.01;
+inline bool consistentWithFairDraw(double pValue) { return pValue >= ConsistentLevel; }
+
+// ---- A group of selected main numbers ----------------------------------------------------------
+// The chance that a draw holds at least `minimum` of `groupSize` selected numbers:
+// sum_{j=minimum..min(5,G)} C(G,j) C(50-G,5-j) / C(50,5); 1 for a minimum of 0 or less, 0 above
+// min(5, G).
+double groupChance(int groupSize, int minimum);
+// D times the chance, and the chance of the group's actual delay or more: (1-P)^delay.
+double groupExpectedFrequency(int groupSize, int minimum, qint64 draws);
+double groupDelayChance(int groupSize, int minimum, qint64 delay);
+
+// ---- Bars of the pattern statistics ------------------------------------------------------------
+// A bar that one draw hits with chance `perDraw`: expected frequency D*P and expected delay
+// sum_{d=1..D} (1-P)^d.
+double expectedFrequency(double perDraw, qint64 draws);
+double expectedDelay(double perDraw, qint64 draws);
+// The chance that a draw holds two or more main numbers in the group first .. first + span
+// (span 1..8; a group reaching past 50 holds only the numbers up to 50).
+double consecutiveChance(int span, int first = Game::MainLow);
+// The chance that a draw holds at least one duet at cyclometric distance `distance` (1..25),
+// counted exactly over every possible draw; 0 for any other distance.
+double distanceChance(int distance);
+
+// ---- The wizard's rows -------------------------------------------------------------------------
+// Entry j: the chance that a row of five different main numbers catches j of the next draw's
+// main numbers (hypergeometric: 57.7 %, 35.2 %, 6.7 %, 0.47 %, ...).
+inline constexpr int RowSize = Game::MainDrawn;
+std::array<double, RowSize + 1> rowHitsLaw();
+// The mean of that law: 5 * 5 / 50 = 0.5.
+double meanRowHits();
+
+// ---- Gaps between appearances ------------------------------------------------------------------
+// Entry g (1..D-1): how many times, over all numbers of the pool, two draws holding the number
+// stood g draws apart with no draw holding it between them. Entry 0 is 0; the vector has
+// max(D, 1) entries. Values outside the pool are skipped; a number counts once per draw.
+std::vector<qint64> gapCounts(std::span<const RawRecord> draws, Pool pool);
+// What a fair draw expects of entry g over D draws: n (D - g) p² (1-p)^(g-1), the geometric
+// law of a gap weighted by the D - g places such a gap can start.
+double expectedGapCount(Pool pool, qint64 gap, qint64 draws);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The wizard on its whole record: for every draw r from `from` to the last but one, the two rows
+// the wizard proposes from draws 1..r alone (with the given balance) are checked against draw
+// r + 1. Plain values in, plain values out: no widgets, no archive handle.
+//
+// The delays and frequencies behind each proposal are those of the delay calculation over draws
+// 1..r, kept up to date one draw at a time rather than counted again for every r. A row's hits
+// are the main positions of the next draw holding one of its numbers, as the wizard's check
+// paints them.
+#include "archive/DrawRecord.h"
+#include "base/Game.h"
+#include "stats/FairDraw.h"
+
+#include <QtGlobal>
+#include <array>
+#include <span>
+
+namespace WalkForward {
+
+inline constexpr int RowsPerDraw = 2;
+
+// The delay calculation's figures over draws 1..r of the main numbers, for r growing one draw
+// at a time: the same tables the delay calculation leaves over those draws.
+class History {
+public:
+    History();
+    // Takes in the next draw.
+    void add(const RawRecord& draw);
+    qint64 drawsCounted() const { return m_drawsCounted; }
+    // Rewrites entries 1..50: the delay (draws after the last one holding the number, all of them
+    // when none did) and the frequency (once per main position holding the number).
+    void fill(std::array<qint16, 91>& delay, std::array<qint16, 91>& frequency) const;
+
+private:
+    qint64 m_drawsCounted = 0;
+    std::array<qint64, Game::MainHigh + 1> m_lastDraw; // 1-based draw, 0 for never
+    std::array<qint64, Game::MainHigh + 1> m_frequency{};
+};
+
+struct Result {
+    qint64 drawsTested = 0;
+    qint64 rowsTested = 0;
+    // Entry j: rows that caught j numbers of the draw after them.
+    std::array<qint64, FairDraw::RowSize + 1> rowsWithHits{};
+    // What a fair draw expects of each entry: rowsTested times the hypergeometric chance.
+    std::array<double, FairDraw::RowSize + 1> expectedRows{};
+    // Mean hits per row and its 95 % interval, by the normal approximation: mean -/+ z s / sqrt(N)
+    // over the N rows, s being the rows' sample standard deviation and z the normal 97.5 % point.
+    // Nothing tested: all 0.
+    double meanHits = 0;
+    double meanLow = 0;
+    double meanHigh = 0;
+    // The mean a fair draw gives whatever the rows: 0.5.
+    double fairMean = FairDraw::meanRowHits();
+};
+
+// `from` is a 1-based draw number (below 1 counts as 1); `balance` 0..6 as the wizard takes it.
+Result run(std::span<const RawRecord> draws, qint64 from, int balance);
+}
