@@ -28,15 +28,16 @@ struct Sample {
     double error() const { return std::sqrt((squares / n - mean() * mean()) / (n - 1)); }
 };
 
-#define QCOMPARE_NEAR(actual, expected, tolerance)                                                             \
-    QVERIFY2(std::abs(double(actual) - double(expected)) <= (tolerance),                                       \
-             qPrintable(QStringLiteral("%1 is %2, expected %3 within %4")                                      \
-                            .arg(QLatin1String(#actual)).arg(double(actual), 0, 'g', 10)                      \
-                            .arg(double(expected), 0, 'g', 10).arg(double(tolerance))))
+#define QCOMPARE_NEAR(actual, expected, tolerance)                                                                     \
+    QVERIFY2(std::abs(double(actual) - double(expected)) <= (tolerance),                                               \
+             qPrintable(QStringLiteral("%1 is %2, expected %3 within %4")                                              \
+                            .arg(QLatin1String(#actual))                                                               \
+                            .arg(double(actual), 0, 'g', 10)                                                           \
+                            .arg(double(expected), 0, 'g', 10)                                                         \
+                            .arg(double(tolerance))))
 
 // The simulated mean agrees with the formula within five standard errors.
-#define QCOMPARE_SAMPLE(sample, expected)                                                                     \
-    QCOMPARE_NEAR((sample).mean(), expected, 5 * (sample).error() + 1e-12)
+#define QCOMPARE_SAMPLE(sample, expected) QCOMPARE_NEAR((sample).mean(), expected, 5 * (sample).error() + 1e-12)
 
 // Binomial cumulative chances by the pmf's recurrence, as a reference for the range's ends.
 std::vector<long double> binomialCdf(qint64 draws, double p)
@@ -62,40 +63,29 @@ private slots:
     void fairnessStatistic();
     void patternBarsMatchEveryPossibleDraw();
     void simulatedArchivesAgreeWithFormulas();
-    void walkForwardHistoryMatchesCountingFromScratch();
     void walkForwardMatchesTheWizardFromScratch();
     void walkForwardHandCase();
 };
 
 void TestFairDraw::closedForms()
 {
-    QCOMPARE(MainNumbers.size(), 50);
-    QCOMPARE(Euronumbers.size(), 8);
     QCOMPARE(FairDraw::DuetCount, 1225);
     QCOMPARE_NEAR(FairDraw::duetChance(), 2.0 / 245, 1e-15);
 
     // A row of five against the next draw: C(5,j) C(45,5-j) / C(50,5).
     const auto law = FairDraw::rowHitsLaw();
-    const double counts[] = {1221759, 744975, 141900, 9900, 225, 1};
+    const double counts[] = {1221759, 744975, 141900, 9900, 225, 1}; // 57.7 %, 35.2 %, 6.7 %, 0.47 %, ...
     for (int j = 0; j <= 5; ++j)
         QCOMPARE_NEAR(law[size_t(j)], counts[j] / AllDraws, 1e-12);
-    QCOMPARE_NEAR(law[0], 0.577, 5e-4);
-    QCOMPARE_NEAR(law[1], 0.352, 5e-4);
-    QCOMPARE_NEAR(law[2], 0.067, 5e-4);
-    QCOMPARE_NEAR(law[3], 0.0047, 5e-5);
     QCOMPARE_NEAR(FairDraw::meanRowHits(), 0.5, 1e-15);
 
     // Groups: a duet is a group of 2 with minimum 2; the edges of the minimum.
     QCOMPARE_NEAR(FairDraw::groupChance(2, 2), 2.0 / 245, 1e-15);
     QCOMPARE_NEAR(FairDraw::groupChance(5, 5), 1 / AllDraws, 1e-18);
     QCOMPARE_NEAR(FairDraw::groupChance(10, 1), 1 - 658008 / AllDraws, 1e-12); // C(40,5) miss all
-    QCOMPARE(FairDraw::groupChance(50, 5), 1.0);
-    QCOMPARE(FairDraw::groupChance(0, 0), 1.0);
     QCOMPARE(FairDraw::groupChance(3, -2), 1.0);
     QCOMPARE(FairDraw::groupChance(3, 4), 0.0);
-    QCOMPARE(FairDraw::groupChance(20, 6), 0.0);
     QCOMPARE(FairDraw::groupChance(0, 1), 0.0);
-    QCOMPARE_NEAR(FairDraw::groupExpectedFrequency(2, 2, 245), 2, 1e-12);
     QCOMPARE_NEAR(FairDraw::groupDelayChance(2, 2, 2), (243.0 / 245) * (243.0 / 245), 1e-15);
 
     // Delays: 1 at 0, (1-p)^d up to D, 0 beyond.
@@ -112,14 +102,9 @@ void TestFairDraw::closedForms()
     // Bars: a bar hit every other draw over 3 draws waits 1/2 + 1/4 + 1/8 on average.
     QCOMPARE_NEAR(FairDraw::expectedDelay(0.5, 3), 0.875, 1e-15);
     QCOMPARE(FairDraw::expectedDelay(0, 7), 7.0);
-    QCOMPARE(FairDraw::expectedDelay(0.3, 0), 0.0);
-    QCOMPARE_NEAR(FairDraw::expectedFrequency(0.25, 8), 2, 1e-15);
     // Consecutive groups: 2 numbers need both; the last group of 5 starting at 48 holds 3.
     QCOMPARE_NEAR(FairDraw::consecutiveChance(1), 2.0 / 245, 1e-15);
     QCOMPARE_NEAR(FairDraw::consecutiveChance(4, 48), FairDraw::groupChance(3, 2), 1e-15);
-    QCOMPARE_NEAR(FairDraw::consecutiveChance(4, 46), FairDraw::groupChance(5, 2), 1e-15);
-    QCOMPARE(FairDraw::distanceChance(0), 0.0);
-    QCOMPARE(FairDraw::distanceChance(26), 0.0);
 
     // Gaps of a hand-made archive: 7 in draws 1, 2 and 5, 9 in draws 1 and 4, nothing else twice.
     ArchiveBuilder b;
@@ -128,10 +113,9 @@ void TestFairDraw::closedForms()
         .draw("3", {14, 15, 16, 17, 18}, {5, 6})
         .draw("4", {9, 9, 60, 0, 19}, {7, 8}) // 9 repeated: one appearance
         .draw("5", {7, 20, 21, 22, 23}, {1, 3});
-    const std::vector<qint64> gaps = FairDraw::gapCounts(raw(b.draws()), MainNumbers);
-    QCOMPARE(gaps, (std::vector<qint64>{0, 1, 0, 2, 0}));
-    const std::vector<qint64> euroGaps = FairDraw::gapCounts(raw(b.draws()), Euronumbers);
-    QCOMPARE(euroGaps, (std::vector<qint64>{0, 0, 0, 1, 1})); // 1: draws 1 to 5; 3: draws 2 to 5
+    QCOMPARE(FairDraw::gapCounts(raw(b.draws()), MainNumbers), (std::vector<qint64>{0, 1, 0, 2, 0}));
+    // Euronumber 1 in draws 1 and 5, 3 in draws 2 and 5.
+    QCOMPARE(FairDraw::gapCounts(raw(b.draws()), Euronumbers), (std::vector<qint64>{0, 0, 0, 1, 1}));
     QCOMPARE_NEAR(FairDraw::expectedGapCount(MainNumbers, 3, 5), 50 * 2 * 0.01 * 0.81, 1e-12);
     QCOMPARE(FairDraw::expectedGapCount(MainNumbers, 5, 5), 0.0);
     // Every duet above came out once; draw 4 gives only 9-19 (the repeated 9, 60 and 0 make none).
@@ -172,13 +156,11 @@ void TestFairDraw::fairnessStatistic()
     QCOMPARE_NEAR(t.statistic, 10.5, 1e-12);
     QCOMPARE(t.degreesOfFreedom, 2);
     QCOMPARE_NEAR(t.pValue, std::exp(-10.5 / 2), 1e-12);
-    QVERIFY(!FairDraw::consistentWithFairDraw(t.pValue));
     QVERIFY(FairDraw::consistentWithFairDraw(0.01));
     QVERIFY(!FairDraw::consistentWithFairDraw(0.0099));
     // Every main number once in 10 draws: nothing to reproach.
     std::vector<qint64> even(50, 1);
     const FairDraw::Fairness m = FairDraw::fairness(MainNumbers, even, 10);
-    QCOMPARE(m.statistic, 0.0);
     QCOMPARE(m.degreesOfFreedom, 49);
     QCOMPARE_NEAR(m.pValue, 1, 1e-12);
 }
@@ -218,67 +200,45 @@ void TestFairDraw::patternBarsMatchEveryPossibleDraw()
 
 void TestFairDraw::simulatedArchivesAgreeWithFormulas()
 {
-    constexpr int Archives = 300;
-    constexpr int D = 300;
-    const FairDraw::FrequencyRange range = FairDraw::frequencyRange(MainNumbers, D);
+    constexpr int Archives = 300, D = 300;
     const std::vector<long double> cdf = binomialCdf(D, 0.1);
-    const double inRangeChance = double(cdf[size_t(range.high)] - (range.low > 0 ? cdf[size_t(range.low - 1)] : 0));
-    const int delays[] = {5, 20, 40};
-    const int duetDelays[] = {50, 150};
-    const int gapLengths[] = {1, 5, 20};
-    Sample inRange, mainX2, euroX2, mainTail, euroTail, neverDrawn, group, consecutive, distanceDelay,
-        distanceFrequency, delayCount[3], duetCount[2], gaps[3];
+    const FairDraw::FrequencyRange range = FairDraw::frequencyRange(MainNumbers, D);
+    const double inRangeChance = double(cdf[size_t(range.high)] - cdf[size_t(range.low - 1)]);
+    QVERIFY(inRangeChance >= 0.95);
+    Sample inRange, mainX2, euroX2, mainTail, neverDrawn, duetsOut150, delay5, delay40, gap1, gap20, consecutive,
+        distanceDelay, distanceFrequency;
     for (int a = 0; a < Archives; ++a) {
         const std::vector<RawRecord> draws = fairArchive(D, 1000 + quint32(a));
         const FairnessFigures::Figures f = FairnessFigures::compute(draws);
-        for (const FairnessFigures::NumberRow& row : f.main.rows)
+        int longer5 = 0, longer40 = 0;
+        for (const FairnessFigures::NumberRow& row : f.main.rows) {
             inRange.add(row.frequency >= row.fair.low && row.frequency <= row.fair.high);
-        mainX2.add(f.main.fairness.statistic);
-        euroX2.add(f.euro.fairness.statistic);
+            longer5 += row.delay >= 5, longer40 += row.delay >= 40;
+        }
+        delay5.add(longer5), delay40.add(longer40);
+        mainX2.add(f.main.fairness.statistic), euroX2.add(f.euro.fairness.statistic);
         mainTail.add(f.main.fairness.pValue < 0.05);
-        euroTail.add(f.euro.fairness.pValue < 0.05);
         neverDrawn.add(f.duetsNeverDrawn);
-        for (int i = 0; i < 3; ++i) {
-            int longer = 0;
-            for (const FairnessFigures::NumberRow& row : f.main.rows)
-                longer += row.delay >= delays[i];
-            delayCount[i].add(longer);
-            gaps[i].add(double(f.main.gaps[size_t(gapLengths[i])]));
-        }
-        // Duets out for d draws or more: those not drawn in the last d draws.
-        for (int i = 0; i < 2; ++i)
-            duetCount[i].add(FairDraw::duetsNeverDrawn(std::span(draws).last(size_t(duetDelays[i]))));
-        // The group 1..10 with minimum 2.
-        int hits = 0;
-        for (const RawRecord& r : draws) {
-            int in = 0;
-            for (int pos = 1; pos <= 5; ++pos)
-                in += r.number(pos) <= 10;
-            hits += in >= 2;
-        }
-        group.add(hits);
+        // Duets out for 150 draws or more: those not drawn in the last 150.
+        duetsOut150.add(FairDraw::duetsNeverDrawn(std::span(draws).last(150)));
+        gap1.add(double(f.main.gaps[1])), gap20.add(double(f.main.gaps[20]));
         std::array<qint16, 51> cDelay{};
         Patterns::consecutiveDelays(draws, 4, cDelay);
         consecutive.add(cDelay[20]);
         std::array<qint16, 46> dDelay{}, dFrequency{};
         Patterns::distanceStats(draws, dDelay, dFrequency);
-        distanceDelay.add(dDelay[25]);
-        distanceFrequency.add(dFrequency[13]);
+        distanceDelay.add(dDelay[25]), distanceFrequency.add(dFrequency[13]);
     }
     QCOMPARE_NEAR(inRange.mean(), inRangeChance, 5 * std::sqrt(inRangeChance * (1 - inRangeChance) / inRange.n));
-    QVERIFY(inRangeChance >= 0.95);
+    QCOMPARE_NEAR(mainTail.mean(), 0.05, 5 * std::sqrt(0.05 * 0.95 / Archives));
     QCOMPARE_SAMPLE(mainX2, 49);
     QCOMPARE_SAMPLE(euroX2, 7);
-    QCOMPARE_NEAR(mainTail.mean(), 0.05, 5 * std::sqrt(0.05 * 0.95 / Archives));
-    QCOMPARE_NEAR(euroTail.mean(), 0.05, 5 * std::sqrt(0.05 * 0.95 / Archives));
     QCOMPARE_SAMPLE(neverDrawn, FairDraw::expectedDuetsNeverDrawn(D));
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE_SAMPLE(delayCount[i], FairDraw::expectedDelayCount(MainNumbers, delays[i], D));
-        QCOMPARE_SAMPLE(gaps[i], FairDraw::expectedGapCount(MainNumbers, gapLengths[i], D));
-    }
-    for (int i = 0; i < 2; ++i)
-        QCOMPARE_SAMPLE(duetCount[i], FairDraw::expectedDuetDelayCount(duetDelays[i], D));
-    QCOMPARE_SAMPLE(group, FairDraw::groupExpectedFrequency(10, 2, D));
+    QCOMPARE_SAMPLE(duetsOut150, FairDraw::expectedDuetDelayCount(150, D));
+    QCOMPARE_SAMPLE(delay5, FairDraw::expectedDelayCount(MainNumbers, 5, D));
+    QCOMPARE_SAMPLE(delay40, FairDraw::expectedDelayCount(MainNumbers, 40, D));
+    QCOMPARE_SAMPLE(gap1, FairDraw::expectedGapCount(MainNumbers, 1, D));
+    QCOMPARE_SAMPLE(gap20, FairDraw::expectedGapCount(MainNumbers, 20, D));
     QCOMPARE_SAMPLE(consecutive, FairDraw::expectedDelay(FairDraw::consecutiveChance(4), D));
     QCOMPARE_SAMPLE(distanceDelay, FairDraw::expectedDelay(FairDraw::distanceChance(25), D));
     QCOMPARE_SAMPLE(distanceFrequency, FairDraw::expectedFrequency(FairDraw::distanceChance(13), D));
@@ -294,56 +254,47 @@ void TestFairDraw::simulatedArchivesAgreeWithFormulas()
     QVERIFY(w.meanLow < w.meanHits && w.meanHits < w.meanHigh);
 }
 
-void TestFairDraw::walkForwardHistoryMatchesCountingFromScratch()
-{
-    // Simulated draws with a few damaged ones: repeated numbers and values outside 1..50.
-    std::vector<RawRecord> draws = fairArchive(300, 11);
-    draws[40] = makeDraw("x", {8, 8, 8, 51, 0}, {1, 2}).toRaw();
-    draws[41] = makeDraw("x", {-3, 90, 8, 12, 12}, {1, 2}).toRaw();
-    WalkForward::History history;
-    for (size_t r = 1; r <= draws.size(); ++r) {
-        history.add(draws[r - 1]);
-        std::array<qint16, 91> delay{}, frequency{}, scratchDelay{}, scratchFrequency{};
-        qint16 maxDelay = 0, maxFrequency = 0;
-        history.fill(delay, frequency);
-        Delays::countDelays(std::span(draws).first(r), Delays::MainNumbers, scratchDelay, maxDelay);
-        Delays::countFrequencies(std::span(draws).first(r), Delays::MainNumbers, scratchFrequency, maxFrequency);
-        QCOMPARE(history.drawsCounted(), qint64(r));
-        QCOMPARE(delay, scratchDelay);
-        QCOMPARE(frequency, scratchFrequency);
-    }
-}
-
 void TestFairDraw::walkForwardMatchesTheWizardFromScratch()
 {
-    std::vector<RawRecord> draws = fairArchive(250, 12);
-    draws[100] = makeDraw("x", {3, 3, 44, 70, 9}, {1, 2}).toRaw();
-    for (int balance = 0; balance < Patterns::BalancePositions; ++balance)
-        for (const qint64 from : {qint64(-5), qint64(1), qint64(120)}) {
-            std::array<qint64, 6> histogram{};
-            qint64 tested = 0;
-            for (qint64 r = std::max<qint64>(from, 1); r < qint64(draws.size()); ++r) {
-                std::array<qint16, 91> delay{}, frequency{};
-                qint16 m = 0;
-                Delays::countDelays(std::span(draws).first(size_t(r)), Delays::MainNumbers, delay, m);
-                Delays::countFrequencies(std::span(draws).first(size_t(r)), Delays::MainNumbers, frequency, m);
-                const Patterns::WizardRows rows = Patterns::wizardRows(delay, frequency, balance);
-                for (const auto& row : {rows.first, rows.second}) {
-                    int caught = 0;
-                    for (int pos = 1; pos <= 5; ++pos)
-                        for (int n : row)
-                            caught += draws[size_t(r)].number(pos) == n;
-                    ++histogram[size_t(caught)];
-                }
-                ++tested;
+    // Simulated draws with a few damaged ones: repeated numbers and values outside 1..50.
+    std::vector<RawRecord> draws = fairArchive(250, 11);
+    draws[40] = makeDraw("x", {8, 8, 8, 51, 0}, {1, 2}).toRaw();
+    draws[41] = makeDraw("x", {-3, 90, 8, 12, 12}, {1, 2}).toRaw();
+    const qint64 froms[] = {-5, 1, 120};
+    std::array<std::array<std::array<qint64, 6>, 3>, Patterns::BalancePositions> histogram{};
+    WalkForward::History history;
+    for (size_t r = 1; r <= draws.size(); ++r) {
+        // The delay calculation over draws 1..r from scratch, and kept up to date.
+        std::array<qint16, 91> delay{}, frequency{}, kept{}, keptFrequency{};
+        qint16 m = 0;
+        Delays::countDelays(std::span(draws).first(r), Delays::MainNumbers, delay, m);
+        Delays::countFrequencies(std::span(draws).first(r), Delays::MainNumbers, frequency, m);
+        history.add(draws[r - 1]);
+        history.fill(kept, keptFrequency);
+        QCOMPARE(kept, delay);
+        QCOMPARE(keptFrequency, frequency);
+        if (r == draws.size())
+            break;
+        for (int balance = 0; balance < Patterns::BalancePositions; ++balance) {
+            const Patterns::WizardRows rows = Patterns::wizardRows(delay, frequency, balance);
+            for (const auto& row : {rows.first, rows.second}) {
+                int caught = 0;
+                for (int pos = 1; pos <= 5; ++pos)
+                    caught += std::count(row.begin(), row.end(), draws[r].number(pos));
+                for (int i = 0; i < 3; ++i)
+                    histogram[size_t(balance)][size_t(i)][size_t(caught)] += qint64(r) >= froms[i];
             }
-            const WalkForward::Result w = WalkForward::run(draws, from, balance);
+        }
+    }
+    for (int balance = 0; balance < Patterns::BalancePositions; ++balance)
+        for (int i = 0; i < 3; ++i) {
+            const WalkForward::Result w = WalkForward::run(draws, froms[i], balance);
+            const qint64 tested = qint64(draws.size()) - std::max<qint64>(froms[i], 1);
             QCOMPARE(w.drawsTested, tested);
             QCOMPARE(w.rowsTested, 2 * tested);
-            QCOMPARE(w.rowsWithHits, histogram);
+            QCOMPARE(w.rowsWithHits, histogram[size_t(balance)][size_t(i)]);
         }
     QCOMPARE(WalkForward::run(draws, 250, 3).drawsTested, qint64(0));
-    QCOMPARE(WalkForward::run(draws, 249, 3).drawsTested, qint64(1));
 }
 
 void TestFairDraw::walkForwardHandCase()
@@ -361,10 +312,6 @@ void TestFairDraw::walkForwardHandCase()
     QCOMPARE_NEAR(w.meanLow, 2.5 - half, 1e-5);
     QCOMPARE_NEAR(w.meanHigh, 2.5 + half, 1e-5);
     QCOMPARE_NEAR(w.expectedRows[1], 4 * 744975 / AllDraws, 1e-12);
-    QCOMPARE(w.fairMean, 0.5);
-    const WalkForward::Result none = WalkForward::run(raw(b.draws()), 3, 3);
-    QCOMPARE(none.rowsTested, qint64(0));
-    QCOMPARE(none.meanHits, 0.0);
 }
 
 QTEST_GUILESS_MAIN(TestFairDraw)

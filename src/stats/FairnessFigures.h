@@ -22,8 +22,8 @@ struct NumberRow {
 struct PoolFigures {
     std::vector<NumberRow> rows; // low..high
     FairDraw::Fairness fairness;
-    std::vector<qint64> gaps;          // entry g: observed gaps of g draws
-    std::vector<double> expectedGaps;  // entry g: what a fair draw expects
+    std::vector<qint64> gaps;         // entry g: observed gaps of g draws
+    std::vector<double> expectedGaps; // entry g: what a fair draw expects
 };
 
 struct Figures {
