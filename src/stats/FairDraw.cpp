@@ -19,6 +19,7 @@ using Hypergeometric = boost::math::hypergeometric_distribution<double>;
 
 constexpr int MainPoolSize = MainNumbers.size();
 constexpr int LongestDistance = MainPoolSize / 2;
+constexpr int DuetSize = 2; // a consecutive group is hit by a duet: two of its numbers in one draw
 
 // (1 - chance)^times, exact at the ends.
 double survival(double chance, qint64 times)
@@ -61,17 +62,19 @@ struct DistanceCounts {
     qint64 draws = 0;
     DistanceCounts()
     {
+        // Written out for draws of five: one loop per further number of the set.
+        static_assert(MainNumbers.drawn == 5);
         constexpr int n = MainPoolSize;
-        std::array<int, 5> s{0, 0, 0, 0, 0}; // positions round the circle, 0 standing for number 1
+        std::array<int, MainNumbers.drawn> s{}; // positions round the circle, 0 standing for number 1
         qint64 withFirst = 0;
         for (s[1] = 1; s[1] < n; ++s[1])
             for (s[2] = s[1] + 1; s[2] < n; ++s[2])
                 for (s[3] = s[2] + 1; s[3] < n; ++s[3])
                     for (s[4] = s[3] + 1; s[4] < n; ++s[4]) {
                         quint32 held = 0;
-                        for (int a = 0; a < 4; ++a)
-                            for (int b = a + 1; b < 5; ++b)
-                                held |= quint32(1) << cyclometric(s[size_t(a)], s[size_t(b)]);
+                        for (size_t a = 0; a + 1 < s.size(); ++a)
+                            for (size_t b = a + 1; b < s.size(); ++b)
+                                held |= quint32(1) << cyclometric(s[a], s[b]);
                         for (; held; held &= held - 1)
                             ++holding[size_t(std::countr_zero(held))];
                         ++withFirst;
@@ -194,7 +197,7 @@ double consecutiveChance(int span, int first)
 {
     const int last = std::min(first + std::max(span, 0), Game::MainHigh);
     const int inside = last - std::max(first, Game::MainLow) + 1;
-    return atLeast(inside, 2);
+    return atLeast(inside, DuetSize);
 }
 
 double distanceChance(int distance)

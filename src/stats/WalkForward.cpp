@@ -35,7 +35,9 @@ void History::fill(std::array<qint16, 91>& delay, std::array<qint16, 91>& freque
 namespace {
 using Table = std::array<qint16, 91>;
 
-int hits(const std::array<int, 5>& row, const RawRecord& draw)
+using Row = decltype(Patterns::WizardRows::first);
+
+int hits(const Row& row, const RawRecord& draw)
 {
     int caught = 0;
     for (int pos = Game::FirstMainPosition; pos <= Game::LastMainPosition; ++pos)
@@ -60,7 +62,7 @@ Result run(std::span<const RawRecord> draws, qint64 from, int balance)
             continue;
         history.fill(delay, frequency);
         const Patterns::WizardRows rows = Patterns::wizardRows(delay, frequency, balance);
-        for (const std::array<int, 5>* row : {&rows.first, &rows.second}) {
+        for (const Row* row : {&rows.first, &rows.second}) {
             const int caught = hits(*row, draws[size_t(r)]);
             ++out.rowsWithHits[size_t(caught)];
             sum += caught;
