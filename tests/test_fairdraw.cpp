@@ -5,7 +5,9 @@
 #include "stats/Delays.h"
 #include "stats/FairDraw.h"
 #include "stats/FairnessFigures.h"
-#include "stats/PatternCores.h"
+#include "stats/ConsecutiveGroups.h"
+#include "stats/Distances.h"
+#include "stats/Wizard.h"
 #include "stats/WalkForward.h"
 #include "support/TestSupport.h"
 
@@ -129,7 +131,7 @@ void TestFairDraw::frequencyRangeHoldsNinetyFivePercent()
             const FairDraw::FrequencyRange r = FairDraw::frequencyRange(pool, draws);
             const std::vector<long double> cdf = binomialCdf(draws, pool.chance());
             QCOMPARE_NEAR(r.expected, double(draws) * pool.chance(), 1e-9);
-            QVERIFY(r.low >= 0 && r.low <= r.expected && r.expected <= r.high && r.high <= draws);
+            QVERIFY(r.low >= 0 && double(r.low) <= r.expected && r.expected <= double(r.high) && r.high <= draws);
             // Each tail beyond the range holds at most 2.5 %, the range at least 95 %.
             QVERIFY(r.low == 0 || cdf[size_t(r.low)] <= 0.025L);
             QVERIFY(1 - cdf[size_t(r.high)] <= 0.025L);
@@ -193,9 +195,9 @@ void TestFairDraw::patternBarsMatchEveryPossibleDraw()
                     }
     QCOMPARE(all, qint64(AllDraws));
     for (int d = 1; d <= 25; ++d)
-        QCOMPARE_NEAR(FairDraw::distanceChance(d), holding[size_t(d)] / AllDraws, 1e-14);
-    QCOMPARE_NEAR(FairDraw::consecutiveChance(4, 1), firstGroupOf5 / AllDraws, 1e-14);
-    QCOMPARE_NEAR(FairDraw::consecutiveChance(8, 48), lastGroupOf3 / AllDraws, 1e-14);
+        QCOMPARE_NEAR(FairDraw::distanceChance(d), double(holding[size_t(d)]) / AllDraws, 1e-14);
+    QCOMPARE_NEAR(FairDraw::consecutiveChance(4, 1), double(firstGroupOf5) / AllDraws, 1e-14);
+    QCOMPARE_NEAR(FairDraw::consecutiveChance(8, 48), double(lastGroupOf3) / AllDraws, 1e-14);
 }
 
 void TestFairDraw::simulatedArchivesAgreeWithFormulas()
@@ -250,7 +252,7 @@ void TestFairDraw::simulatedArchivesAgreeWithFormulas()
     for (int j = 0; j <= 3; ++j)
         QCOMPARE_NEAR(double(w.rowsWithHits[size_t(j)]), w.expectedRows[size_t(j)],
                       5 * std::sqrt(w.expectedRows[size_t(j)]));
-    QCOMPARE_NEAR(w.meanHits, 0.5, 5 * std::sqrt(0.45 / w.rowsTested));
+    QCOMPARE_NEAR(w.meanHits, 0.5, 5 * std::sqrt(0.45 / double(w.rowsTested)));
     QVERIFY(w.meanLow < w.meanHits && w.meanHits < w.meanHigh);
 }
 
@@ -280,7 +282,7 @@ void TestFairDraw::walkForwardMatchesTheWizardFromScratch()
             for (const auto& row : {rows.first, rows.second}) {
                 int caught = 0;
                 for (int pos = 1; pos <= 5; ++pos)
-                    caught += std::count(row.begin(), row.end(), draws[r].number(pos));
+                    caught += int(std::count(row.begin(), row.end(), draws[r].number(pos)));
                 for (int i = 0; i < 3; ++i)
                     histogram[size_t(balance)][size_t(i)][size_t(caught)] += qint64(r) >= froms[i];
             }

@@ -1,7 +1,7 @@
 #include "stats/WalkForward.h"
 
 #include "base/Game.h"
-#include "stats/PatternCores.h"
+#include "stats/Wizard.h"
 
 #include <boost/math/distributions/normal.hpp>
 
