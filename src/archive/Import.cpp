@@ -1,0 +1,166 @@
+#include "archive/Import.h"
+#include "archive/DrawDate.h"
+#include "base/Game.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <map>
+
+namespace Import {
+namespace {
+// The numbers of a draw as two sorted sets, main and Euronumbers, in one array.
+using NumberSet = std::array<qint16, Game::Positions>;
+
+NumberSet setOf(const std::array<qint16, Game::Positions>& numbers)
+{
+    NumberSet s = numbers;
+    std::sort(s.begin(), s.begin() + Game::MainDrawn);
+    std::sort(s.begin() + Game::MainDrawn, s.end());
+    return s;
+}
+
+NumberSet setOf(const RawRecord& record)
+{
+    std::array<qint16, Game::Positions> numbers;
+    for (int pos = 1; pos <= Game::Positions; ++pos)
+        numbers[size_t(pos - 1)] = record.number(pos);
+    return setOf(numbers);
+}
+
+QString recordText(const RawRecord& record)
+{
+    QStringList main, euro;
+    for (int pos = 1; pos <= Game::Positions; ++pos)
+        (pos <= Game::MainDrawn ? main : euro) << QString::number(record.number(pos));
+    return QStringLiteral("%1 %2 / %3")
+        .arg(QString::fromLatin1(record.dateChars(), record.dateLength()), main.join(u'-'), euro.join(u'-'));
+}
+}
+
+Outcome merge(const std::vector<RawRecord>& archive, const ResultsFile::Result& file)
+{
+    Outcome out;
+    for (const ResultsFile::Rejected& r : file.rejected)
+        out.rejected.append({r.line, r.text, r.reason});
+
+    // The archive's dates; a date that cannot be read takes the one before it, so that the
+    // record keeps its place.
+    std::vector<int> archiveDates(archive.size());
+    std::multimap<int, size_t> archiveByDate;
+    int previous = 0;
+    for (size_t i = 0; i < archive.size(); ++i) {
+        const int date = DrawDate::fromRecord(archive[i]);
+        if (date != 0)
+            archiveByDate.emplace(date, i);
+        archiveDates[i] = date != 0 ? date : previous;
+        previous = archiveDates[i];
+    }
+
+    // The file's draws by date, in file order within a date.
+    const std::vector<ResultsFile::Draw>& draws = file.draws;
+    std::map<int, std::vector<size_t>> fileByDate;
+    for (size_t i = 0; i < draws.size(); ++i)
+        fileByDate[draws[i].date].push_back(i);
+
+    out.rows.resize(draws.size());
+    std::vector<size_t> fresh; // indexes of new draws, in date order
+    for (const auto& [date, group] : fileByDate) {
+        const NumberSet first = setOf(draws[group.front()].numbers);
+        bool agree = true;
+        for (size_t i : group)
+            agree = agree && setOf(draws[i].numbers) == first;
+        if (!agree) {
+            for (size_t i : group) {
+                QStringList others;
+                for (size_t j : group)
+                    if (j != i && setOf(draws[j].numbers) != setOf(draws[i].numbers))
+                        others << QString::number(draws[j].line);
+                out.rows[i] = {draws[i].line, Status::Conflict,
+                               QStringLiteral("line %1 of the file gives other numbers for %2")
+                                   .arg(others.join(QStringLiteral(", ")), DrawDate::text(date))};
+            }
+            continue;
+        }
+        for (size_t k = 1; k < group.size(); ++k)
+            out.rows[group[k]] = {draws[group[k]].line, Status::Repeated, {}};
+        out.repeated += int(group.size()) - 1;
+
+        const size_t i = group.front();
+        const auto [from, to] = archiveByDate.equal_range(date);
+        if (from == to) {
+            out.rows[i] = {draws[i].line, Status::New, {}};
+            fresh.push_back(i);
+            continue;
+        }
+        bool present = false;
+        for (auto it = from; it != to && !present; ++it)
+            present = setOf(archive[it->second]) == first;
+        if (present) {
+            out.rows[i] = {draws[i].line, Status::AlreadyPresent, {}};
+            ++out.alreadyPresent;
+        } else {
+            out.rows[i] = {draws[i].line, Status::Conflict,
+                           QStringLiteral("the archive has %1").arg(recordText(archive[from->second]))};
+        }
+    }
+    for (size_t i = 0; i < draws.size(); ++i)
+        if (out.rows[i].status == Status::Conflict)
+            out.conflicts.append({draws[i].line, draws[i].text, out.rows[i].note});
+
+    out.added = int(fresh.size());
+    out.total = qint64(archive.size()) + out.added;
+    out.overLimit = out.total > Game::MaxArchiveDraws;
+    if (out.overLimit || fresh.empty()) {
+        out.merged = archive;
+        return out;
+    }
+    // A stable merge: the archive's records in their order, each new draw before the first
+    // archive record of a later date.
+    out.merged.reserve(size_t(out.total));
+    size_t a = 0;
+    for (size_t i : fresh) {
+        while (a < archive.size() && archiveDates[a] <= draws[i].date)
+            out.merged.push_back(archive[a++]);
+        out.merged.push_back(draws[i].record().toRaw());
+    }
+    out.merged.insert(out.merged.end(), archive.begin() + qsizetype(a), archive.end());
+    return out;
+}
+
+QString summary(const ResultsFile::Result& file, const Outcome& outcome)
+{
+    QStringList lines;
+    if (!file.problem.isEmpty()) {
+        lines << file.problem;
+        return lines.join(u'\n') + u'\n';
+    }
+    lines << QStringLiteral("Separator: %1%2").arg(ResultsFile::separatorName(file.separator),
+                                                   file.header ? QStringLiteral(", header row") : QString());
+    lines << QStringLiteral("Columns: %1").arg(file.columns);
+    QString dates = QStringLiteral("Dates read as %1").arg(ResultsFile::readingName(file.reading));
+    if (file.eitherWayDates > 0) {
+        const int deciding = file.reading == ResultsFile::DateReading::DayFirst ? file.dayFirstDates
+                                                                                : file.monthFirstDates;
+        dates += deciding > 0 ? QStringLiteral(": %1 dates read either way, %2 only this way")
+                                    .arg(file.eitherWayDates)
+                                    .arg(deciding)
+                              : QStringLiteral(": %1 dates read either way, none only one way").arg(file.eitherWayDates);
+    }
+    lines << dates + (file.newestFirst ? QStringLiteral(", newest first") : QString());
+    lines << QStringLiteral("New draws: %1").arg(outcome.added);
+    lines << QStringLiteral("Already present: %1").arg(outcome.alreadyPresent);
+    if (outcome.repeated > 0)
+        lines << QStringLiteral("Repeated in the file: %1").arg(outcome.repeated);
+    lines << QStringLiteral("Conflicts: %1").arg(outcome.conflicts.size());
+    lines << QStringLiteral("Rejected: %1").arg(outcome.rejected.size());
+    if (outcome.overLimit)
+        lines << QStringLiteral("Nothing imported: the archive would hold %1 draws, more than the %2 it can hold.")
+                     .arg(outcome.total)
+                     .arg(Game::MaxArchiveDraws);
+    for (const Listed& c : outcome.conflicts)
+        lines << QStringLiteral("Conflict, line %1: %2 - %3").arg(c.line).arg(c.text, c.reason);
+    for (const Listed& r : outcome.rejected)
+        lines << QStringLiteral("Rejected, line %1: %2 - %3").arg(r.line).arg(r.text, r.reason);
+    return lines.join(u'\n') + u'\n';
+}
+}

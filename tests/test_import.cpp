@@ -1,0 +1,344 @@
+#include "archive/DrawDate.h"
+#include "archive/Export.h"
+#include "archive/Import.h"
+#include "archive/ResultsFile.h"
+#include "archive/SimulatedDraws.h"
+#include "base/Game.h"
+#include "support/TestSupport.h"
+
+#include <QTest>
+#include <functional>
+
+using namespace testing;
+using ResultsFile::DateReading;
+using ResultsFile::Separator;
+
+Q_DECLARE_METATYPE(ResultsFile::Separator)
+
+namespace {
+// Made-up draws, oldest first; the days over 12 tell day from month.
+struct Sample {
+    int year, month, day;
+    std::array<int, 7> n;
+};
+const std::vector<Sample> samples = {
+    {2013, 1, 18, {5, 12, 20, 30, 40, 3, 7}},
+    {2013, 2, 15, {49, 1, 33, 18, 27, 8, 1}},
+    {2013, 11, 22, {7, 44, 2, 39, 11, 2, 6}},
+};
+const char* const english[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const italian[] = {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"};
+
+QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0')); }
+QString join(const Sample& s, int from, int to, const QString& sep)
+{
+    QStringList out;
+    for (int i = from; i < to; ++i)
+        out << QString::number(s.n[size_t(i)]);
+    return out.join(sep);
+}
+
+// A file of the sample draws: the header (if any), then one line a draw made by `line`.
+QByteArray file(const QString& header, const std::function<QString(const Sample&, int)>& line,
+                const QString& end = QStringLiteral("\n"), bool newestFirst = false)
+{
+    QStringList lines;
+    if (!header.isEmpty())
+        lines << header;
+    for (int i = 0; i < int(samples.size()); ++i) {
+        const int k = newestFirst ? int(samples.size()) - 1 - i : i;
+        lines << line(samples[size_t(k)], k);
+    }
+    return (lines.join(end) + end).toUtf8();
+}
+
+// The draws read, oldest first, as "dd/mm/yyyy n1 .. n5 e1 e2".
+QStringList drawsOf(const ResultsFile::Result& r)
+{
+    std::vector<ResultsFile::Draw> draws = r.draws;
+    std::stable_sort(draws.begin(), draws.end(), [](const auto& a, const auto& b) { return a.date < b.date; });
+    QStringList out;
+    for (const ResultsFile::Draw& d : draws) {
+        QString t = DrawDate::text(d.date);
+        for (qint16 n : d.numbers)
+            t += u' ' + QString::number(n);
+        out << t;
+    }
+    return out;
+}
+
+QStringList expectedDraws()
+{
+    QStringList out;
+    for (const Sample& s : samples)
+        out << QStringLiteral("%1/%2/%3 %4").arg(two(s.day), two(s.month)).arg(s.year).arg(join(s, 0, 7, " "));
+    return out;
+}
+
+QStringList rejectedOf(const QList<Import::Listed>& list)
+{
+    QStringList out;
+    for (const Import::Listed& r : list)
+        out << QStringLiteral("%1|%2|%3").arg(r.line).arg(r.text, r.reason);
+    return out;
+}
+
+QByteArray bytesOf(const std::vector<RawRecord>& records)
+{
+    QByteArray out;
+    for (const RawRecord& r : records)
+        out.append(reinterpret_cast<const char*>(r.bytes), RawRecord::Size);
+    return out;
+}
+
+ResultsFile::Result readLines(const QStringList& lines) { return ResultsFile::read((lines.join(u'\n') + u'\n').toUtf8()); }
+}
+
+class ImportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyLayoutGivesTheDraws_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Separator>("separator");
+        QTest::addColumn<bool>("header");
+
+        QTest::newRow("exported: comma, dd/mm/yyyy") << file("date,n1,n2,n3,n4,n5,e1,e2", [](const Sample& s, int) {
+            return QStringLiteral("%1/%2/%3,%4").arg(two(s.day), two(s.month)).arg(s.year).arg(join(s, 0, 7, ","));
+        }) << Separator::Comma << true;
+
+        QTest::newRow("Italian: BOM, semicolon, CR LF, dd.mm.yyyy, newest first, extra columns")
+            << QByteArray("\xEF\xBB\xBF") +
+                   file("Concorso;Data;Giorno;Numero 1;Numero 2;Numero 3;Numero 4;Numero 5;Euronumero 1;"
+                        "Euronumero 2;Montepremi",
+                        [](const Sample& s, int k) {
+                            return QStringLiteral("%1;%2.%3.%4;venerdì;%5;\"1.234.567,00\"")
+                                .arg(100 + k)
+                                .arg(two(s.day), two(s.month))
+                                .arg(s.year)
+                                .arg(join(s, 0, 7, ";"));
+                        },
+                        QStringLiteral("\r\n"), true)
+            << Separator::Semicolon << true;
+
+        QTest::newRow("tab, no header, yyyy-mm-dd, packed with dashes, sorted copy")
+            << file({},
+                    [](const Sample& s, int) {
+                        std::array<int, 7> sorted = s.n;
+                        std::sort(sorted.begin(), sorted.begin() + 5);
+                        QStringList five;
+                        for (int i = 0; i < 5; ++i)
+                            five << QString::number(sorted[size_t(i)]);
+                        return QStringLiteral("%1-%2-%3\t%4\t%5\t%6")
+                            .arg(s.year)
+                            .arg(two(s.month), two(s.day), join(s, 0, 5, "-"), join(s, 5, 7, "-"), five.join(u'-'));
+                    })
+            << Separator::Tab << false;
+
+        QTest::newRow("bar, quotes, dd-Mon-yyyy Italian, packed with spaces, named columns out of order")
+            << file("Draw|\"Euronumbers\"|Date|Weekday|Numbers|Sorted", [](const Sample& s, int k) {
+                   return QStringLiteral("%1|\"%2\"|%3-%4-%5|\"Fri \"\"%1\"\"|x\"|\"%6\"|1 2 3 4 5")
+                       .arg(k + 1)
+                       .arg(join(s, 5, 7, " "), two(s.day), italian[s.month - 1])
+                       .arg(s.year)
+                       .arg(join(s, 0, 5, " "));
+               }) << Separator::Bar << true;
+
+        QTest::newRow("runs of spaces and tabs, no header, yyyymmdd")
+            << file({},
+                    [](const Sample& s, int) {
+                        return QStringLiteral("  %1%2%3   %4\t %5   ")
+                            .arg(s.year)
+                            .arg(two(s.month), two(s.day), join(s, 0, 5, "  "), join(s, 5, 7, "\t"));
+                    })
+            << Separator::Spaces << false;
+
+        QTest::newRow("comma, English names, dd-Mon-yyyy, sorted copies first")
+            << file("Ball 1 sorted,Ball 2 sorted,Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Lucky Star 1,"
+                    "Lucky Star 2,Jackpot",
+                    [](const Sample& s, int) {
+                        return QStringLiteral("1,2,%1-%2-%3,%4,\"£1,000,000\"")
+                            .arg(two(s.day), english[s.month - 1])
+                            .arg(s.year)
+                            .arg(join(s, 0, 7, ","));
+                    })
+            << Separator::Comma << true;
+
+        QTest::newRow("comma, no header, d/m/yyyy, draw number first, quoted packed fields")
+            << file({},
+                    [](const Sample& s, int k) {
+                        return QStringLiteral("%1,%2/%3/%4,\"%5\",\"%6\",Friday")
+                            .arg(k + 1)
+                            .arg(s.day)
+                            .arg(s.month)
+                            .arg(s.year)
+                            .arg(join(s, 0, 5, " "), join(s, 5, 7, " "));
+                    })
+            << Separator::Comma << false;
+
+        QTest::newRow("semicolon, Italian packed names, dd-mm-yyyy, CR line ends")
+            << file("data;numeri;euronumeri",
+                    [](const Sample& s, int) {
+                        return QStringLiteral("%1-%2-%3;%4;%5")
+                            .arg(two(s.day), two(s.month))
+                            .arg(s.year)
+                            .arg(join(s, 0, 5, "-"), join(s, 5, 7, "-"));
+                    },
+                    QStringLiteral("\r"))
+            << Separator::Semicolon << true;
+    }
+
+    void everyLayoutGivesTheDraws()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Separator, separator);
+        QFETCH(bool, header);
+        const ResultsFile::Result r = ResultsFile::read(bytes);
+        QCOMPARE(r.problem, QString());
+        QCOMPARE(rejectedOf(Import::merge({}, r).rejected), QStringList());
+        QCOMPARE(drawsOf(r), expectedDraws());
+        QCOMPARE(r.separator, separator);
+        QCOMPARE(r.header, header);
+        QCOMPARE(r.reading, DateReading::DayFirst);
+        // Each draw keeps its line and the line's text.
+        const int firstLine = header ? 2 : 1;
+        QCOMPARE(r.draws.front().line, firstLine);
+        QVERIFY(!r.draws.back().text.isEmpty() && !r.draws.back().text.contains(u'\r'));
+    }
+
+    void rejectedRowsGiveLineTextAndReason()
+    {
+        const ResultsFile::Result r = readLines({
+            "date,n1,n2,n3,n4,n5,e1,e2",
+            "04/01/2013,5,12,20,30,40,3,9",
+            "11/01/2013,5,12,12,30,40,3,7",
+            "31/02/2013,5,12,20,30,40,3,7",
+            "",
+            "18/01/2013,5,12,20,30,51,3,3",
+            "Total,,,,,,,",
+            "25/01/2013,5,12,20,30,x,3,7",
+            "01/02/2013,5,12,20,30,40,3",
+            "08/02/2013,5,12,20,30,40,0,7",
+            "15/02/2013,5,12,20,30,40,3,7",
+        });
+        QCOMPARE(rejectedOf(Import::merge({}, r).rejected),
+                 QStringList({
+                     "2|04/01/2013,5,12,20,30,40,3,9|Euronumber 9 is outside 1-8",
+                     "3|11/01/2013,5,12,12,30,40,3,7|main number 12 appears twice",
+                     "4|31/02/2013,5,12,20,30,40,3,7|\"31/02/2013\" is not a real date (read as day/month/year)",
+                     "6|18/01/2013,5,12,20,30,51,3,3|main number 51 is outside 1-50; Euronumber 3 appears twice",
+                     "7|Total,,,,,,,|\"Total\" is not a date",
+                     "8|25/01/2013,5,12,20,30,x,3,7|main number \"x\" is not a whole number",
+                     "9|01/02/2013,5,12,20,30,40,3|Euronumber missing (column 8)",
+                     "10|08/02/2013,5,12,20,30,40,0,7|Euronumber 0 is outside 1-8",
+                 }));
+        QCOMPARE(drawsOf(r), QStringList({"15/02/2013 5 12 20 30 40 3 7"}));
+        QCOMPARE(r.draws.front().line, 11);
+    }
+
+    void eitherWayDatesFollowTheRest()
+    {
+        // One date that reads only month first turns the others.
+        ResultsFile::Result r = readLines({"03/04/2013,1,2,3,4,5,1,2", "05/06/2013,1,2,3,4,6,1,2",
+                                           "12/25/2013,1,2,3,4,7,1,2"});
+        QCOMPARE(r.reading, DateReading::MonthFirst);
+        QCOMPARE(r.eitherWayDates, 2);
+        QCOMPARE(r.monthFirstDates, 1);
+        QCOMPARE(drawsOf(r), QStringList({"04/03/2013 1 2 3 4 5 1 2", "06/05/2013 1 2 3 4 6 1 2",
+                                          "25/12/2013 1 2 3 4 7 1 2"}));
+        QVERIFY(Import::summary(r, Import::merge({}, r))
+                    .contains("Dates read as month/day/year: 2 dates read either way, 1 only this way"));
+
+        // Day first when a date says so, and when none tells.
+        r = readLines({"03/04/2013,1,2,3,4,5,1,2", "25/12/2013,1,2,3,4,7,1,2"});
+        QCOMPARE(r.reading, DateReading::DayFirst);
+        QCOMPARE(drawsOf(r), QStringList({"03/04/2013 1 2 3 4 5 1 2", "25/12/2013 1 2 3 4 7 1 2"}));
+        r = readLines({"03/04/2013,1,2,3,4,5,1,2"});
+        QCOMPARE(r.reading, DateReading::DayFirst);
+        QCOMPARE(drawsOf(r), QStringList({"03/04/2013 1 2 3 4 5 1 2"}));
+        QVERIFY(Import::summary(r, Import::merge({}, r)).contains("1 dates read either way, none only one way"));
+    }
+
+    void mergeSkipsPresentDrawsAndListsConflicts()
+    {
+        const std::vector<TDrawRecord> archive = ArchiveBuilder()
+                                                     .draw("11/01/2013", {1, 2, 3, 4, 5}, {1, 2})
+                                                     .draw("25/01/2013", {6, 7, 8, 9, 10}, {3, 4})
+                                                     .draw("08/02/2013", {11, 12, 13, 14, 15}, {5, 6})
+                                                     .draws();
+        const ResultsFile::Result r = readLines({
+            "22/02/2013,31,32,33,34,35,7,8", // new, after the archive
+            "15/02/2013,1,2,3,4,5,1,2",      // the file gives this date two draws
+            "15/02/2013,1,2,3,4,6,1,2",
+            "08/02/2013,11,12,13,14,16,5,6", // the archive has other numbers
+            "25/01/2013,10,9,8,7,6,4,3",     // present, in another order
+            "18/01/2013,21,22,23,24,25,1,3", // new, between
+            "18/01/2013,25,24,23,22,21,3,1", // the same draw again
+            "04/01/2013,41,42,43,44,45,2,5", // new, before
+        });
+        const Import::Outcome o = Import::merge(raw(archive), r);
+        QCOMPARE(o.added, 3);
+        QCOMPARE(o.alreadyPresent, 1);
+        QCOMPARE(o.repeated, 1);
+        QVERIFY(!o.overLimit);
+        QCOMPARE(rejectedOf(o.conflicts),
+                 QStringList({
+                     "2|15/02/2013,1,2,3,4,5,1,2|line 3 of the file gives other numbers for 15/02/2013",
+                     "3|15/02/2013,1,2,3,4,6,1,2|line 2 of the file gives other numbers for 15/02/2013",
+                     "4|08/02/2013,11,12,13,14,16,5,6|the archive has 08/02/2013 11-12-13-14-15 / 5-6",
+                 }));
+        // The archive's records as they were, the new draws in their place, numbers as drawn.
+        const std::vector<TDrawRecord> expected = ArchiveBuilder()
+                                                      .draw("04/01/2013", {41, 42, 43, 44, 45}, {2, 5})
+                                                      .draw("11/01/2013", {1, 2, 3, 4, 5}, {1, 2})
+                                                      .draw("18/01/2013", {21, 22, 23, 24, 25}, {1, 3})
+                                                      .draw("25/01/2013", {6, 7, 8, 9, 10}, {3, 4})
+                                                      .draw("08/02/2013", {11, 12, 13, 14, 15}, {5, 6})
+                                                      .draw("22/02/2013", {31, 32, 33, 34, 35}, {7, 8})
+                                                      .draws();
+        QCOMPARE(bytesOf(o.merged), bytesOf(raw(expected)));
+        const QString text = Import::summary(r, o);
+        for (const char* line : {"New draws: 3\n", "Already present: 1\n", "Repeated in the file: 1\n",
+                                 "Conflicts: 3\n", "Rejected: 0\n",
+                                 "Conflict, line 4: 08/02/2013,11,12,13,14,16,5,6 - the archive has 08/02/2013 "
+                                 "11-12-13-14-15 / 5-6\n"})
+            QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
+    }
+
+    void mergeStopsAtTheArchiveLimit()
+    {
+        const std::vector<RawRecord> archive = raw(SimulatedDraws::make(int(Game::MaxArchiveDraws) - 1));
+        const QStringList two = {"04/01/2011,1,2,3,4,5,1,2", "11/01/2011,1,2,3,4,5,1,2"};
+        Import::Outcome o = Import::merge(archive, readLines(two));
+        QVERIFY(o.overLimit);
+        QCOMPARE(o.total, Game::MaxArchiveDraws + 1);
+        QCOMPARE(bytesOf(o.merged), bytesOf(archive));
+        QVERIFY(Import::summary(readLines(two), o)
+                    .contains("Nothing imported: the archive would hold 32768 draws, more than the 32767 it can hold."));
+
+        o = Import::merge(archive, readLines({two.front()}));
+        QVERIFY(!o.overLimit);
+        QCOMPARE(qint64(o.merged.size()), Game::MaxArchiveDraws);
+        QCOMPARE(DrawDate::fromRecord(o.merged.front()), DrawDate::key(2011, 1, 4));
+    }
+
+    void exportedArchiveComesBackByteForByte()
+    {
+        std::vector<RawRecord> archive = raw(SimulatedDraws::make(700));
+        const QByteArray csv = Export::csv(archive);
+        QVERIFY(csv.startsWith("date,n1,n2,n3,n4,n5,e1,e2\n23/03/2012,"));
+        QCOMPARE(csv.count('\n'), 701);
+        const ResultsFile::Result r = ResultsFile::read(csv);
+        const Import::Outcome o = Import::merge({}, r);
+        QCOMPARE(o.added, 700);
+        QCOMPARE(bytesOf(o.merged), bytesOf(archive));
+
+        // A date typed with one-digit day and month is written in the stored form.
+        archive = raw(ArchiveBuilder().draw("5/3/2013", {7, 1, 9, 3, 2}, {8, 1}).draws());
+        QCOMPARE(Export::csv(archive), QByteArray("date,n1,n2,n3,n4,n5,e1,e2\n05/03/2013,7,1,9,3,2,8,1\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ImportTest)
+#include "test_import.moc"
