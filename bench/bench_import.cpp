@@ -1,0 +1,54 @@
+// The import preview's work on a results file of 32767 lines: read and check every row, then
+// merge the draws into an empty archive. Once for the program's own export, once for a file
+// laid out as results sites do (byte-order mark, semicolons, named columns, quoted and packed
+// fields, extra columns, newest first).
+#include "BenchSupport.h"
+#include "archive/Export.h"
+#include "archive/Import.h"
+#include "archive/ResultsFile.h"
+#include "archive/SimulatedDraws.h"
+
+namespace {
+QByteArray exported()
+{
+    std::vector<RawRecord> records;
+    for (const TDrawRecord& d : SimulatedDraws::make(32767))
+        records.push_back(d.toRaw());
+    return Export::csv(records);
+}
+
+QByteArray siteLayout()
+{
+    const std::vector<TDrawRecord> draws = SimulatedDraws::make(32766);
+    QByteArray out("\xEF\xBB\xBF" "Concorso;Data;Giorno;Numeri;Euronumeri;Montepremi\r\n");
+    for (size_t i = draws.size(); i-- > 0;) {
+        const TDrawRecord& d = draws[i];
+        out += QByteArray::number(qulonglong(i + 1)) + ';' + d.DateText.toLatin1().replace('/', '.') + ";venerdì;\"";
+        for (int pos = 1; pos <= 5; ++pos)
+            out += QByteArray::number(d.Numbers[size_t(pos)]) + (pos < 5 ? "-" : "\";");
+        out += QByteArray::number(d.Numbers[6]) + ' ' + QByteArray::number(d.Numbers[7]) + ";\"1.234.567,00\"\r\n";
+    }
+    return out;
+}
+
+void preview(benchmark::State& state, const QByteArray& file)
+{
+    bench::enterLargeArchive();
+    const int draws = Import::merge({}, ResultsFile::read(file)).added;
+    if (draws < 32766) {
+        state.SkipWithError("the file did not give its draws");
+        return;
+    }
+    bench::timed(state, [&file] {
+        const ResultsFile::Result read = ResultsFile::read(file);
+        const Import::Outcome outcome = Import::merge({}, read);
+        benchmark::DoNotOptimize(outcome.added);
+    });
+}
+}
+
+static void BM_Import_ExportedFile(benchmark::State& state) { preview(state, exported()); }
+BENCHMARK(BM_Import_ExportedFile)->Unit(benchmark::kMillisecond);
+
+static void BM_Import_SiteLayout(benchmark::State& state) { preview(state, siteLayout()); }
+BENCHMARK(BM_Import_SiteLayout)->Unit(benchmark::kMillisecond);
