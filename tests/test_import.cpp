@@ -221,6 +221,7 @@ private slots:
             "01/02/2013,5,12,20,30,40,3",
             "08/02/2013,5,12,20,30,40,0,7",
             "15/02/2013,5,12,20,30,40,3,7",
+            "22/02/2013,-5,12,20,30,40,3,7",
         });
         QCOMPARE(rejectedOf(Import::merge({}, r).rejected),
                  QStringList({
@@ -232,6 +233,7 @@ private slots:
                      "8|25/01/2013,5,12,20,30,x,3,7|main number \"x\" is not a whole number",
                      "9|01/02/2013,5,12,20,30,40,3|Euronumber missing (column 8)",
                      "10|08/02/2013,5,12,20,30,40,0,7|Euronumber 0 is outside 1-8",
+                     "12|22/02/2013,-5,12,20,30,40,3,7|main number \"-5\" is not a whole number",
                  }));
         QCOMPARE(drawsOf(r), QStringList({"15/02/2013 5 12 20 30 40 3 7"}));
         QCOMPARE(r.draws.front().line, 11);

@@ -318,6 +318,8 @@ int numbersIn(View field, qint64* values, int max)
             if (count < max)
                 values[count] = value;
             ++count;
+        } else if (count == 0 && (c == '-' || c == '+')) {
+            return -1; // a sign, not a separator: "-5" is no number of a draw
         } else if (c == ' ' || c == '\t' || c == '-' || c == ',' || c == ';' || c == '/' || c == '+' || c == '|' ||
                    c == '*') {
             ++at;
@@ -571,9 +573,10 @@ QString what(int slot, int count)
     return count == 1 ? QStringLiteral("Euronumber") : QStringLiteral("Euronumbers");
 }
 
-QString quoted(View text) { return u'"' + QString::fromUtf8(text) + u'"'; }
+QString decoded(View text, bool utf8) { return utf8 ? QString::fromUtf8(text) : QString::fromLatin1(text); }
+QString quoted(View text, bool utf8) { return u'"' + decoded(text, utf8) + u'"'; }
 
-Extracted extract(const Row& row, const Layout& layout)
+Extracted extract(const Row& row, const Layout& layout, bool utf8)
 {
     Extracted e;
     e.line = row.line;
@@ -586,10 +589,10 @@ Extracted extract(const Row& row, const Layout& layout)
     }
     e.date = parseDate(date);
     if (e.date.kind == DateParts::None) {
-        e.problem = quoted(date) + QStringLiteral(" is not a date");
+        e.problem = quoted(date, utf8) + QStringLiteral(" is not a date");
         return e;
     }
-    e.dateText = QString::fromUtf8(date);
+    e.dateText = decoded(date, utf8);
     int slot = 0;
     for (const Piece& p : layout.pieces) {
         const View f = fieldAt(row, p.column);
@@ -599,13 +602,13 @@ Extracted extract(const Row& row, const Layout& layout)
             if (f.isEmpty())
                 e.problem = QStringLiteral("%1 missing (column %2)").arg(what(slot, p.count)).arg(p.column + 1);
             else if (p.count == 1)
-                e.problem = QStringLiteral("%1 %2 is not a whole number").arg(what(slot, 1), quoted(f));
+                e.problem = QStringLiteral("%1 %2 is not a whole number").arg(what(slot, 1), quoted(f, utf8));
             else
                 e.problem = QStringLiteral("%1 %2 expected in column %3, found %4")
                                 .arg(p.count)
                                 .arg(what(slot, p.count))
                                 .arg(p.column + 1)
-                                .arg(quoted(f));
+                                .arg(quoted(f, utf8));
             return e;
         }
         for (int i = 0; i < n; ++i)
@@ -615,11 +618,11 @@ Extracted extract(const Row& row, const Layout& layout)
 }
 
 // Scores a layout: how many of the rows give a date and seven numbers under it.
-int score(const std::vector<Row>& rows, size_t first, const Layout& layout)
+int score(const std::vector<Row>& rows, size_t first, const Layout& layout, bool utf8)
 {
     int good = 0;
     for (size_t r = first; r < rows.size(); ++r)
-        good += extract(rows[r], layout).problem.isEmpty() ? 1 : 0;
+        good += extract(rows[r], layout, utf8).problem.isEmpty() ? 1 : 0;
     return good;
 }
 
@@ -713,8 +716,7 @@ Result read(const QByteArray& bytes)
     const QByteArray data = asUtf8(bytes, utf8);
     const std::vector<Line> lines = splitLines(data);
     const auto textOf = [&data, utf8](qsizetype begin, qsizetype end) {
-        const View v(data.constData() + begin, end - begin);
-        QString text = utf8 ? QString::fromUtf8(v) : QString::fromLatin1(v);
+        QString text = decoded(View(data.constData() + begin, end - begin), utf8);
         return text.contains(u'\r') ? text.remove(u'\r') : text;
     };
 
@@ -739,7 +741,7 @@ Result read(const QByteArray& bytes)
             candidate = layoutFromPositions(sample, first);
         if (!candidate.valid())
             continue;
-        const int good = score(sample, first, candidate);
+        const int good = score(sample, first, candidate, utf8);
         if (good > bestScore) {
             bestScore = good;
             layout = candidate;
@@ -763,7 +765,7 @@ Result read(const QByteArray& bytes)
     forEachRow(data, lines, result.separator, [&](Row&& row) {
         if (std::exchange(skipHeader, false))
             return true;
-        rows.push_back(extract(row, layout));
+        rows.push_back(extract(row, layout, utf8));
         const Extracted& e = rows.back();
         if (e.problem.isEmpty() && e.date.kind == DateParts::EitherWay) {
             const int a = e.date.first, b = e.date.second;
