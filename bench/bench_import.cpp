@@ -20,7 +20,8 @@ QByteArray exported()
 QByteArray siteLayout()
 {
     const std::vector<TDrawRecord> draws = SimulatedDraws::make(32766);
-    QByteArray out("\xEF\xBB\xBF" "Concorso;Data;Giorno;Numeri;Euronumeri;Montepremi\r\n");
+    QByteArray out("\xEF\xBB\xBF"
+                   "Concorso;Data;Giorno;Numeri;Euronumeri;Montepremi\r\n");
     for (size_t i = draws.size(); i-- > 0;) {
         const TDrawRecord& d = draws[i];
         out += QByteArray::number(qulonglong(i + 1)) + ';' + d.DateText.toLatin1().replace('/', '.') + ";venerdì;\"";

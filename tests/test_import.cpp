@@ -6,8 +6,11 @@
 #include "base/Game.h"
 #include "support/TestSupport.h"
 
+#include <QDate>
 #include <QTest>
 #include <functional>
+#include <random>
+#include <set>
 
 using namespace testing;
 using ResultsFile::DateReading;
@@ -91,7 +94,10 @@ QByteArray bytesOf(const std::vector<RawRecord>& records)
     return out;
 }
 
-ResultsFile::Result readLines(const QStringList& lines) { return ResultsFile::read((lines.join(u'\n') + u'\n').toUtf8()); }
+ResultsFile::Result readLines(const QStringList& lines)
+{
+    return ResultsFile::read((lines.join(u'\n') + u'\n').toUtf8());
+}
 }
 
 class ImportTest : public QObject {
@@ -110,49 +116,47 @@ private slots:
 
         QTest::newRow("Italian: BOM, semicolon, CR LF, dd.mm.yyyy, newest first, extra columns")
             << QByteArray("\xEF\xBB\xBF") +
-                   file("Concorso;Data;Giorno;Numero 1;Numero 2;Numero 3;Numero 4;Numero 5;Euronumero 1;"
-                        "Euronumero 2;Montepremi",
-                        [](const Sample& s, int k) {
-                            return QStringLiteral("%1;%2.%3.%4;venerdì;%5;\"1.234.567,00\"")
-                                .arg(100 + k)
-                                .arg(two(s.day), two(s.month))
-                                .arg(s.year)
-                                .arg(join(s, 0, 7, ";"));
-                        },
-                        QStringLiteral("\r\n"), true)
+                   file(
+                       "Concorso;Data;Giorno;Numero 1;Numero 2;Numero 3;Numero 4;Numero 5;Euronumero 1;"
+                       "Euronumero 2;Montepremi",
+                       [](const Sample& s, int k) {
+                           return QStringLiteral("%1;%2.%3.%4;venerdì;%5;\"1.234.567,00\"")
+                               .arg(100 + k)
+                               .arg(two(s.day), two(s.month))
+                               .arg(s.year)
+                               .arg(join(s, 0, 7, ";"));
+                       },
+                       QStringLiteral("\r\n"), true)
             << Separator::Semicolon << true;
 
-        QTest::newRow("tab, no header, yyyy-mm-dd, packed with dashes, sorted copy")
-            << file({},
-                    [](const Sample& s, int) {
-                        std::array<int, 7> sorted = s.n;
-                        std::sort(sorted.begin(), sorted.begin() + 5);
-                        QStringList five;
-                        for (int i = 0; i < 5; ++i)
-                            five << QString::number(sorted[size_t(i)]);
-                        return QStringLiteral("%1-%2-%3\t%4\t%5\t%6")
-                            .arg(s.year)
-                            .arg(two(s.month), two(s.day), join(s, 0, 5, "-"), join(s, 5, 7, "-"), five.join(u'-'));
-                    })
-            << Separator::Tab << false;
+        QTest::newRow("tab, no header, yyyy-mm-dd, packed with dashes, sorted copy") << file({}, [](const Sample& s,
+                                                                                                    int) {
+            std::array<int, 7> sorted = s.n;
+            std::sort(sorted.begin(), sorted.begin() + 5);
+            QStringList five;
+            for (int i = 0; i < 5; ++i)
+                five << QString::number(sorted[size_t(i)]);
+            return QStringLiteral("%1-%2-%3\t%4\t%5\t%6")
+                .arg(s.year)
+                .arg(two(s.month), two(s.day), join(s, 0, 5, "-"), join(s, 5, 7, "-"), five.join(u'-'));
+        }) << Separator::Tab << false;
 
         QTest::newRow("bar, quotes, dd-Mon-yyyy Italian, packed with spaces, named columns out of order")
-            << file("Draw|\"Euronumbers\"|Date|Weekday|Numbers|Sorted", [](const Sample& s, int k) {
-                   return QStringLiteral("%1|\"%2\"|%3-%4-%5|\"Fri \"\"%1\"\"|x\"|\"%6\"|1 2 3 4 5")
-                       .arg(k + 1)
-                       .arg(join(s, 5, 7, " "), two(s.day), italian[s.month - 1])
-                       .arg(s.year)
-                       .arg(join(s, 0, 5, " "));
-               }) << Separator::Bar << true;
-
-        QTest::newRow("runs of spaces and tabs, no header, yyyymmdd")
-            << file({},
-                    [](const Sample& s, int) {
-                        return QStringLiteral("  %1%2%3   %4\t %5   ")
+            << file("Draw|\"Euronumbers\"|Date|Weekday|Numbers|Sorted",
+                    [](const Sample& s, int k) {
+                        return QStringLiteral("%1|\"%2\"|%3-%4-%5|\"Fri \"\"%1\"\"|x\"|\"%6\"|1 2 3 4 5")
+                            .arg(k + 1)
+                            .arg(join(s, 5, 7, " "), two(s.day), italian[s.month - 1])
                             .arg(s.year)
-                            .arg(two(s.month), two(s.day), join(s, 0, 5, "  "), join(s, 5, 7, "\t"));
+                            .arg(join(s, 0, 5, " "));
                     })
-            << Separator::Spaces << false;
+            << Separator::Bar << true;
+
+        QTest::newRow("runs of spaces and tabs, no header, yyyymmdd") << file({}, [](const Sample& s, int) {
+            return QStringLiteral("  %1%2%3   %4\t %5   ")
+                .arg(s.year)
+                .arg(two(s.month), two(s.day), join(s, 0, 5, "  "), join(s, 5, 7, "\t"));
+        }) << Separator::Spaces << false;
 
         QTest::newRow("comma, English names, dd-Mon-yyyy, sorted copies first")
             << file("Ball 1 sorted,Ball 2 sorted,Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Lucky Star 1,"
@@ -178,14 +182,15 @@ private slots:
             << Separator::Comma << false;
 
         QTest::newRow("semicolon, Italian packed names, dd-mm-yyyy, CR line ends")
-            << file("data;numeri;euronumeri",
-                    [](const Sample& s, int) {
-                        return QStringLiteral("%1-%2-%3;%4;%5")
-                            .arg(two(s.day), two(s.month))
-                            .arg(s.year)
-                            .arg(join(s, 0, 5, "-"), join(s, 5, 7, "-"));
-                    },
-                    QStringLiteral("\r"))
+            << file(
+                   "data;numeri;euronumeri",
+                   [](const Sample& s, int) {
+                       return QStringLiteral("%1-%2-%3;%4;%5")
+                           .arg(two(s.day), two(s.month))
+                           .arg(s.year)
+                           .arg(join(s, 0, 5, "-"), join(s, 5, 7, "-"));
+                   },
+                   QStringLiteral("\r"))
             << Separator::Semicolon << true;
     }
 
@@ -242,13 +247,13 @@ private slots:
     void eitherWayDatesFollowTheRest()
     {
         // One date that reads only month first turns the others.
-        ResultsFile::Result r = readLines({"03/04/2013,1,2,3,4,5,1,2", "05/06/2013,1,2,3,4,6,1,2",
-                                           "12/25/2013,1,2,3,4,7,1,2"});
+        ResultsFile::Result r =
+            readLines({"03/04/2013,1,2,3,4,5,1,2", "05/06/2013,1,2,3,4,6,1,2", "12/25/2013,1,2,3,4,7,1,2"});
         QCOMPARE(r.reading, DateReading::MonthFirst);
         QCOMPARE(r.eitherWayDates, 2);
         QCOMPARE(r.monthFirstDates, 1);
-        QCOMPARE(drawsOf(r), QStringList({"04/03/2013 1 2 3 4 5 1 2", "06/05/2013 1 2 3 4 6 1 2",
-                                          "25/12/2013 1 2 3 4 7 1 2"}));
+        QCOMPARE(drawsOf(r),
+                 QStringList({"04/03/2013 1 2 3 4 5 1 2", "06/05/2013 1 2 3 4 6 1 2", "25/12/2013 1 2 3 4 7 1 2"}));
         QVERIFY(Import::summary(r, Import::merge({}, r))
                     .contains("Dates read as month/day/year: 2 dates read either way, 1 only this way"));
 
@@ -301,10 +306,10 @@ private slots:
                                                       .draws();
         QCOMPARE(bytesOf(o.merged), bytesOf(raw(expected)));
         const QString text = Import::summary(r, o);
-        for (const char* line : {"New draws: 3\n", "Already present: 1\n", "Repeated in the file: 1\n",
-                                 "Conflicts: 3\n", "Rejected: 0\n",
-                                 "Conflict, line 4: 08/02/2013,11,12,13,14,16,5,6 - the archive has 08/02/2013 "
-                                 "11-12-13-14-15 / 5-6\n"})
+        for (const char* line :
+             {"New draws: 3\n", "Already present: 1\n", "Repeated in the file: 1\n", "Conflicts: 3\n", "Rejected: 0\n",
+              "Conflict, line 4: 08/02/2013,11,12,13,14,16,5,6 - the archive has 08/02/2013 "
+              "11-12-13-14-15 / 5-6\n"})
             QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
     }
 
@@ -316,8 +321,9 @@ private slots:
         QVERIFY(o.overLimit);
         QCOMPARE(o.total, Game::MaxArchiveDraws + 1);
         QCOMPARE(bytesOf(o.merged), bytesOf(archive));
-        QVERIFY(Import::summary(readLines(two), o)
-                    .contains("Nothing imported: the archive would hold 32768 draws, more than the 32767 it can hold."));
+        QVERIFY(
+            Import::summary(readLines(two), o)
+                .contains("Nothing imported: the archive would hold 32768 draws, more than the 32767 it can hold."));
 
         o = Import::merge(archive, readLines({two.front()}));
         QVERIFY(!o.overLimit);
@@ -339,6 +345,32 @@ private slots:
         // A date typed with one-digit day and month is written in the stored form.
         archive = raw(ArchiveBuilder().draw("5/3/2013", {7, 1, 9, 3, 2}, {8, 1}).draws());
         QCOMPARE(Export::csv(archive), QByteArray("date,n1,n2,n3,n4,n5,e1,e2\n05/03/2013,7,1,9,3,2,8,1\n"));
+    }
+
+    void damagedFilesGiveOnlyValidDrawsInDateOrder()
+    {
+        // An exported file with bytes replaced at random: whatever is read must be a draw by
+        // the rules, and the merged archive must be in date order.
+        std::mt19937 rng(7);
+        const QByteArray clean = Export::csv(raw(SimulatedDraws::make(40)));
+        const QByteArray alphabet(",;|\t \"\n\r-/.0123456789JanmagTx");
+        for (int round = 0; round < 300; ++round) {
+            QByteArray bytes = clean;
+            for (int k = int(rng() % 12); k >= 0; --k)
+                bytes[qsizetype(rng() % quint32(bytes.size()))] = alphabet[qsizetype(rng() % quint32(alphabet.size()))];
+            const ResultsFile::Result r = ResultsFile::read(bytes);
+            for (const ResultsFile::Draw& d : r.draws) {
+                QVERIFY(QDate(DrawDate::year(d.date), DrawDate::month(d.date), DrawDate::day(d.date)).isValid());
+                const std::set<int> main(d.numbers.begin(), d.numbers.begin() + 5),
+                    euro(d.numbers.begin() + 5, d.numbers.end());
+                QCOMPARE(int(main.size()), 5);
+                QCOMPARE(int(euro.size()), 2);
+                QVERIFY(*main.begin() >= 1 && *main.rbegin() <= 50 && *euro.begin() >= 1 && *euro.rbegin() <= 8);
+            }
+            const Import::Outcome o = Import::merge({}, r);
+            for (size_t i = 1; i < o.merged.size(); ++i)
+                QVERIFY(DrawDate::fromRecord(o.merged[i - 1]) < DrawDate::fromRecord(o.merged[i]));
+        }
     }
 };
 

@@ -134,17 +134,18 @@ QString summary(const ResultsFile::Result& file, const Outcome& outcome)
         lines << file.problem;
         return lines.join(u'\n') + u'\n';
     }
-    lines << QStringLiteral("Separator: %1%2").arg(ResultsFile::separatorName(file.separator),
-                                                   file.header ? QStringLiteral(", header row") : QString());
+    lines << QStringLiteral("Separator: %1%2")
+                 .arg(ResultsFile::separatorName(file.separator),
+                      file.header ? QStringLiteral(", header row") : QString());
     lines << QStringLiteral("Columns: %1").arg(file.columns);
     QString dates = QStringLiteral("Dates read as %1").arg(ResultsFile::readingName(file.reading));
     if (file.eitherWayDates > 0) {
-        const int deciding = file.reading == ResultsFile::DateReading::DayFirst ? file.dayFirstDates
-                                                                                : file.monthFirstDates;
-        dates += deciding > 0 ? QStringLiteral(": %1 dates read either way, %2 only this way")
-                                    .arg(file.eitherWayDates)
-                                    .arg(deciding)
-                              : QStringLiteral(": %1 dates read either way, none only one way").arg(file.eitherWayDates);
+        const int deciding =
+            file.reading == ResultsFile::DateReading::DayFirst ? file.dayFirstDates : file.monthFirstDates;
+        dates +=
+            deciding > 0
+                ? QStringLiteral(": %1 dates read either way, %2 only this way").arg(file.eitherWayDates).arg(deciding)
+                : QStringLiteral(": %1 dates read either way, none only one way").arg(file.eitherWayDates);
     }
     lines << dates + (file.newestFirst ? QStringLiteral(", newest first") : QString());
     lines << QStringLiteral("New draws: %1").arg(outcome.added);

@@ -78,7 +78,10 @@ View trimmed(const std::string& s)
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80; }
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Rows: libcsv splits the fields, with the file's separator and RFC 4180 quotes.
@@ -389,9 +392,8 @@ ColumnName nameOf(View header)
             return {};
     if (n.starts_with("date") || n.starts_with("data") || n.ends_with("date"))
         return {ColumnName::Date};
-    if (oneOf(n, {"numbers", "numeri", "main", "mainnumbers", "balls", "combination", "combinazione",
-                  "winningnumbers", "numerivincenti", "numeriestratti", "estratti", "drawnnumbers", "cinquina",
-                  "quintet", "quintetto"}))
+    if (oneOf(n, {"numbers", "numeri", "main", "mainnumbers", "balls", "combination", "combinazione", "winningnumbers",
+                  "numerivincenti", "numeriestratti", "estratti", "drawnnumbers", "cinquina", "quintet", "quintetto"}))
         return {ColumnName::MainPacked};
     if (oneOf(n, {"euro", "euros", "euronumber", "euronumbers", "euronumeri", "numerieuro", "stars", "luckystars",
                   "stelle"}))
@@ -409,8 +411,8 @@ ColumnName nameOf(View header)
         return {};
     }
     if (digit >= 1 && digit <= Game::MainDrawn &&
-        oneOf(word, {"n", "no", "nr", "num", "number", "numero", "ball", "main", "mainnumber", "estratto", "numeroestratto",
-                     "pallina", "palla", "winningnumber"}))
+        oneOf(word, {"n", "no", "nr", "num", "number", "numero", "ball", "main", "mainnumber", "estratto",
+                     "numeroestratto", "pallina", "palla", "winningnumber"}))
         return {ColumnName::Main, digit};
     if (digit >= 1 && digit <= Game::EuroDrawn &&
         oneOf(word, {"e", "en", "euro", "euronumber", "euronumero", "euronum", "star", "luckystar", "stella"}))
@@ -778,8 +780,7 @@ Result read(const QByteArray& bytes)
         }
         return true;
     });
-    result.reading =
-        result.monthFirstDates > result.dayFirstDates ? DateReading::MonthFirst : DateReading::DayFirst;
+    result.reading = result.monthFirstDates > result.dayFirstDates ? DateReading::MonthFirst : DateReading::DayFirst;
 
     result.draws.reserve(rows.size());
     for (const Extracted& e : rows) {
