@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <QDate>
+#include <QStringEncoder>
 #include <QTest>
 #include <functional>
 #include <random>
@@ -192,6 +193,13 @@ private slots:
                    },
                    QStringLiteral("\r"))
             << Separator::Semicolon << true;
+
+        const QString utf16 = QString::fromUtf8(file("Data\tN1\tN2\tN3\tN4\tN5\tE1\tE2", [](const Sample& s, int) {
+            return QStringLiteral("%1-%2-%3 20:45\t%4").arg(s.year).arg(two(s.month), two(s.day), join(s, 0, 7, "\t"));
+        }));
+        QTest::newRow("UTF-16 with its mark, tab, yyyy-mm-dd with a time")
+            << QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(utf16))
+            << Separator::Tab << true;
     }
 
     void everyLayoutGivesTheDraws()
