@@ -33,7 +33,7 @@ struct Listed {
 
 struct Outcome {
     std::vector<RawRecord> merged; // what the archive becomes; the archive itself when over the limit
-    std::vector<Row> rows;         // every draw of the file, in file order
+    std::vector<Row> rows;         // what became of file.draws[i], for every i
     QList<Listed> conflicts;       // in file order
     QList<Listed> rejected;        // the rows that are not draws, from the file's reading
     int added = 0;
