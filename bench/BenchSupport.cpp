@@ -41,7 +41,7 @@ TForm1& form1()
                 if (!text.startsWith(QLatin1String("This plugin does not support")))
                     previous(type, context, text);
             });
-        setMessageSink([](const QString&) {});
+        static ScopedMessageSink quiet([](const QString&) {});
         windows = std::make_unique<SortivoWindows>();
         // The windows hold charts: they must go before the chart library's own statics, which
         // were set up while they were built and so would be destroyed first at exit.

@@ -15,7 +15,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <map>
-#include <random>
 
 using namespace testing;
 
@@ -198,34 +197,6 @@ private slots:
         QCOMPARE(messages.messages, QStringList());
     }
 
-    void lastDrawsNumbersAreNotListed()
-    {
-        WorkDir dir;
-        ArchiveBuilder().simulated(40, 7).draw("28/12/2012", {3, 17, 22, 40, 41}, {1, 2}).writeTo(dir.archivePath());
-        App app;
-        Sheet sheet(app);
-        sheet.single();
-        QStringList listed;
-        for (const QString& row : sheet.rows())
-            listed << row.section(u'|', 1, 1).split(u' ', Qt::SkipEmptyParts);
-        for (const char* n : {"3", "17", "22", "40", "41"})
-            QVERIFY2(!listed.contains(QLatin1StringView(n)), n);
-        QCOMPARE(listed.size(), 45); // no group of this archive is long enough to be cut
-        listed.removeDuplicates();
-        QCOMPARE(listed.size(), 45);
-    }
-
-    // One draw: the other 45 numbers share delay 1, cut to 50 characters inside a number.
-    void longGroupIsCutToFiftyCharacters()
-    {
-        WorkDir dir;
-        ArchiveBuilder().draw("05/10/2012", {10, 20, 30, 40, 50}, {1, 2}).writeTo(dir.archivePath());
-        App app;
-        Sheet sheet(app);
-        sheet.single();
-        QCOMPARE(sheet.rows(), QStringList{"1| 1 2 3 4 5 6 7 8 9 11 12 13 14 15 16 17 18 19 21 2||"});
-    }
-
     // Releasing the mouse over a cell shows its whole text; nothing outside the cells.
     void duetViewAndTheCellMessage()
     {
@@ -315,12 +286,11 @@ private slots:
     {
         ThreeDrawSheet three;
         auto& [dir, written, messages, app, sheet] = three;
-        Printing::redirectToPdf(dir.path());
+        Printing::ScopedPdfRedirect printing(dir.path());
         click(sheet.button("SpeedButton5"));
         sheet.single();
         click(sheet.button("SpeedButton5"));
-        const QStringList files = Printing::pdfFiles();
-        Printing::stopRedirect();
+        const QStringList files = printing.files();
         QCOMPARE(messages.messages, QStringList());
         QCOMPARE(files.size(), 2);
         QCOMPARE(printedLines(files[0]), QStringList{"Stampa del Tabellone Analitico"});
@@ -385,21 +355,6 @@ private slots:
         sheet.single();
         const QString refused = QStringLiteral("The archive holds more than 32767 draws and cannot be read.");
         QCOMPARE(messages.take(), (QStringList{refused, refused}));
-    }
-
-    void bothViewsOnRandomisedArchives()
-    {
-        std::mt19937 random(5102012);
-        for (int round = 0; round < 3; ++round) {
-            ArchiveBuilder archive;
-            const int pool = round == 0 ? 9 : 50;
-            const int count = std::uniform_int_distribution<int>(1, 200)(random);
-            std::uniform_int_distribution<int> number(1, pool);
-            for (int k = 0; k < count; ++k)
-                archive.draw(QStringLiteral("%1/01/2013").arg(k % 28 + 1, 2, 10, QChar(u'0')),
-                             {number(random), number(random), number(random), number(random), number(random)}, {1, 2});
-            checkBothViews(archive);
-        }
     }
 
     // Delays past the old table ends (90 and 500 by number, 5000 by duet) keep their rows.

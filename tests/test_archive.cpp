@@ -4,6 +4,7 @@
 #include "base/Errors.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace testing;
@@ -123,6 +124,30 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(InOutError, file.open());
         QVERIFY_THROWS_EXCEPTION(InOutError, file.recordCount());
         QVERIFY_THROWS_EXCEPTION(InOutError, file.seek(0));
+    }
+
+    // The errors a user can meet: a full disk, a file cut short under the reader, a seek past it.
+    void diskAndFileErrorsAreArchiveErrors()
+    {
+        RecordFile full;
+        full.bind(QStringLiteral("/dev/full"));
+        full.open();
+        QVERIFY_THROWS_EXCEPTION(InOutError, full.write(makeDraw("05/10/2012", {1, 2, 3, 4, 5}, {1, 2})));
+
+        WorkDir dir;
+        ArchiveBuilder().simulated(10).writeTo(dir.archivePath());
+        RecordFile file;
+        file.bind(dir.archivePath());
+        file.open();
+        file.seek(8);
+        QFile::resize(dir.archivePath(), 5 * RawRecord::Size + 3);
+        TDrawRecord r;
+        QVERIFY_THROWS_EXCEPTION(InOutError, file.read(r));
+        QVERIFY_THROWS_EXCEPTION(InOutError, file.seek(6));
+        file.seek(4);
+        QVERIFY_THROWS_EXCEPTION(InOutError, file.readRaw(2));
+        file.read(r); // the last whole record is still there
+        QCOMPARE(r.DateText, ArchiveBuilder().simulated(10).draws()[4].DateText);
     }
 
     void readPeriodLeavesPositionAndBufferLikeAScan()

@@ -28,7 +28,7 @@ class BadInputTest : public QObject {
         static const std::vector<Action> list{
             {"TForm1", {"BitBtn1"}, {}},
             {"Tritardi", {"radio:1", "@", "SpeedButton7"}, {"radio:0"}},
-            {"TRitardieuro", {"radio:1", "@", "SpeedButton3"}, {"radio:0"}},
+            {"TRitardieuro", {"@", "SpeedButton3"}, {}}, // one period only: its Edit1 is never read
             {"Tstat1", {"SpeedButton21"}, {}},
             {"Taggiorna", {"BitBtn1", "fill", "@", "BitBtn2"}, {"SpeedButton2"}},
             {"Taggiorna", {"SpeedButton1", "fill", "@", "SpeedButton4"}, {"SpeedButton5"}},
@@ -68,16 +68,23 @@ class BadInputTest : public QObject {
             return;
         }
         if (name.startsWith(QLatin1StringView("radio:"))) {
-            QWidget* group = app.get<QWidget>(window, QStringLiteral("RadioGroup1"));
-            const QList<QRadioButton*> items = group ? group->findChildren<QRadioButton*>() : QList<QRadioButton*>();
+            const QList<QRadioButton*> items =
+                app.get<QWidget>(window, QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>();
             const int index = name.mid(6).toInt();
-            if (index < items.size())
+            if (index >= items.size())
+                QTest::qFail(qPrintable(QStringLiteral("%1 has no radio item %2").arg(window).arg(index)), __FILE__,
+                             __LINE__);
+            else
                 items[index]->click();
             return;
         }
+        // Every step of the table must be on offer when the table presses it: a step that has gone
+        // (renamed) or is disabled would otherwise leave the bad text untried.
         QAbstractButton* b = app.get<QAbstractButton>(window, name);
-        if (!b || !b->isEnabled())
-            return; // not every window offers every step in every state
+        if (!b->isEnabled()) {
+            QTest::qFail(qPrintable(QStringLiteral("%1/%2 is disabled").arg(window, name)), __FILE__, __LINE__);
+            return;
+        }
         if (auto* radio = qobject_cast<QRadioButton*>(b))
             radio->click();
         else
@@ -90,7 +97,7 @@ private slots:
         WorkDir dir;
         ArchiveBuilder().simulated(120).writeTo(dir.archivePath());
         const QByteArray archive = readFile(dir.archivePath());
-        Printing::redirectToPdf(dir.path());
+        Printing::ScopedPdfRedirect printing(dir.path());
         MessageCapture messages;
         App app;
         int tried = 0;
@@ -122,6 +129,8 @@ private slots:
                     }
                     for (const char* step : action.after)
                         press(app, window, QString::fromLatin1(step));
+                    if (QTest::currentTestFailed())
+                        return;
                     QVERIFY2(readFile(dir.archivePath()) == archive, qPrintable(row));
                     ++tried;
                 }
@@ -133,7 +142,6 @@ private slots:
         messages.take();
         click(app.get<QWidget>("TForm1", "SpeedButton3"));
         QCOMPARE(app.get<QLabel>("TForm1", "Label17")->text(), QStringLiteral("120"));
-        Printing::stopRedirect();
     }
 };
 

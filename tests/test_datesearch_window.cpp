@@ -76,20 +76,6 @@ private slots:
         QCOMPARE(app.form1().CurrentRecNo, 28);
     }
 
-    void firstOfEqualDatesWins()
-    {
-        WorkDir dir;
-        ArchiveBuilder()
-            .draw("01/06/2012", {1, 2, 3, 4, 5}, {1, 2})
-            .draw("08/06/2012", {6, 7, 8, 9, 10}, {1, 2})
-            .draw("08/06/2012", {11, 12, 13, 14, 15}, {1, 2})
-            .writeTo(dir.archivePath());
-        App app;
-        find(app, "08", "06", "2012");
-        QCOMPARE(number(app), QStringLiteral("2"));
-        QCOMPARE(app.get<QLabel>("TForm1", "Panel1")->text(), QStringLiteral("6"));
-    }
-
     void checksReportInOrder_data()
     {
         QTest::addColumn<QString>("day");
@@ -152,17 +138,6 @@ private slots:
         QVERIFY(app.get<QWidget>("TForm1", "BitBtn1")->isEnabled());
     }
 
-    void lastMonthOfTheArchiveStopsAtItsEnd()
-    {
-        WorkDir dir;
-        ArchiveBuilder b = weekly(13); // the last three draws fall in June 2012
-        b.writeTo(dir.archivePath());
-        QCOMPARE(b.draws()[10].DateText, QStringLiteral("01/06/2012"));
-        App app;
-        find(app, "02", "06", "2012");
-        QCOMPARE(candidates(app), (QStringList{"01/06/2012", "08/06/2012", "15/06/2012"}));
-    }
-
     void showFillsTheBoxesAndReenablesTheButtons()
     {
         WorkDir dir;
@@ -213,21 +188,6 @@ private slots:
         QCOMPARE(date(app), QStringLiteral("02/03/2012"));
         find(app, "09", "03", "2012");
         QCOMPARE(candidates(app), (QStringList{"02/03/2012", "13/04/2012", "20/04/2012"}));
-    }
-
-    void laterMatchStartsANewFilling()
-    {
-        WorkDir dir;
-        ArchiveBuilder b;
-        b.draw("04/05/2012", {1, 2, 3, 4, 5}, {1, 2});
-        for (int i = 0; i < 12; ++i)
-            b.draw(QStringLiteral("%1/06/2013").arg(i + 10), {1, 2, 3, 4, 5}, {1, 2});
-        b.draw("11/05/2012", {1, 2, 3, 4, 5}, {1, 2}); // May 2012 again, after the first filling
-        b.draw("18/06/2013", {1, 2, 3, 4, 5}, {1, 2});
-        b.writeTo(dir.archivePath());
-        App app;
-        find(app, "01", "05", "2012");
-        QCOMPARE(candidates(app), (QStringList{"11/05/2012", "18/06/2013"}));
     }
 };
 

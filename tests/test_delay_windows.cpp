@@ -478,12 +478,14 @@ private slots:
         press(app, "TForm1", "SpeedButton5");
         const QString folder = dir.file("printed");
         QDir().mkpath(folder);
-        Printing::redirectToPdf(folder);
-        press(app, "Tritardi", "SpeedButton4");
-        press(app, "TForm1", "SpeedButton19");
-        press(app, "TRitardieuro", "SpeedButton4");
-        const QStringList files = Printing::pdfFiles();
-        Printing::stopRedirect();
+        QStringList files;
+        {
+            Printing::ScopedPdfRedirect printing(folder);
+            press(app, "Tritardi", "SpeedButton4");
+            press(app, "TForm1", "SpeedButton19");
+            press(app, "TRitardieuro", "SpeedButton4");
+            files = printing.files();
+        }
         QCOMPARE(files.size(), 2);
         for (const QString& file : files) {
             QProcess info;
@@ -523,8 +525,8 @@ private slots:
         QVERIFY(app.get<QPushButton>("Tritardi", "SpeedButton3")->isHidden());
         QVERIFY(app.get<QPushButton>("Tritardi", "SpeedButton1")->isHidden());
         QVERIFY(!app.get<QPushButton>("TRitardieuro", "SpeedButton3")->isHidden());
-        QVERIFY(!app.get<QPushButton>("TRitardieuro", "SpeedButton1"));
-        QVERIFY(!app.get<QRadioButton>("TRitardieuro", "RadioGroup1Item1"));
+        QVERIFY(!app.find<QPushButton>("TRitardieuro", "SpeedButton1"));
+        QVERIFY(!app.find<QRadioButton>("TRitardieuro", "RadioGroup1Item1"));
         QVERIFY(!app.get<QLabel>("TRitardieuro", "Label8")->isHidden());
         for (const char* window : {"Tritardi", "TRitardieuro"}) {
             QVERIFY(app.get<QRadioButton>(window, "RadioGroup1Item0")->isChecked());

@@ -87,14 +87,14 @@ const QString Modifying = QStringLiteral("000011 fields on");
 struct MessagesWithArchive {
     QStringList messages;
     QList<QByteArray> archiveAtMessage;
+    ScopedMessageSink sink;
     explicit MessagesWithArchive(const QString& archive)
+        : sink([this, archive](const QString& text) {
+              messages << text;
+              archiveAtMessage << readFile(archive);
+          })
     {
-        setMessageSink([this, archive](const QString& text) {
-            messages << text;
-            archiveAtMessage << readFile(archive);
-        });
     }
-    ~MessagesWithArchive() { setMessageSink({}); }
 };
 }
 

@@ -25,11 +25,7 @@ namespace {
 // Counts the beeps while alive.
 struct BeepCount {
     int beeps = 0;
-    BeepCount()
-    {
-        setBeepSink([this] { ++beeps; });
-    }
-    ~BeepCount() { setBeepSink({}); }
+    ScopedBeepSink sink{[this] { ++beeps; }};
 };
 
 // The program with its group search window opened from the main window.
@@ -504,7 +500,7 @@ private slots:
         ArchiveBuilder archive = groupWorkedExample();
         archive.simulated(150, 9);
         archive.writeTo(dir.archivePath());
-        Printing::redirectToPdf(dir.path());
+        Printing::ScopedPdfRedirect printing(dir.path());
         GroupWindow w;
         w.choose({5, 12});
         w.search("2");
@@ -515,8 +511,7 @@ private slots:
         w.press("SpeedButton24");
         w.press("SpeedButton20");
         w.press("SpeedButton24"); // an empty report
-        const QStringList files = Printing::pdfFiles();
-        Printing::stopRedirect();
+        const QStringList files = printing.files();
         QCOMPARE(files.size(), 3);
 
         auto printedLines = [](const QString& file) {

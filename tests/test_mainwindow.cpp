@@ -5,6 +5,7 @@
 #include "windows/Unit6.h"
 
 #include <QCalendarWidget>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -202,10 +203,11 @@ private slots:
         QVERIFY(help->isHidden());
 
         QList<QUrl> opened;
-        setLinkSink([&](const QUrl& u) { opened << u; });
-        press(app, "SpeedButton12");
-        press(app, "SpeedButton14");
-        setLinkSink({});
+        {
+            ScopedLinkSink links([&](const QUrl& u) { opened << u; });
+            press(app, "SpeedButton12");
+            press(app, "SpeedButton14");
+        }
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened[0].scheme(), QStringLiteral("https"));
         QCOMPARE(opened[1].scheme(), QStringLiteral("mailto"));
@@ -239,6 +241,36 @@ private slots:
         QVERIFY(wasModal);
         QVERIFY(text.contains("Sortivo"));
         QVERIFY(text.contains("no guarantee of winning"));
+    }
+
+    // An archive cut short while the program runs: the step reports the error and the window
+    // goes on working with what is left.
+    void archiveCutShortUnderTheWindow()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(30).writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        press(app, "SpeedButton4"); // draw 20
+        QFile::resize(dir.archivePath(), 12 * RawRecord::Size);
+        press(app, "SpeedButton2");
+        QCOMPARE(messages.take(), QStringList{QStringLiteral("Last draw is shown")});
+        press(app, "SpeedButton3");
+        QCOMPARE(app.get<QLabel>("TForm1", "Label17")->text(), QStringLiteral("12"));
+        QCOMPARE(messages.take(), QStringList());
+    }
+
+    // The title bar's close box ends the program like "Close": the window goes and the archive
+    // is closed (the application's quit itself only acts on a running main loop).
+    void closeBoxClosesTheWindowAndTheArchive()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(3).writeTo(dir.archivePath());
+        App app;
+        QVERIFY(app.form1().DrawFile.isOpen());
+        QVERIFY(app.form1().close());
+        QVERIFY(!app.form1().isVisible());
+        QVERIFY(!app.form1().DrawFile.isOpen());
     }
 
     void closeButtonClosesTheArchive()

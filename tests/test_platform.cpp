@@ -1,6 +1,6 @@
-#include "platform/BarChart.h"
 #include "base/Convert.h"
 #include "base/Errors.h"
+#include "platform/BarChart.h"
 #include "platform/Guard.h"
 #include "platform/Printing.h"
 #include "support/Pdf.h"
@@ -94,7 +94,7 @@ private slots:
     void linePrinterStartsNewPagesAsTheyFill()
     {
         WorkDir dir;
-        Printing::redirectToPdf(dir.path());
+        Printing::ScopedPdfRedirect printing(dir.path());
         {
             auto printer = Printing::defaultPrinter();
             QVERIFY(printer);
@@ -103,8 +103,7 @@ private slots:
             for (int i = 1; i <= 150; ++i)
                 lines.writeLine(QStringLiteral("line %1").arg(i));
         }
-        const QStringList files = Printing::pdfFiles();
-        Printing::stopRedirect();
+        const QStringList files = printing.files();
         QCOMPARE(files.size(), 1);
         const QString text = pdfText(files.first());
         QVERIFY(text.contains("line 1\n"));
@@ -115,14 +114,13 @@ private slots:
     void windowPrintsAsOnePicture()
     {
         WorkDir dir;
-        Printing::redirectToPdf(dir.path());
+        Printing::ScopedPdfRedirect printing(dir.path());
         QWidget window;
         window.resize(300, 200);
         auto printer = Printing::choosePrinter(&window);
         QVERIFY(printer);
         Printing::printWidget(*printer, &window);
-        const QString file = Printing::pdfFiles().value(0);
-        Printing::stopRedirect();
+        const QString file = printing.files().value(0);
         QVERIFY(readFile(file).startsWith("%PDF"));
         QCOMPARE(pdfPages(file), 1);
     }

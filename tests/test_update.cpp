@@ -189,11 +189,12 @@ private slots:
         }
         UpdateUrl url(listening ? server->url()
                                 : QStringLiteral("http://127.0.0.1:%1/estrazioni.dat").arg(HttpTestServer::freePort()));
-        HttpClient::setTimeoutCapForTests(300);
         MessageCapture messages;
         App app;
-        click(app.get<QPushButton>("TForm1", "BitBtn3"));
-        HttpClient::setTimeoutCapForTests(0);
+        {
+            HttpClient::ScopedTimeoutCap cap(300);
+            click(app.get<QPushButton>("TForm1", "BitBtn3"));
+        }
 
         QCOMPARE(messages.take(), QStringList{Connection});
         QCOMPARE(readFile(dir.archivePath()), before);
@@ -240,9 +241,10 @@ private slots:
         MessageCapture messages;
         App app;
         click(app.get<QPushButton>("TForm1", "SpeedButton4")); // shows draw 90
-        Files::setReplaceFailureForTests(true);
-        click(app.get<QPushButton>("TForm1", "BitBtn3"));
-        Files::setReplaceFailureForTests(false);
+        {
+            Files::ScopedReplaceFailure failure;
+            click(app.get<QPushButton>("TForm1", "BitBtn3"));
+        }
 
         QCOMPARE(messages.take(), QStringList{NotInstalled});
         QCOMPARE(readFile(dir.archivePath()), before);

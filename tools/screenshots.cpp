@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
                           SimulatedDraws::make(SimulatedDraws::DemoCount));
     QDir::setCurrent(work.path());
     QStringList messages;
-    setMessageSink([&](const QString& m) { messages << m; });
+    ScopedMessageSink sink([&](const QString& m) { messages << m; });
 
     SortivoWindows windows;
     TForm1& form1 = windows.Form1();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Files {
 namespace {
@@ -40,7 +41,9 @@ bool syncPath(const QByteArray& path, int flags)
 }
 }
 
-void setReplaceFailureForTests(bool fail) { failReplace() = fail; }
+ScopedReplaceFailure::ScopedReplaceFailure() : m_previous(std::exchange(failReplace(), true)) {}
+
+ScopedReplaceFailure::~ScopedReplaceFailure() { failReplace() = m_previous; }
 
 bool replaceAtomically(const QString& from, const QString& to, QString& why)
 {

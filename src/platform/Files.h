@@ -12,6 +12,15 @@ bool replaceAtomically(const QString& from, const QString& to, QString& why);
 // The whole content of a file; false when it cannot be read.
 bool readAll(const QString& path, QByteArray& into);
 
-// Test seam: while set, replaceAtomically fails before it touches anything.
-void setReplaceFailureForTests(bool fail);
+// Test seam: while one lives, replaceAtomically fails before it touches anything.
+class ScopedReplaceFailure {
+public:
+    ScopedReplaceFailure();
+    ~ScopedReplaceFailure();
+    ScopedReplaceFailure(const ScopedReplaceFailure&) = delete;
+    ScopedReplaceFailure& operator=(const ScopedReplaceFailure&) = delete;
+
+private:
+    bool m_previous;
+};
 }

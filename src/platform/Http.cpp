@@ -6,6 +6,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <utility>
 
 namespace {
 int& timeoutCap()
@@ -15,7 +16,11 @@ int& timeoutCap()
 }
 }
 
-void HttpClient::setTimeoutCapForTests(int milliseconds) { timeoutCap() = milliseconds; }
+HttpClient::ScopedTimeoutCap::ScopedTimeoutCap(int milliseconds) : m_previous(std::exchange(timeoutCap(), milliseconds))
+{
+}
+
+HttpClient::ScopedTimeoutCap::~ScopedTimeoutCap() { timeoutCap() = m_previous; }
 
 int HttpClient::readTimeout() const { return timeoutCap() > 0 ? qMin(m_timeout, timeoutCap()) : m_timeout; }
 

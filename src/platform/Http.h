@@ -29,8 +29,17 @@ public:
     // What went wrong in the last get, for a developer's eye; empty after Done.
     const QString& errorText() const { return m_error; }
 
-    // Test seam: while positive, every read time-out is at most this long.
-    static void setTimeoutCapForTests(int milliseconds);
+    // Test seam: while one lives, every read time-out is at most `milliseconds` long.
+    class ScopedTimeoutCap {
+    public:
+        explicit ScopedTimeoutCap(int milliseconds);
+        ~ScopedTimeoutCap();
+        ScopedTimeoutCap(const ScopedTimeoutCap&) = delete;
+        ScopedTimeoutCap& operator=(const ScopedTimeoutCap&) = delete;
+
+    private:
+        int m_previous;
+    };
 
 private:
     int m_timeout = 120000;

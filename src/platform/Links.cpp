@@ -1,5 +1,6 @@
 #include "platform/Links.h"
 #include <QDesktopServices>
+#include <utility>
 
 namespace {
 std::function<void(const QUrl&)>& sink()
@@ -9,7 +10,9 @@ std::function<void(const QUrl&)>& sink()
 }
 }
 
-void setLinkSink(std::function<void(const QUrl&)> s) { sink() = std::move(s); }
+ScopedLinkSink::ScopedLinkSink(LinkSink s) : m_previous(std::exchange(sink(), std::move(s))) {}
+
+ScopedLinkSink::~ScopedLinkSink() { sink() = std::move(m_previous); }
 
 void openLink(const QUrl& url)
 {

@@ -11,5 +11,15 @@ inline const QUrl Mail{QStringLiteral("mailto:info@example.com?subject=Sortivo")
 // Opens a web address in the system browser or a mail address in the mail program.
 void openLink(const QUrl& url);
 
-// Test seam: while set, links go to the sink instead of the desktop.
-void setLinkSink(std::function<void(const QUrl&)> sink);
+// Test seam: while one lives, links go to its sink instead of the desktop.
+using LinkSink = std::function<void(const QUrl&)>;
+class ScopedLinkSink {
+public:
+    explicit ScopedLinkSink(LinkSink sink);
+    ~ScopedLinkSink();
+    ScopedLinkSink(const ScopedLinkSink&) = delete;
+    ScopedLinkSink& operator=(const ScopedLinkSink&) = delete;
+
+private:
+    LinkSink m_previous;
+};

@@ -1,6 +1,7 @@
 #include "platform/Messages.h"
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 namespace {
 MessageSink& sink()
@@ -10,7 +11,9 @@ MessageSink& sink()
 }
 }
 
-void setMessageSink(MessageSink s) { sink() = std::move(s); }
+ScopedMessageSink::ScopedMessageSink(MessageSink s) : m_previous(std::exchange(sink(), std::move(s))) {}
+
+ScopedMessageSink::~ScopedMessageSink() { sink() = std::move(m_previous); }
 
 void showMessage(const QString& text)
 {

@@ -5,6 +5,16 @@
 // Shows a modal message box titled "Sortivo" with one OK button.
 void showMessage(const QString& text);
 
-// Test seam: while a sink is set, messages go to it instead of a box. Pass {} to restore the box.
+// Test seam: while one lives, messages go to its sink instead of a box; the one before it (or
+// the box) comes back when it ends, so no test can leave it switched on.
 using MessageSink = std::function<void(const QString&)>;
-void setMessageSink(MessageSink sink);
+class ScopedMessageSink {
+public:
+    explicit ScopedMessageSink(MessageSink sink);
+    ~ScopedMessageSink();
+    ScopedMessageSink(const ScopedMessageSink&) = delete;
+    ScopedMessageSink& operator=(const ScopedMessageSink&) = delete;
+
+private:
+    MessageSink m_previous;
+};

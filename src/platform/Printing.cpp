@@ -34,15 +34,11 @@ std::unique_ptr<QPrinter> pdfPrinter()
 
 namespace Printing {
 
-void redirectToPdf(const QString& folder)
-{
-    redirect().folder = folder;
-    redirect().files.clear();
-}
+ScopedPdfRedirect::ScopedPdfRedirect(const QString& folder) { redirect() = Redirect{folder, {}}; }
 
-void stopRedirect() { redirect() = {}; }
+ScopedPdfRedirect::~ScopedPdfRedirect() { redirect() = {}; }
 
-QStringList pdfFiles() { return redirect().files; }
+QStringList ScopedPdfRedirect::files() const { return redirect().files; }
 
 bool printerAvailable() { return !redirect().folder.isEmpty() || !QPrinterInfo::availablePrinters().isEmpty(); }
 

@@ -9,12 +9,17 @@ class QPrinter;
 class QWidget;
 
 namespace Printing {
-// Test seam: while a folder is set, every print job goes to a new PDF file in it
+// Test seam: while one lives, every print job goes to a new PDF file in `folder`
 // (print-1.pdf, print-2.pdf, ...) and the print dialog is not shown (it counts as confirmed).
-void redirectToPdf(const QString& folder);
-void stopRedirect();
-// The PDF files written since redirectToPdf, in order.
-QStringList pdfFiles();
+class ScopedPdfRedirect {
+public:
+    explicit ScopedPdfRedirect(const QString& folder);
+    ~ScopedPdfRedirect();
+    ScopedPdfRedirect(const ScopedPdfRedirect&) = delete;
+    ScopedPdfRedirect& operator=(const ScopedPdfRedirect&) = delete;
+    // The PDF files written so far, in order.
+    QStringList files() const;
+};
 
 // Whether any printer is available (always true while redirected).
 bool printerAvailable();

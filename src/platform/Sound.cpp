@@ -1,5 +1,6 @@
 #include "platform/Sound.h"
 #include <QApplication>
+#include <utility>
 
 namespace {
 BeepSink& sink()
@@ -9,7 +10,9 @@ BeepSink& sink()
 }
 }
 
-void setBeepSink(BeepSink s) { sink() = std::move(s); }
+ScopedBeepSink::ScopedBeepSink(BeepSink s) : m_previous(std::exchange(sink(), std::move(s))) {}
+
+ScopedBeepSink::~ScopedBeepSink() { sink() = std::move(m_previous); }
 
 void beep()
 {

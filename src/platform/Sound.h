@@ -4,6 +4,15 @@
 // Sounds the system's default beep.
 void beep();
 
-// Test seam: while a sink is set, beeps go to it instead of the speaker. Pass {} to restore.
+// Test seam: while one lives, beeps go to its sink instead of the speaker.
 using BeepSink = std::function<void()>;
-void setBeepSink(BeepSink sink);
+class ScopedBeepSink {
+public:
+    explicit ScopedBeepSink(BeepSink sink);
+    ~ScopedBeepSink();
+    ScopedBeepSink(const ScopedBeepSink&) = delete;
+    ScopedBeepSink& operator=(const ScopedBeepSink&) = delete;
+
+private:
+    BeepSink m_previous;
+};

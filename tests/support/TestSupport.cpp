@@ -78,12 +78,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-MessageCapture::MessageCapture()
-{
-    setMessageSink([this](const QString& text) { messages << text; });
-}
-
-MessageCapture::~MessageCapture() { setMessageSink({}); }
+MessageCapture::MessageCapture() : m_sink([this](const QString& text) { messages << text; }) {}
 
 QStringList MessageCapture::take()
 {
@@ -121,6 +116,11 @@ QWidget* App::window(const QString& className)
         if (w->objectName() == className)
             return w;
     return form1().findChild<QWidget*>(className); // a dialog owned by the main window
+}
+
+void App::missingControl(const QString& className, const QString& name, const char* type)
+{
+    qFatal("%s has no %s named %s", qPrintable(className), type, qPrintable(name));
 }
 
 void click(QWidget* button)

@@ -3,6 +3,7 @@
 // message capture, and the program's windows over the folder's archive.
 #include "archive/DrawRecord.h"
 #include "main/Application.h"
+#include "platform/Messages.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -53,10 +54,12 @@ void writeFile(const QString& path, const QByteArray& bytes);
 class MessageCapture {
 public:
     MessageCapture();
-    ~MessageCapture();
     QStringList messages;
     // Returns the messages so far and forgets them.
     QStringList take();
+
+private:
+    ScopedMessageSink m_sink;
 };
 
 // The whole program over the archive in the current folder (create it first).
@@ -67,10 +70,10 @@ public:
     TForm1& form1() { return m_windows->Form1(); }
     // The window with this class name ("TForm1", "Tritardi", ...), or nullptr.
     QWidget* window(const QString& className);
-    // The control named `name` inside the window `className`; nullptr when missing or of
-    // another type. Example: app.get<QPushButton>("TForm1", "SpeedButton5").
+    // The control named `name` inside the window `className`, or nullptr when it is missing or
+    // of another type: for checking that a control is absent.
     template <typename T>
-    T* get(const QString& className, const QString& name)
+    T* find(const QString& className, const QString& name)
     {
         QWidget* w = window(className);
         if (!w)
@@ -79,8 +82,20 @@ public:
             return qobject_cast<T*>(w);
         return w->findChild<T*>(name);
     }
+    // The control named `name` inside the window `className`. A control that is missing or of
+    // another type (renamed, say) ends the test run at once, naming the control, rather than
+    // leaving a null pointer to the test. Example: app.get<QPushButton>("TForm1", "SpeedButton5").
+    template <typename T>
+    T* get(const QString& className, const QString& name)
+    {
+        T* control = find<T>(className, name);
+        if (!control)
+            missingControl(className, name, T::staticMetaObject.className());
+        return control;
+    }
 
 private:
+    [[noreturn]] static void missingControl(const QString& className, const QString& name, const char* type);
     std::unique_ptr<SortivoWindows> m_windows;
 };
 
