@@ -322,9 +322,11 @@ private slots:
         QTest::addColumn<int>("main");
         QTest::addColumn<int>("euro");
         QTest::addColumn<bool>("possible");
-        QTest::newRow("lowest") << 1 << 1 << 1 << true;
-        QTest::newRow("highest") << 11 << 50 << 8 << true;
+        QTest::newRow("lowest") << 10 << 1 << 1 << true;
+        QTest::newRow("highest") << 10 << 50 << 8 << true;
         QTest::newRow("date 0") << 0 << 10 << 3 << false;
+        QTest::newRow("date cut to 9") << 9 << 10 << 3 << false;
+        QTest::newRow("date with a spare character") << 11 << 10 << 3 << false;
         QTest::newRow("date 12") << 12 << 10 << 3 << false;
         QTest::newRow("main 51") << 10 << 51 << 3 << false;
         QTest::newRow("main 0") << 10 << 0 << 3 << false;

@@ -1,6 +1,7 @@
 #include "archive/DrawRules.h"
 #include "base/Convert.h"
 #include "base/Errors.h"
+#include "base/Game.h"
 
 #include <QDate>
 #include <optional>
@@ -66,18 +67,21 @@ QList<Problem> check(const TypedDraw& draw)
     return problems;
 }
 
-bool isPossibleRecord(const RawRecord& record)
+TypedDraw typedFromRecord(const RawRecord& record)
 {
-    if (record.bytes[0] < 1 || record.bytes[0] > RawRecord::DateCapacity)
-        return false;
-    for (int pos = 1; pos <= Game::Positions; ++pos) {
-        const int max = pos <= Game::LastMainPosition ? MainMax : EuroMax;
-        const qint16 n = record.number(pos);
-        if (n < 1 || n > max)
-            return false;
+    const QString date = QString::fromLatin1(record.dateChars(), record.dateLength());
+    TypedDraw typed;
+    if (date.size() == 10 && date[2] == u'/' && date[5] == u'/') {
+        typed.day = date.mid(0, 2);
+        typed.month = date.mid(3, 2);
+        typed.year = date.mid(6, 4);
     }
-    return true;
+    for (int pos = 1; pos <= 7; ++pos)
+        typed.numbers[size_t(pos - 1)] = QString::number(record.number(pos));
+    return typed;
 }
+
+bool isPossibleRecord(const RawRecord& record) { return check(typedFromRecord(record)).isEmpty(); }
 
 bool isInstallableArchive(const QByteArray& bytes)
 {

@@ -34,8 +34,12 @@ struct TypedDraw {
 // Numbers are read as the number parser reads them (leading blanks and a sign allowed).
 QList<Problem> check(const TypedDraw& draw);
 
-// Whether a stored record could be a draw: a date text of 1 to 11 characters, main numbers
-// 1..50 and Euronumbers 1..8.
+// A stored record as the editor's fields would hold it: the date text of the form dd/mm/yyyy
+// split into day, month and year, the numbers as decimal text. A date text of another form
+// gives an empty day, which check reports as a date that does not exist.
+TypedDraw typedFromRecord(const RawRecord& record);
+
+// Whether a stored record is a draw the editor would store: check finds no problem in it.
 bool isPossibleRecord(const RawRecord& record);
 
 // Whether `bytes` can be installed as an archive: whole 26-byte records, at most the limit of

@@ -30,6 +30,11 @@ void RecordFile::open()
     close();
     const QByteArray path = QFile::encodeName(m_name);
     m_fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    m_readOnly = false;
+    if (m_fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        m_readOnly = m_fd >= 0;
+    }
     if (m_fd < 0) {
         if (errno == ENOENT || m_name.isEmpty())
             throw InOutError(QStringLiteral("File not found: %1").arg(m_name));
@@ -43,6 +48,21 @@ void RecordFile::close()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
+    m_readOnly = false;
+}
+
+void RecordFile::reopenIfReplaced()
+{
+    requireOpen();
+    struct stat opened {};
+    struct stat named {};
+    const QByteArray path = QFile::encodeName(m_name);
+    if (::fstat(m_fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino)
+        return;
+    const qint64 position = m_position;
+    open();
+    m_position = position;
 }
 
 void RecordFile::requireOpen() const
@@ -51,14 +71,22 @@ void RecordFile::requireOpen() const
         throw InOutError(QStringLiteral("File not open: %1").arg(m_name.isEmpty() ? QStringLiteral("(none)") : m_name));
 }
 
-qint64 RecordFile::recordCount() const
+void RecordFile::requireWritable() const
+{
+    if (m_readOnly)
+        throw InOutError(QStringLiteral("%1 is read-only: it can be viewed but not changed.").arg(m_name));
+}
+
+qint64 RecordFile::byteSize() const
 {
     requireOpen();
     struct stat st {};
     if (::fstat(m_fd, &st) != 0)
         throw InOutError(QStringLiteral("Cannot read the size of %1: %2").arg(m_name, systemText()));
-    return qint64(st.st_size) / m_recordSize;
+    return qint64(st.st_size);
 }
+
+qint64 RecordFile::recordCount() const { return byteSize() / m_recordSize; }
 
 void RecordFile::seek(qint64 record)
 {
@@ -108,21 +136,69 @@ std::vector<RawRecord> RecordFile::readRaw(qint64 count)
     return records;
 }
 
-void RecordFile::write(const TDrawRecord& from)
+void RecordFile::writeBytes(qint64 offset, const unsigned char* bytes, qint64 count)
 {
-    requireOpen();
-    const RawRecord raw = from.toRaw();
-    const off_t offset = off_t(m_position) * m_recordSize;
     qint64 done = 0;
-    while (done < RawRecord::Size) {
-        const ssize_t put = ::pwrite(m_fd, raw.bytes + done, size_t(RawRecord::Size - done), offset + off_t(done));
+    while (done < count) {
+        const ssize_t put = ::pwrite(m_fd, bytes + done, size_t(count - done), off_t(offset + done));
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)
             throw InOutError(QStringLiteral("Disk write error in %1: %2").arg(m_name, systemText()));
         done += put;
     }
+}
+
+void RecordFile::write(const TDrawRecord& from)
+{
+    requireOpen();
+    requireWritable();
+    const RawRecord raw = from.toRaw();
+    const qint64 offset = m_position * m_recordSize;
+    const qint64 sizeBefore = byteSize();
+    try {
+        writeBytes(offset, raw.bytes, RawRecord::Size);
+    } catch (const InOutError&) {
+        // Part of the record may have reached the disk (a full disk, a size limit): cut the
+        // file back to its old length so that no partial record is left at its end.
+        if (offset + RawRecord::Size > sizeBefore)
+            while (::ftruncate(m_fd, off_t(sizeBefore)) != 0 && errno == EINTR) {
+            }
+        throw;
+    }
     ++m_position;
+}
+
+void RecordFile::writeDurably(const TDrawRecord& from)
+{
+    requireOpen();
+    requireWritable();
+    const qint64 position = m_position;
+    const qint64 offset = position * m_recordSize;
+    const qint64 sizeBefore = byteSize();
+    const bool replacing = offset + RawRecord::Size <= sizeBefore;
+    RawRecord old;
+    if (replacing)
+        readBytes(position, &old, RawRecord::Size);
+    try {
+        write(from);
+        sync();
+    } catch (const InOutError&) {
+        // Best effort: the error being reported is the first one.
+        if (replacing) {
+            try {
+                writeBytes(offset, old.bytes, RawRecord::Size);
+            } catch (const InOutError&) {
+            }
+        }
+        struct stat st {};
+        if (::fstat(m_fd, &st) == 0 && qint64(st.st_size) > sizeBefore)
+            while (::ftruncate(m_fd, off_t(sizeBefore)) != 0 && errno == EINTR) {
+            }
+        ::fdatasync(m_fd);
+        m_position = position;
+        throw;
+    }
 }
 
 void RecordFile::sync()

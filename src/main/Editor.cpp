@@ -1,5 +1,9 @@
 // The main window's side of the manual editor: the typed draw goes into CurrentDraw and
-// through DrawFile into the archive.
+// through DrawFile into the archive. A write holds the archive lock, goes to the file the
+// archive's name means at that moment, and either stores the whole draw or leaves the file as
+// it was.
+#include "archive/ArchiveLock.h"
+#include "base/Game.h"
 #include "main/Unit1.h"
 #include "base/Convert.h"
 #include "base/Errors.h"
@@ -20,10 +24,23 @@ void fillFromEditor(const Taggiorna& editor, TDrawRecord& draw)
     if (!editor.Edit8->text().isEmpty())
         draw.DateText = editor.Edit8->text().left(RawRecord::DateCapacity);
 }
+
+// Takes the archive lock for one write and makes DrawFile the archive as it is now: another
+// copy may have replaced the file since it was opened.
+void prepareWrite(RecordFile& file, ArchiveLock& lock)
+{
+    if (file.isOpen())
+        file.requireWritable();
+    lock.lock();
+    file.reopenIfReplaced();
+    file.requireWritable();
+}
 }
 
 void TForm1::Saverecord()
 {
+    ArchiveLock lock(Game::archiveFile());
+    prepareWrite(DrawFile, lock);
     fillFromEditor(*aggiorna, CurrentDraw);
     const qint64 count = DrawFile.recordCount();
     // One more draw would make an archive the program can no longer load.
@@ -31,8 +48,7 @@ void TForm1::Saverecord()
         throw InOutError(
             QStringLiteral("The archive already holds %1 draws: no draw can be added.").arg(Game::MaxArchiveDraws));
     DrawFile.seek(count);
-    DrawFile.write(CurrentDraw);
-    DrawFile.sync();
+    DrawFile.writeDurably(CurrentDraw);
     // The counter follows the new draw, so it shows its number with its date and numbers.
     CurrentRecNo = qint32(count);
     Showrecord();
@@ -40,11 +56,12 @@ void TForm1::Saverecord()
 
 void TForm1::Replacerecord(qint32 recNo)
 {
+    ArchiveLock lock(Game::archiveFile());
+    prepareWrite(DrawFile, lock);
     fillFromEditor(*aggiorna, CurrentDraw);
     // Only an existing record is replaced: a record number at the end would append instead.
     if (recNo < 0 || recNo >= DrawFile.recordCount())
         throw InOutError(QStringLiteral("Seek error: record %1 is outside %2").arg(recNo).arg(DrawFile.name()));
     DrawFile.seek(recNo);
-    DrawFile.write(CurrentDraw);
-    DrawFile.sync();
+    DrawFile.writeDurably(CurrentDraw);
 }

@@ -1,5 +1,7 @@
 #include "main/Unit1.h"
 
+#include "archive/ArchiveLock.h"
+#include "base/Game.h"
 #include "platform/BarChart.h"
 #include "platform/Guard.h"
 #include "platform/Links.h"
@@ -20,6 +22,7 @@
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -315,6 +318,14 @@ void TForm1::FormCreate()
 {
     setWindowTitle(QStringLiteral("Sortivo"));
     CurrentRecNo = 0;
+    // The download exists only while an update runs, and an update holds the archive lock:
+    // when no copy holds it, a download still there is left over from a crash (or planted).
+    // Its name is removed; a link is removed, not what it leads to.
+    {
+        ArchiveLock lock(Game::archiveFile());
+        if (lock.tryLock())
+            QFile::remove(Game::downloadFile());
+    }
     try {
         carica();
     } catch (const SortivoError& e) {

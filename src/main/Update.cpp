@@ -1,7 +1,10 @@
 // The automatic update: download the publisher's archive into "estrazioni3.dat" and, when it
-// is larger than the local one and holds only possible draws, put it in place of
-// "estrazioni.dat" in one atomic step and load it.
+// is larger than the local one and holds only draws the editor would store, put it in place of
+// "estrazioni.dat" in one atomic step and load it. One copy of the program at a time changes
+// the archive: the update holds the archive lock from the download to the reload.
+#include "archive/ArchiveLock.h"
 #include "archive/DrawRules.h"
+#include "base/Game.h"
 #include "main/Unit1.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
@@ -10,19 +13,20 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 // The publisher's update server. The environment variable SORTIVO_UPDATE_URL replaces the
 // whole address (another server, a port, a test server).
 constexpr char UpdateHost[] = "updates.sortivo.example";
 
-
 QUrl updateUrl()
 {
     const QString replaced = qEnvironmentVariable("SORTIVO_UPDATE_URL");
     if (!replaced.isEmpty())
         return QUrl(replaced);
-    return QUrl(QStringLiteral("http://") + QLatin1StringView(UpdateHost) + u'/' + Game::archiveFile());
+    return QUrl(QStringLiteral("http://") + QLatin1StringView(UpdateHost) + QStringLiteral("/estrazioni.dat"));
 }
 
 // Size in bytes, through a handle of its own with 1-byte records (closed again in any case).
@@ -34,15 +38,27 @@ qint32 sizeOf(const QString& name)
     return qint32(qMin<qint64>(file.recordCount(), std::numeric_limits<qint32>::max()));
 }
 
-// Whether the finished download may become the archive.
-bool downloadIsInstallable()
+// Whether the finished download may become the archive; read through the handle it was
+// written with.
+bool downloadIsInstallable(QFile& download)
 {
-    QByteArray bytes;
-    return Files::readAll(Game::downloadFile(), bytes) && DrawRules::isInstallableArchive(bytes);
+    if (!download.seek(0))
+        return false;
+    const QByteArray bytes = download.readAll();
+    return download.error() == QFileDevice::NoError && DrawRules::isInstallableArchive(bytes);
+}
+
+// An archive that exists but may not be written is only shown, never replaced.
+bool archiveIsReadOnly()
+{
+    const QByteArray name = QFile::encodeName(Game::archiveFile());
+    return ::faccessat(AT_FDCWD, name.constData(), F_OK, AT_EACCESS) == 0 &&
+           ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0;
 }
 
 const QString NotValid = QStringLiteral("The downloaded archive is not valid: the archive was not changed");
 const QString NotInstalled = QStringLiteral("The update could not be installed: the archive was not changed");
+const QString ReadOnly = QStringLiteral("estrazioni.dat is read-only: it can be viewed but not changed.");
 }
 
 void TForm1::controlladimensionelocale()
@@ -58,54 +74,82 @@ void TForm1::BitBtn3Click()
     BitBtn3->setEnabled(false);
     UpdateFailed = false;
     Label16->setText(QStringLiteral("Connesso"));
-    // On every way out, errors included, the download is removed and the button comes back.
+    // On every way out, errors included, the download this copy made is removed while the lock
+    // is still held, then the lock is released and the button comes back.
+    ArchiveLock lock(Game::archiveFile());
+    QFile download;
     struct Cleanup {
         QPushButton* button;
+        QFile& download;
+        ArchiveLock& lock;
         ~Cleanup()
         {
-            QFile::remove(Game::downloadFile());
+            if (download.isOpen()) {
+                download.close();
+                QFile::remove(Game::downloadFile());
+            }
+            lock.unlock();
             button->setEnabled(true);
         }
-    } cleanup{BitBtn3};
+    } cleanup{BitBtn3, download, lock};
+
+    QString why;
+    if (archiveIsReadOnly() || (DrawFile.isOpen() && DrawFile.isReadOnly()))
+        why = ReadOnly;
+    else if (lock.tryLock(why)) {
+        // With the lock held no other copy is downloading: whatever has the download's name
+        // is left over (a crash) or planted. Its name is removed, never what a link leads to.
+        QFile::remove(Game::downloadFile());
+        if (Files::createExclusive(Game::downloadFile(), download, why))
+            why.clear();
+        else
+            why += QStringLiteral(": the archive was not changed");
+    }
+    if (!why.isEmpty()) {
+        showMessage(why);
+        UpdateFailed = true;
+        return;
+    }
 
     HttpClient client;
     client.setReadTimeout(120000);
     client.setHeader("Accept", "text/html, */*");
     client.setHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
     client.setMaxBodySize(Game::MaxArchiveDraws * RawRecord::Size);
-    HttpClient::Outcome outcome = HttpClient::Outcome::Failed;
-    {
-        QFile download(Game::downloadFile());
-        if (download.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-            outcome = client.get(updateUrl(), download);
-        download.close();
-    }
+    const HttpClient::Outcome outcome = client.get(updateUrl(), download);
     if (outcome != HttpClient::Outcome::Done) {
-        showMessage(outcome == HttpClient::Outcome::TooLarge ? NotValid
-                                                             : QStringLiteral("Check your\r\nconnection or firewall"));
+        switch (outcome) {
+        case HttpClient::Outcome::TooLarge:
+            showMessage(NotValid);
+            break;
+        case HttpClient::Outcome::WriteFailed:
+            showMessage(QStringLiteral("Cannot write %1: %2: the archive was not changed")
+                            .arg(Game::downloadFile(), client.errorText()));
+            break;
+        default:
+            showMessage(QStringLiteral("Check your\r\nconnection or firewall"));
+            break;
+        }
         UpdateFailed = true;
-        QFile::remove(Game::downloadFile());
-    }
-    if (UpdateFailed)
         return;
+    }
 
     controlladimensionelocale();
     controlladimensioneremoto();
     if (RemoteSize <= LocalSize) {
         showMessage(QStringLiteral("Update still not available or not needed"));
-        QFile::remove(Game::downloadFile());
         return;
     }
-    // Only whole, possible draws replace the archive; anything else leaves it as it is.
-    if (!downloadIsInstallable()) {
+    // Only whole draws that the editor would store replace the archive.
+    if (!downloadIsInstallable(download)) {
         showMessage(NotValid);
-        QFile::remove(Game::downloadFile());
         return;
     }
 
     libera();
-    QString why;
-    const bool installed = QFile::exists(Game::downloadFile()) && Files::replaceAtomically(Game::downloadFile(), Game::archiveFile(), why);
+    const bool installed = Files::replaceAtomically(Game::downloadFile(), Game::archiveFile(), why, download.handle());
+    if (installed)
+        download.close(); // renamed: nothing left to remove
     carica();
     SpeedButton3Click();
     showMessage(installed ? QStringLiteral("Archive updated succesfully") : NotInstalled);

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -39,31 +41,147 @@ bool syncPath(const QByteArray& path, int flags)
     errno = saved;
     return rc == 0;
 }
+
+// Closes a descriptor this file opened itself when it goes out of scope.
+struct OwnedDescriptor {
+    int fd = -1;
+    ~OwnedDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The file a name stands for: the name itself, or the file a symbolic link leads to.
+QString resolvedTarget(const QString& name)
+{
+    const QFileInfo info(name);
+    if (!info.isSymLink())
+        return name;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical; // a dangling link: its target
+}
+
+// The permission bits a file created now gets.
+mode_t defaultMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes the whole of `fd` into a new file beside `target`, with `mode`, and renames it over
+// `target`: the replacement when the two lie on different file systems.
+bool copyOver(int fd, const QString& target, mode_t mode, QString& why)
+{
+    QTemporaryFile copy(target + QStringLiteral(".XXXXXX"));
+    if (!copy.open()) {
+        why = QStringLiteral("cannot create a file beside %1: %2").arg(target, copy.errorString());
+        return false;
+    }
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            why = QStringLiteral("cannot read the new file: %1").arg(systemText());
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (copy.write(buffer, got) != got) {
+            why = QStringLiteral("cannot write %1: %2").arg(copy.fileName(), copy.errorString());
+            return false;
+        }
+        at += got;
+    }
+    if (!copy.flush() || ::fchmod(copy.handle(), mode) != 0 || syncDescriptor(copy.handle()) != 0) {
+        why = QStringLiteral("cannot write %1: %2").arg(copy.fileName(), systemText());
+        return false;
+    }
+    if (::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+        why = QStringLiteral("cannot rename %1 to %2: %3").arg(copy.fileName(), target, systemText());
+        return false;
+    }
+    copy.setAutoRemove(false);
+    return true;
+}
 }
 
 ScopedReplaceFailure::ScopedReplaceFailure() : m_previous(std::exchange(failReplace(), true)) {}
 
 ScopedReplaceFailure::~ScopedReplaceFailure() { failReplace() = m_previous; }
 
-bool replaceAtomically(const QString& from, const QString& to, QString& why)
+bool createExclusive(const QString& path, QFile& file, QString& why)
+{
+    // O_EXCL: only a file this call creates; with O_CREAT it never follows a link in the last
+    // component, and O_NOFOLLOW says so once more.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = QStringLiteral("Cannot create %1: %2").arg(path, systemText());
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        why = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+bool replaceAtomically(const QString& from, const QString& to, QString& why, int fromHandle)
 {
     if (failReplace()) {
         why = QStringLiteral("replacement refused by the test seam");
         return false;
     }
     const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (!syncPath(source, O_RDONLY)) {
+    OwnedDescriptor owned;
+    int fd = fromHandle;
+    if (fd < 0) {
+        owned.fd = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        fd = owned.fd;
+        if (fd < 0) {
+            why = QStringLiteral("cannot open %1: %2").arg(from, systemText());
+            return false;
+        }
+    }
+    // What is renamed must be the file that was written and checked, a plain file.
+    struct stat written {};
+    struct stat named {};
+    if (::fstat(fd, &written) != 0 || ::lstat(source.constData(), &named) != 0 || !S_ISREG(named.st_mode) ||
+        written.st_dev != named.st_dev || written.st_ino != named.st_ino) {
+        why = QStringLiteral("%1 is no longer the file that was written").arg(from);
+        return false;
+    }
+
+    // An archive reached through a link is replaced where it lies, and keeps its permissions.
+    const QString target = resolvedTarget(to);
+    const QByteArray targetPath = QFile::encodeName(target);
+    struct stat old {};
+    const mode_t mode = ::stat(targetPath.constData(), &old) == 0 ? mode_t(old.st_mode & 07777) : defaultMode();
+    if (::fchmod(fd, mode) != 0) {
+        why = QStringLiteral("cannot set the permissions of %1: %2").arg(from, systemText());
+        return false;
+    }
+    if (syncDescriptor(fd) != 0) {
         why = QStringLiteral("cannot flush %1: %2").arg(from, systemText());
         return false;
     }
-    if (::rename(source.constData(), target.constData()) != 0) {
-        why = QStringLiteral("cannot rename %1 to %2: %3").arg(from, to, systemText());
-        return false;
+    if (::rename(source.constData(), targetPath.constData()) != 0) {
+        if (errno != EXDEV) {
+            why = QStringLiteral("cannot rename %1 to %2: %3").arg(from, target, systemText());
+            return false;
+        }
+        if (!copyOver(fd, target, mode, why))
+            return false;
+        ::unlink(source.constData());
     }
     // The new name must survive a crash too: flush the folder that holds it. The file is
     // already in place, so a failure here is not a failed replacement.
-    syncPath(QFile::encodeName(QFileInfo(to).absolutePath()), O_RDONLY | O_DIRECTORY);
+    syncPath(QFile::encodeName(QFileInfo(target).absolutePath()), O_RDONLY | O_DIRECTORY);
     return true;
 }
 

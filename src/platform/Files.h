@@ -3,11 +3,21 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 namespace Files {
-// Flushes `from` to the disk and renames it over `to` in one step, so that `to` is always
-// either the old file or the whole new one, also after a crash. Returns false with the reason
-// in `why` when a step fails; `to` is then untouched.
-bool replaceAtomically(const QString& from, const QString& to, QString& why);
+// Creates `path` as a new, empty regular file of this program and opens `file` on it for
+// reading and writing; its permissions come from the umask. Nothing that exists under that
+// name is used, emptied or followed: a file, a link (even a dangling one), a pipe or a device
+// there makes it fail. Returns false with the reason in `why`.
+bool createExclusive(const QString& path, QFile& file, QString& why);
+
+// Puts `from` in place of `to` in one step, so that `to` is always either the old file or the
+// whole new one, also after a crash. When `to` is a symbolic link, the file it leads to is
+// replaced and the link stays; the new file takes the permission bits of the one it replaces.
+// When `fromHandle` is given (an open descriptor of `from`), the name `from` must still be that
+// file. Returns false with the reason in `why` when a step fails; `to` is then untouched.
+bool replaceAtomically(const QString& from, const QString& to, QString& why, int fromHandle = -1);
 
 // The whole content of a file; false when it cannot be read.
 bool readAll(const QString& path, QByteArray& into);

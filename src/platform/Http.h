@@ -2,6 +2,9 @@
 // The HTTP client of the update: one GET, the body written into a file as it arrives.
 // The request runs on the user-interface thread in a local event loop that excludes user
 // input: windows repaint, but no other action can start until it has finished or failed.
+// Only a whole answer counts: status 200, finished, with as many bytes as it announced. The
+// read time-out holds for every request, those of redirects included, and the body is read
+// as it arrives, never more than a small buffer ahead, whatever its transfer encoding.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -13,9 +16,10 @@ class QIODevice;
 class HttpClient {
 public:
     enum class Outcome {
-        Done,     // status 2xx, whole body written
-        Failed,   // no connection, time-out, an error status, a write error
-        TooLarge, // the body grew past the largest size allowed and was cut off
+        Done,        // status 200, whole body written
+        Failed,      // no connection, time-out, a status other than 200, a cut or interrupted body
+        TooLarge,    // the body grew past the largest size allowed and was cut off
+        WriteFailed, // the body could not be written where it goes (errorText says why)
     };
 
     // Longest wait for data from the server, in milliseconds.
@@ -26,7 +30,7 @@ public:
     void setMaxBodySize(qint64 bytes) { m_maxBody = bytes; }
 
     Outcome get(const QUrl& url, QIODevice& into);
-    // What went wrong in the last get, for a developer's eye; empty after Done.
+    // What went wrong in the last get; empty after Done. For WriteFailed, the system's reason.
     const QString& errorText() const { return m_error; }
 
     // Test seam: while one lives, every read time-out is at most `milliseconds` long.

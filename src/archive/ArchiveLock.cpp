@@ -1,0 +1,50 @@
+#include "archive/ArchiveLock.h"
+#include "base/Errors.h"
+
+ArchiveLock::ArchiveLock(const QString& archive) : m_name(lockFileName(archive)), m_lock(m_name)
+{
+    // A lock is stale only when the copy that took it is no longer running: an update may hold
+    // it through a long download, so its age says nothing.
+    m_lock.setStaleLockTime(0);
+}
+
+ArchiveLock::~ArchiveLock() { unlock(); }
+
+bool ArchiveLock::tryLock(QString& why)
+{
+    if (m_lock.isLocked() || m_lock.tryLock(0))
+        return true;
+    switch (m_lock.error()) {
+    case QLockFile::LockFailedError:
+        why = QStringLiteral("Another copy of Sortivo is changing the archive: nothing was changed. "
+                             "Try again when it has finished.");
+        break;
+    case QLockFile::PermissionError:
+        why = QStringLiteral("Cannot create %1: the archive's folder cannot be written. Nothing was changed.")
+                  .arg(m_name);
+        break;
+    default:
+        why = QStringLiteral("Cannot create %1: nothing was changed.").arg(m_name);
+        break;
+    }
+    return false;
+}
+
+bool ArchiveLock::tryLock()
+{
+    QString ignored;
+    return tryLock(ignored);
+}
+
+void ArchiveLock::lock()
+{
+    QString why;
+    if (!tryLock(why))
+        throw InOutError(why);
+}
+
+void ArchiveLock::unlock()
+{
+    if (m_lock.isLocked())
+        m_lock.unlock();
+}
