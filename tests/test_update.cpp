@@ -1,17 +1,28 @@
 // The automatic update against a real HTTP server on 127.0.0.1.
 #include "support/HttpTestServer.h"
+#include "support/Restrictions.h"
 #include "support/TestSupport.h"
 
+#include "archive/ArchiveLock.h"
 #include "archive/DrawRules.h"
+#include "base/Game.h"
 #include "main/Unit1.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing;
 
@@ -21,6 +32,8 @@ const QString NotNeeded = QStringLiteral("Update still not available or not need
 const QString NotValid = QStringLiteral("The downloaded archive is not valid: the archive was not changed");
 const QString NotInstalled = QStringLiteral("The update could not be installed: the archive was not changed");
 const QString Updated = QStringLiteral("Archive updated succesfully");
+const QString Busy = QStringLiteral(
+    "Another copy of Sortivo is changing the archive: nothing was changed. Try again when it has finished.");
 
 QString shown(App& app)
 {
@@ -46,6 +59,34 @@ QStringList filesIn(const WorkDir& dir)
 
 // The 100 local draws, the same ones the publisher's archive starts with.
 ArchiveBuilder hundred() { return ArchiveBuilder().simulated(100, 7); }
+
+// The publisher's archive one draw ahead of hundred().
+QByteArray published() { return hundred().draw(QStringLiteral("01/03/2014"), {44, 3, 19, 27, 8}, {5, 2}).bytes(); }
+
+QByteArray answer(const QByteArray& status, const QByteArray& headers, const QByteArray& body)
+{
+    return "HTTP/1.1 " + status + "\r\n" + headers + "Connection: close\r\n\r\n" + body;
+}
+
+QByteArray lengthOf(const QByteArray& body) { return "Content-Length: " + QByteArray::number(body.size()) + "\r\n"; }
+
+int modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Peak resident size since the last reset, and the reset.
+qint64 statusField(const QByteArray& name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
 
 // One raw record with the given date length and numbers, for records the builder cannot make.
 QByteArray rawRecord(int dateLength, std::array<int, 7> numbers)
@@ -277,6 +318,324 @@ private slots:
                  qPrintable(shownMessages[0]));
         QCOMPARE(filesIn(dir), QStringList{"estrazioni.dat"});
         QVERIFY(QFileInfo(dir.archivePath()).isDir());
+        QVERIFY(app.get<QPushButton>("TForm1", "BitBtn3")->isEnabled());
+    }
+
+    void hostileAnswersInstallNothing_data()
+    {
+        QTest::addColumn<QByteArray>("answer"); // "%NEXT%" stands for a second server's address
+        QTest::addColumn<bool>("nextAnswers");  // whether that server sends the archive or stays silent
+        QTest::addColumn<QString>("message");
+
+        const QByteArray larger = published();
+        const QByteArray redirect = answer("302 Found", "Location: %NEXT%\r\nContent-Length: 0\r\n", {});
+        QByteArray sevens = hundred().bytes();
+        for (int i = 0; i < 300; ++i)
+            sevens += rawRecord(10, {7, 7, 7, 7, 7, 3, 3});
+        QByteArray binaryDates = hundred().bytes();
+        for (int i = 0; i < 10; ++i) {
+            QByteArray record = rawRecord(10, {1, 2, 3, 4, 5, 1, 2});
+            for (int c = 1; c <= 10; ++c)
+                record[c] = char(0x80 + 13 * i + c);
+            binaryDates += record;
+        }
+        const QByteArray noSuchDay = hundred().draw("31/02/2013", {1, 2, 3, 4, 5}, {1, 2}).bytes();
+
+        QTest::newRow("206 Partial Content")
+            << answer("206 Partial Content", lengthOf(larger) + "Content-Range: bytes 0-2625/5200\r\n", larger)
+            << false << Connection;
+        QTest::newRow("body cut before its announced length")
+            << answer("200 OK", "Content-Length: 5200\r\n", larger) << false << Connection;
+        QTest::newRow("compressed body")
+            << answer("200 OK", lengthOf(qCompress(larger).mid(4)) + "Content-Encoding: deflate\r\n",
+                      qCompress(larger).mid(4))
+            << false << Connection;
+        QTest::newRow("redirect to a server that never answers") << redirect << false << Connection;
+        QTest::newRow("redirect to the archive") << redirect << true << Updated;
+        QTest::newRow("300 draws of 7 7 7 7 7 / 3 3") << answer("200 OK", lengthOf(sevens), sevens) << false << NotValid;
+        QTest::newRow("dates of binary text") << answer("200 OK", lengthOf(binaryDates), binaryDates) << false
+                                              << NotValid;
+        QTest::newRow("31/02/2013") << answer("200 OK", lengthOf(noSuchDay), noSuchDay) << false << NotValid;
+    }
+
+    void hostileAnswersInstallNothing()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, nextAnswers);
+        QFETCH(QString, message);
+        WorkDir dir;
+        hundred().writeTo(dir.archivePath());
+        const QByteArray before = readFile(dir.archivePath());
+        HttpTestServer next;
+        if (nextAnswers)
+            next.respond(200, published());
+        else
+            next.stayQuiet();
+        HttpTestServer server;
+        server.respondRaw(answer.replace("%NEXT%", next.url().toLatin1()));
+        UpdateUrl url(server.url());
+        HttpClient::setTimeoutCapForTests(1000);
+        MessageCapture messages;
+        App app;
+        click(app.get<QPushButton>("TForm1", "BitBtn3"));
+        HttpClient::setTimeoutCapForTests(0);
+
+        QCOMPARE(messages.take(), QStringList{message});
+        QCOMPARE(readFile(dir.archivePath()), message == Updated ? published() : before);
+        QCOMPARE(filesIn(dir), QStringList{"estrazioni.dat"});
+        QVERIFY(app.get<QPushButton>("TForm1", "BitBtn3")->isEnabled());
+        QCOMPARE(server.requests.value(0).headers.value("accept-encoding"), QByteArray("identity"));
+    }
+
+    void quittingDuringTheDownloadInstallsNothing()
+    {
+        WorkDir dir;
+        hundred().writeTo(dir.archivePath());
+        const QByteArray before = readFile(dir.archivePath());
+        const QByteArray larger = ArchiveBuilder().simulated(200, 7).bytes();
+        HttpTestServer server;
+        // The head and the first 101 draws, then silence.
+        server.respondRaw(answer("200 OK", lengthOf(larger), larger.left(101 * RawRecord::Size)), false);
+        UpdateUrl url(server.url());
+        HttpClient::setTimeoutCapForTests(20000);
+        MessageCapture messages;
+        App app;
+
+        // The application is asked to quit once those draws are in the download.
+        bool quitAsked = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (QFileInfo(dir.file(QStringLiteral("estrazioni3.dat"))).size() < 101 * RawRecord::Size)
+                return;
+            watch.stop();
+            quitAsked = true;
+            QCoreApplication::quit();
+        });
+        watch.start(10);
+        QTimer::singleShot(0, this, [&] {
+            click(app.get<QPushButton>("TForm1", "BitBtn3"));
+            QCoreApplication::quit();
+        });
+        QCoreApplication::exec();
+        HttpClient::setTimeoutCapForTests(0);
+
+        QVERIFY(quitAsked);
+        QCOMPARE(messages.take(), QStringList{Connection});
+        QCOMPARE(readFile(dir.archivePath()), before);
+        QCOMPARE(filesIn(dir), QStringList{"estrazioni.dat"});
+    }
+
+    void endlessChunkedBodyKeepsMemoryBounded()
+    {
+        // A server in a process of its own sends 64 KiB chunks as fast as it can, for at most a
+        // minute or 1 GiB, until the client goes away.
+        const char* script = R"(
+import socket, time
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+s.listen(1)
+s.settimeout(60)
+print(s.getsockname()[1], flush=True)
+c, _ = s.accept()
+c.settimeout(60)
+head = b""
+while b"\r\n\r\n" not in head:
+    got = c.recv(4096)
+    if not got:
+        raise SystemExit
+    head += got
+c.sendall(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+block = bytes(range(256)) * 256
+piece = b"%x\r\n" % len(block) + block + b"\r\n"
+end = time.monotonic() + 60
+for _ in range(16384):
+    if time.monotonic() > end:
+        break
+    try:
+        c.sendall(piece)
+    except OSError:
+        break
+)";
+        QProcess python;
+        python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script)});
+        QVERIFY(python.waitForReadyRead(10000));
+        const int port = python.readLine().trimmed().toInt();
+        QVERIFY(port > 0);
+
+        WorkDir dir;
+        hundred().writeTo(dir.archivePath());
+        const QByteArray before = readFile(dir.archivePath());
+        UpdateUrl url(QStringLiteral("http://127.0.0.1:%1/estrazioni.dat").arg(port));
+        MessageCapture messages;
+        App app;
+        const qint64 residentBefore = statusField("VmRSS");
+        const int clear = ::open("/proc/self/clear_refs", O_WRONLY); // "5" resets the peak
+        QVERIFY(clear >= 0 && ::write(clear, "5", 1) == 1);
+        ::close(clear);
+        click(app.get<QPushButton>("TForm1", "BitBtn3"));
+        const qint64 peak = statusField("VmHWM");
+        python.waitForFinished(70000);
+
+        QCOMPARE(messages.take(), QStringList{NotValid});
+        QCOMPARE(readFile(dir.archivePath()), before);
+        const qint64 cap = Game::MaxArchiveDraws * RawRecord::Size;
+        qInfo("peak growth %lld", peak - residentBefore);
+        QVERIFY2(peak - residentBefore < cap + 8 * 1024 * 1024,
+                 qPrintable(QStringLiteral("the peak grew by %1 bytes").arg(peak - residentBefore)));
+    }
+
+    void secondCopyChangesNothingWhileAnUpdateRuns()
+    {
+        WorkDir dir;
+        hundred().writeTo(dir.archivePath());
+        HttpTestServer server;
+        server.respond(200, published());
+        UpdateUrl url(server.url());
+        MessageCapture messages;
+        App first;
+        App second;
+        // While the first copy downloads, the second tries to update and to add a draw.
+        server.onRequest = [&] {
+            click(second.get<QPushButton>("TForm1", "BitBtn3"));
+            click(second.get<QPushButton>("TForm1", "SpeedButton7"));
+            click(second.get<QPushButton>("Taggiorna", "BitBtn1"));
+            const QStringList texts{"05", "03", "2014", "1", "2", "3", "4", "5", "6", "7"};
+            const QStringList names{"ed1", "ed2", "ed3", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"};
+            for (int i = 0; i < names.size(); ++i)
+                second.get<QLineEdit>("Taggiorna", names[i])->setText(texts[i]);
+            click(second.get<QPushButton>("Taggiorna", "BitBtn2"));
+        };
+        click(first.get<QPushButton>("TForm1", "BitBtn3"));
+
+        QCOMPARE(messages.take(), (QStringList{Busy, Busy, Updated}));
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(readFile(dir.archivePath()), published());
+        QCOMPARE(filesIn(dir), QStringList{"estrazioni.dat"});
+    }
+
+    void downloadFileIsOnlyEverOneThisCopyCreated()
+    {
+        WorkDir dir;
+        hundred().writeTo(dir.archivePath());
+        const QString victim = dir.file(QStringLiteral("victim"));
+        writeFile(victim, "not the program's");
+        const QString download = dir.file(QStringLiteral("estrazioni3.dat"));
+        QVERIFY(QFile::link(victim, download));
+        MessageCapture messages;
+        {
+            // While another copy holds the lock, its download is left alone at start-up.
+            ArchiveLock other(Game::archiveFile());
+            QVERIFY(other.tryLock());
+            App busy;
+            QVERIFY(QFileInfo(download).isSymLink());
+        }
+        // Without one, what a crash left (or someone planted) goes: the link, not its target.
+        App app;
+        QVERIFY(!QFileInfo(download).isSymLink());
+        QCOMPARE(readFile(victim), QByteArray("not the program's"));
+
+        // Planted while the program runs, it is neither written through nor installed.
+        HttpTestServer server;
+        UpdateUrl url(server.url());
+        for (const QByteArray& body : {QByteArray(4000, '<'), published()}) {
+            QVERIFY(QFile::link(victim, download));
+            server.respond(200, body);
+            click(app.get<QPushButton>("TForm1", "BitBtn3"));
+            QCOMPARE(readFile(victim), QByteArray("not the program's"));
+            QVERIFY(!QFileInfo(dir.archivePath()).isSymLink());
+            QCOMPARE(filesIn(dir), (QStringList{"estrazioni.dat", "victim"}));
+        }
+        QCOMPARE(messages.take(), (QStringList{NotValid, Updated}));
+        QCOMPARE(readFile(dir.archivePath()), published());
+    }
+
+    void archiveLinkAndPermissionsSurviveTheUpdate_data()
+    {
+        QTest::addColumn<QString>("target"); // where the archive really lies; empty: it is no link
+        QTest::newRow("private file") << QString();
+        QTest::newRow("link beside it") << QStringLiteral("real.dat");
+        QTest::newRow("link into a subfolder") << QStringLiteral("data/real.dat");
+        QTest::newRow("link onto another file system") << QStringLiteral("/dev/shm");
+    }
+
+    void archiveLinkAndPermissionsSurviveTheUpdate()
+    {
+        QFETCH(QString, target);
+        WorkDir dir;
+        QTemporaryDir elsewhere(QStringLiteral("/dev/shm/sortivo-XXXXXX"));
+        if (target == QStringLiteral("/dev/shm")) {
+            if (!elsewhere.isValid())
+                QSKIP("no /dev/shm here");
+            target = elsewhere.filePath(QStringLiteral("real.dat"));
+        } else if (!target.isEmpty()) {
+            target = dir.file(target);
+            QDir().mkpath(QFileInfo(target).path());
+        }
+        const QString real = target.isEmpty() ? dir.archivePath() : target;
+        hundred().writeTo(real);
+        QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+        if (!target.isEmpty())
+            QVERIFY(QFile::link(real, dir.archivePath()));
+        HttpTestServer server;
+        server.respond(200, published());
+        UpdateUrl url(server.url());
+        MessageCapture messages;
+        App app;
+        click(app.get<QPushButton>("TForm1", "BitBtn3"));
+
+        QCOMPARE(messages.take(), QStringList{Updated});
+        QCOMPARE(readFile(real), published());
+        QCOMPARE(modeOf(real), 0600);
+        QCOMPARE(QFileInfo(dir.archivePath()).isSymLink(), !target.isEmpty());
+        // Nothing left beside either: no download, no half-made copy.
+        for (const QString& folder : {dir.path(), QFileInfo(real).path()})
+            for (const QString& name : QDir(folder).entryList(QDir::Files))
+                QVERIFY2(name == QStringLiteral("estrazioni.dat") || name == QStringLiteral("real.dat"), qPrintable(name));
+    }
+
+    void downloadThatCannotBeStoredSaysWhatFailed_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("full disk") << QStringLiteral("full disk")
+                                   << QStringLiteral("Cannot write estrazioni3.dat: File too large: the archive was not changed");
+        QTest::newRow("read-only folder")
+            << QStringLiteral("read-only folder")
+            << QStringLiteral("Cannot create estrazioni.dat.lock: the archive's folder cannot be written. Nothing was changed.");
+        QTest::newRow("a folder in the download's place")
+            << QStringLiteral("folder")
+            << QStringLiteral("Cannot create estrazioni3.dat: File exists: the archive was not changed");
+    }
+
+    void downloadThatCannotBeStoredSaysWhatFailed()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, message);
+        WorkDir dir;
+        hundred().writeTo(dir.archivePath());
+        // Writable by anyone: only the folder refuses.
+        QFile::setPermissions(dir.archivePath(), QFileDevice::Permissions(0x6666));
+        const QByteArray before = readFile(dir.archivePath());
+        HttpTestServer server;
+        server.respond(200, published());
+        UpdateUrl url(server.url());
+        MessageCapture messages;
+        App app;
+        std::optional<OrdinaryUser> user;
+        std::optional<FileSizeLimit> limit;
+        if (obstacle == QStringLiteral("full disk"))
+            limit.emplace(1000);
+        else if (obstacle == QStringLiteral("read-only folder"))
+            user.emplace(dir.path(), false);
+        else
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("estrazioni3.dat")));
+        click(app.get<QPushButton>("TForm1", "BitBtn3"));
+        limit.reset();
+        user.reset();
+
+        QCOMPARE(messages.take(), QStringList{message});
+        QCOMPARE(readFile(dir.archivePath()), before);
+        QCOMPARE(server.requests.size(), obstacle == QStringLiteral("full disk") ? 1 : 0);
         QVERIFY(app.get<QPushButton>("TForm1", "BitBtn3")->isEnabled());
     }
 

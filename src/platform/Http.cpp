@@ -67,10 +67,19 @@ HttpClient::Outcome HttpClient::get(const QUrl& url, QIODevice& into)
         while (outcome == Outcome::Done && reply->isOpen() && reply->bytesAvailable() > 0) {
             const QByteArray chunk = reply->read(ReadAhead);
             received += chunk.size();
-            if (m_maxBody >= 0 && received > m_maxBody)
+            if (m_maxBody >= 0 && received > m_maxBody) {
                 fail(Outcome::TooLarge, QStringLiteral("body larger than %1 bytes").arg(m_maxBody));
-            else if (into.write(chunk) != chunk.size())
-                fail(Outcome::WriteFailed, into.errorString());
+                return;
+            }
+            // A short write is tried again, so that a failing device reports its reason.
+            for (qint64 done = 0; done < chunk.size();) {
+                const qint64 put = into.write(chunk.constData() + done, chunk.size() - done);
+                if (put <= 0) {
+                    fail(Outcome::WriteFailed, into.errorString());
+                    return;
+                }
+                done += put;
+            }
         }
     };
     auto checkEncoding = [&] {

@@ -51,6 +51,12 @@ void HttpTestServer::serve(QTcpSocket* socket)
         onRequest();
     if (m_quiet)
         return;
+    if (!m_raw.isEmpty()) {
+        socket->write(m_raw);
+        if (m_rawClose)
+            socket->disconnectFromHost();
+        return;
+    }
     QByteArray answer = "HTTP/1.1 " + QByteArray::number(m_status) + (m_status < 300 ? " OK" : " Error") + "\r\n";
     answer += "Content-Type: " + m_contentType + "\r\n";
     answer += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";

@@ -27,6 +27,13 @@ public:
     void respond(int status, const QByteArray& body, const QByteArray& contentType = "application/octet-stream");
     // Accepts connections and reads requests but never answers.
     void stayQuiet() { m_quiet = true; }
+    // Answers with exactly these bytes (status line, headers and body as given), then closes
+    // the connection, or leaves it open and silent when `close` is false.
+    void respondRaw(const QByteArray& answer, bool close = true)
+    {
+        m_raw = answer;
+        m_rawClose = close;
+    }
 
     QList<Request> requests;
     // Called when a request has arrived, before the answer is sent.
@@ -43,6 +50,8 @@ private:
     QByteArray m_body;
     QByteArray m_contentType;
     bool m_quiet = false;
+    QByteArray m_raw;
+    bool m_rawClose = true;
     QHash<QTcpSocket*, QByteArray> m_received;
 };
 
