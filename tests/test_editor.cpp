@@ -1,4 +1,6 @@
 // The manual editor, driven through its window and the main window.
+#include "support/HttpTestServer.h"
+#include "support/Restrictions.h"
 #include "support/TestSupport.h"
 
 #include "main/Unit1.h"
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <cstdio>
 
 using namespace testing;
 
@@ -389,6 +392,96 @@ private slots:
         QVERIFY(editor.window()->isVisible());
         QVERIFY(editor.button("SpeedButton4")->isEnabled());
         messages.take();
+    }
+
+    void drawsReachTheArchiveAnotherCopyPutInPlace()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(100, 5).writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        Editor editor(app);
+        // Another copy's update renames a new archive over the one this copy has open.
+        auto replaceArchive = [&](const QByteArray& bytes) {
+            writeFile(dir.file(QStringLiteral("new.dat")), bytes);
+            QCOMPARE(std::rename("new.dat", "estrazioni.dat"), 0);
+        };
+        const QByteArray published = ArchiveBuilder().simulated(101, 5).bytes();
+        replaceArchive(published);
+
+        click(editor.button("BitBtn1"));
+        editor.type({"05", "10", "2014", "7", "12", "33", "45", "50", "3", "8"});
+        click(editor.button("BitBtn2"));
+        QCOMPARE(messages.take(), QStringList{"Updated !"});
+        QByteArray after = readFile(dir.archivePath());
+        QCOMPARE(after.size(), 102 * RawRecord::Size);
+        QCOMPARE(after.left(published.size()), published);
+        QCOMPARE(recordAt(after, 101), QStringLiteral("102 05/10/2014 7 12 33 45 50 3 8"));
+
+        // A modification as well: the shown draw 102 is replaced in the archive as it is now.
+        replaceArchive(after);
+        click(editor.button("SpeedButton1"));
+        editor.type({"12", "10", "2014", "1", "2", "3", "4", "5", "6", "7"});
+        click(editor.button("SpeedButton4"));
+        QCOMPARE(messages.take().value(1), QStringLiteral("Archivio aggiornato !"));
+        after = readFile(dir.archivePath());
+        QCOMPARE(after.size(), 102 * RawRecord::Size);
+        QCOMPARE(recordAt(after, 101), QStringLiteral("102 12/10/2014 1 2 3 4 5 6 7"));
+    }
+
+    void failedAppendLeavesTheArchiveAsItWas()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(100, 5).writeTo(dir.archivePath());
+        const QByteArray before = readFile(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        Editor editor(app);
+        click(editor.button("BitBtn1"));
+        editor.type({"05", "10", "2014", "7", "12", "33", "45", "50", "3", "8"});
+        {
+            // Room for 10 of the record's 26 bytes, as on a disk that fills up meanwhile.
+            FileSizeLimit full(before.size() + 10);
+            click(editor.button("BitBtn2"));
+        }
+        QCOMPARE(messages.take(), QStringList{"Disk write error in estrazioni.dat: File too large"});
+        QCOMPARE(readFile(dir.archivePath()), before);
+        QCOMPARE(editor.mode(), Adding.left(4) + QStringLiteral("00 fields on"));
+    }
+
+    void readOnlyArchiveIsShownButNeverChanged()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(100, 5).writeTo(dir.archivePath());
+        QVERIFY(QFile::setPermissions(dir.archivePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = readFile(dir.archivePath());
+        HttpTestServer server;
+        server.respond(200, ArchiveBuilder().simulated(101, 5).bytes());
+        UpdateUrl url(server.url());
+        OrdinaryUser user(dir.path());
+        MessageCapture messages;
+        App app;
+        QCOMPARE(shown(app), recordAt(before, 99));
+        click(app.get<QPushButton>("TForm1", "SpeedButton5")); // a statistic reads it as usual
+        QVERIFY(app.window("Tritardi")->isVisible());
+        QCOMPARE(messages.take(), QStringList());
+
+        const QString refused = QStringLiteral("estrazioni.dat is read-only: it can be viewed but not changed.");
+        Editor editor(app);
+        click(editor.button("BitBtn1"));
+        editor.type({"05", "10", "2014", "7", "12", "33", "45", "50", "3", "8"});
+        click(editor.button("BitBtn2"));
+        QCOMPARE(messages.take(), QStringList{refused});
+        click(editor.button("SpeedButton2"));
+        click(editor.button("SpeedButton1"));
+        editor.type({"05", "10", "2014", "7", "12", "33", "45", "50", "3", "8"});
+        messages.take();
+        click(editor.button("SpeedButton4"));
+        QCOMPARE(messages.take(), QStringList{refused});
+        click(app.get<QPushButton>("TForm1", "BitBtn3"));
+        QCOMPARE(messages.take(), QStringList{refused});
+        QCOMPARE(server.requests.size(), 0);
+        QCOMPARE(readFile(dir.archivePath()), before);
     }
 
     void storingNeedsAnArchiveWithRoom_data()

@@ -394,8 +394,8 @@ private slots:
         const QByteArray before = readFile(dir.archivePath());
         const QByteArray larger = ArchiveBuilder().simulated(200, 7).bytes();
         HttpTestServer server;
-        // The head and the first 101 draws, then silence.
-        server.respondRaw(answer("200 OK", lengthOf(larger), larger.left(101 * RawRecord::Size)), false);
+        // The first 101 draws of a body that only the closed connection would end, then silence.
+        server.respondRaw(answer("200 OK", {}, larger.left(101 * RawRecord::Size)), false);
         UpdateUrl url(server.url());
         HttpClient::setTimeoutCapForTests(20000);
         MessageCapture messages;
@@ -479,7 +479,6 @@ for _ in range(16384):
         QCOMPARE(messages.take(), QStringList{NotValid});
         QCOMPARE(readFile(dir.archivePath()), before);
         const qint64 cap = Game::MaxArchiveDraws * RawRecord::Size;
-        qInfo("peak growth %lld", peak - residentBefore);
         QVERIFY2(peak - residentBefore < cap + 8 * 1024 * 1024,
                  qPrintable(QStringLiteral("the peak grew by %1 bytes").arg(peak - residentBefore)));
     }
