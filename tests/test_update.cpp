@@ -342,19 +342,20 @@ private slots:
         const QByteArray noSuchDay = hundred().draw("31/02/2013", {1, 2, 3, 4, 5}, {1, 2}).bytes();
 
         QTest::newRow("206 Partial Content")
-            << answer("206 Partial Content", lengthOf(larger) + "Content-Range: bytes 0-2625/5200\r\n", larger)
-            << false << Connection;
+            << answer("206 Partial Content", lengthOf(larger) + "Content-Range: bytes 0-2625/5200\r\n", larger) << false
+            << Connection;
         QTest::newRow("body cut before its announced length")
             << answer("200 OK", "Content-Length: 5200\r\n", larger) << false << Connection;
-        QTest::newRow("compressed body")
-            << answer("200 OK", lengthOf(qCompress(larger).mid(4)) + "Content-Encoding: deflate\r\n",
-                      qCompress(larger).mid(4))
-            << false << Connection;
+        QTest::newRow("compressed body") << answer("200 OK",
+                                                   lengthOf(qCompress(larger).mid(4)) + "Content-Encoding: deflate\r\n",
+                                                   qCompress(larger).mid(4))
+                                         << false << Connection;
         QTest::newRow("redirect to a server that never answers") << redirect << false << Connection;
         QTest::newRow("redirect to the archive") << redirect << true << Updated;
-        QTest::newRow("300 draws of 7 7 7 7 7 / 3 3") << answer("200 OK", lengthOf(sevens), sevens) << false << NotValid;
-        QTest::newRow("dates of binary text") << answer("200 OK", lengthOf(binaryDates), binaryDates) << false
-                                              << NotValid;
+        QTest::newRow("300 draws of 7 7 7 7 7 / 3 3")
+            << answer("200 OK", lengthOf(sevens), sevens) << false << NotValid;
+        QTest::newRow("dates of binary text")
+            << answer("200 OK", lengthOf(binaryDates), binaryDates) << false << NotValid;
         QTest::newRow("31/02/2013") << answer("200 OK", lengthOf(noSuchDay), noSuchDay) << false << NotValid;
     }
 
@@ -589,7 +590,8 @@ for _ in range(16384):
         // Nothing left beside either: no download, no half-made copy.
         for (const QString& folder : {dir.path(), QFileInfo(real).path()})
             for (const QString& name : QDir(folder).entryList(QDir::Files))
-                QVERIFY2(name == QStringLiteral("estrazioni.dat") || name == QStringLiteral("real.dat"), qPrintable(name));
+                QVERIFY2(name == QStringLiteral("estrazioni.dat") || name == QStringLiteral("real.dat"),
+                         qPrintable(name));
     }
 
     void downloadThatCannotBeStoredSaysWhatFailed_data()
@@ -597,10 +599,12 @@ for _ in range(16384):
         QTest::addColumn<QString>("obstacle");
         QTest::addColumn<QString>("message");
         QTest::newRow("full disk") << QStringLiteral("full disk")
-                                   << QStringLiteral("Cannot write estrazioni3.dat: File too large: the archive was not changed");
+                                   << QStringLiteral(
+                                          "Cannot write estrazioni3.dat: File too large: the archive was not changed");
         QTest::newRow("read-only folder")
             << QStringLiteral("read-only folder")
-            << QStringLiteral("Cannot create estrazioni.dat.lock: the archive's folder cannot be written. Nothing was changed.");
+            << QStringLiteral(
+                   "Cannot create estrazioni.dat.lock: the archive's folder cannot be written. Nothing was changed.");
         QTest::newRow("a folder in the download's place")
             << QStringLiteral("folder")
             << QStringLiteral("Cannot create estrazioni3.dat: File exists: the archive was not changed");

@@ -117,8 +117,8 @@ bool createExclusive(const QString& path, QFile& file, QString& why)
 {
     // O_EXCL: only a file this call creates; with O_CREAT it never follows a link in the last
     // component, and O_NOFOLLOW says so once more.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         why = QStringLiteral("Cannot create %1: %2").arg(path, systemText());
         return false;
