@@ -58,7 +58,6 @@ bool archiveIsReadOnly()
 
 const QString NotValid = QStringLiteral("The downloaded archive is not valid: the archive was not changed");
 const QString NotInstalled = QStringLiteral("The update could not be installed: the archive was not changed");
-const QString ReadOnly = QStringLiteral("estrazioni.dat is read-only: it can be viewed but not changed.");
 }
 
 void TForm1::controlladimensionelocale()
@@ -95,7 +94,7 @@ void TForm1::BitBtn3Click()
 
     QString why;
     if (archiveIsReadOnly() || (DrawFile.isOpen() && DrawFile.isReadOnly()))
-        why = ReadOnly;
+        why = QStringLiteral("%1 is read-only: it can be viewed but not changed.").arg(Game::archiveFile());
     else if (lock.tryLock(why)) {
         // With the lock held no other copy is downloading: whatever has the download's name
         // is left over (a crash) or planted. Its name is removed, never what a link leads to.
