@@ -529,9 +529,19 @@ for _ in range(16384):
             App busy;
             QVERIFY(QFileInfo(download).isSymLink());
         }
-        // Without one, what a crash left (or someone planted) goes: the link, not its target.
+        // A copy killed during its update leaves its lock and its download behind. Its lock is
+        // stale, and what it left (or someone planted) goes: the link, not its target.
+        QProcess killed;
+        killed.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(killed.waitForStarted());
+        const qint64 deadPid = killed.processId();
+        killed.kill();
+        killed.waitForFinished();
+        writeFile(ArchiveLock::lockFileName(dir.archivePath()),
+                  QByteArray::number(deadPid) + "\nsortivo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         App app;
         QVERIFY(!QFileInfo(download).isSymLink());
+        QVERIFY(!QFile::exists(ArchiveLock::lockFileName(dir.archivePath())));
         QCOMPARE(readFile(victim), QByteArray("not the program's"));
 
         // Planted while the program runs, it is neither written through nor installed.
