@@ -375,11 +375,12 @@ private slots:
         HttpTestServer server;
         server.respondRaw(answer.replace("%NEXT%", next.url().toLatin1()));
         UpdateUrl url(server.url());
-        HttpClient::setTimeoutCapForTests(1000);
         MessageCapture messages;
         App app;
-        click(app.get<QPushButton>("TForm1", "BitBtn3"));
-        HttpClient::setTimeoutCapForTests(0);
+        {
+            HttpClient::ScopedTimeoutCap cap(1000);
+            click(app.get<QPushButton>("TForm1", "BitBtn3"));
+        }
 
         QCOMPARE(messages.take(), QStringList{message});
         QCOMPARE(readFile(dir.archivePath()), message == Updated ? published() : before);
@@ -398,7 +399,7 @@ private slots:
         // The first 101 draws of a body that only the closed connection would end, then silence.
         server.respondRaw(answer("200 OK", {}, larger.left(101 * RawRecord::Size)), false);
         UpdateUrl url(server.url());
-        HttpClient::setTimeoutCapForTests(20000);
+        std::optional<HttpClient::ScopedTimeoutCap> cap(std::in_place, 20000);
         MessageCapture messages;
         App app;
 
@@ -418,7 +419,7 @@ private slots:
             QCoreApplication::quit();
         });
         QCoreApplication::exec();
-        HttpClient::setTimeoutCapForTests(0);
+        cap.reset();
 
         QVERIFY(quitAsked);
         QCOMPARE(messages.take(), QStringList{Connection});
