@@ -2,10 +2,10 @@
 #include "archive/RecordFile.h"
 #include "base/Errors.h"
 #include "stats/AnalyticDelays.h"
-#include "stats/Delays.h"
-#include "stats/GroupSearch.h"
 #include "stats/ConsecutiveGroups.h"
+#include "stats/Delays.h"
 #include "stats/Distances.h"
+#include "stats/GroupSearch.h"
 #include "stats/Wizard.h"
 
 #include <QDir>

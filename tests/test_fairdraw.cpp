@@ -2,13 +2,13 @@
 // possible draw, and against many simulated fair archives: a simulated mean must lie within five
 // standard errors of the formula. The walk-forward test against the wizard run from scratch.
 #include "archive/SimulatedDraws.h"
+#include "stats/ConsecutiveGroups.h"
 #include "stats/Delays.h"
+#include "stats/Distances.h"
 #include "stats/FairDraw.h"
 #include "stats/FairnessFigures.h"
-#include "stats/ConsecutiveGroups.h"
-#include "stats/Distances.h"
-#include "stats/Wizard.h"
 #include "stats/WalkForward.h"
+#include "stats/Wizard.h"
 #include "support/TestSupport.h"
 
 #include <QTest>

@@ -88,8 +88,8 @@ private slots:
         QVERIFY(first > 0);
         QVERIFY2(last - first <= 5 * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(last - first)));
         if (firstHeap >= 0) {
-            qInfo("heap in use: %.1f MB after the first round, %.1f MB after the hundredth", double(firstHeap) / 1048576.0,
-                  double(lastHeap) / 1048576.0);
+            qInfo("heap in use: %.1f MB after the first round, %.1f MB after the hundredth",
+                  double(firstHeap) / 1048576.0, double(lastHeap) / 1048576.0);
             QVERIFY2(lastHeap - firstHeap <= 5 * 1024 * 1024,
                      qPrintable(QStringLiteral("heap grew by %1 bytes").arg(lastHeap - firstHeap)));
         }

@@ -62,8 +62,10 @@ QList<Problem> check(const TypedDraw& draw)
     QList<Problem> problems;
     if (!isRealDate(draw))
         problems << Problem::Date;
-    checkGroup(draw, Game::FirstMainPosition, Game::LastMainPosition, MainMax, Problem::MainRange, Problem::MainRepeated, problems);
-    checkGroup(draw, Game::FirstEuroPosition, Game::LastEuroPosition, EuroMax, Problem::EuroRange, Problem::EuroRepeated, problems);
+    checkGroup(draw, Game::FirstMainPosition, Game::LastMainPosition, MainMax, Problem::MainRange,
+               Problem::MainRepeated, problems);
+    checkGroup(draw, Game::FirstEuroPosition, Game::LastEuroPosition, EuroMax, Problem::EuroRange,
+               Problem::EuroRepeated, problems);
     return problems;
 }
 

@@ -3,10 +3,10 @@
 // archive's name means at that moment, and either stores the whole draw or leaves the file as
 // it was.
 #include "archive/ArchiveLock.h"
-#include "base/Game.h"
-#include "main/Unit1.h"
 #include "base/Convert.h"
 #include "base/Errors.h"
+#include "base/Game.h"
+#include "main/Unit1.h"
 #include "windows/Unit4.h"
 
 #include <QLineEdit>

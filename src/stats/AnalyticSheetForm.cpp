@@ -1,7 +1,7 @@
 // The analytic sheet's calculations as operations of the main window: single numbers and duets
 // by delay over the whole archive, left in the named result arrays.
-#include "main/Unit1.h"
 #include "base/Errors.h"
+#include "main/Unit1.h"
 #include "stats/AnalyticDelays.h"
 
 static_assert(StatsResults::DelayTableSize > Game::MaxArchiveDraws,

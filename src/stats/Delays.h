@@ -19,8 +19,10 @@ struct NumberRange {
     int firstPosition; // record positions 1..7
     int lastPosition;
 };
-inline constexpr NumberRange MainNumbers{Game::MainLow, Game::MainHigh, Game::FirstMainPosition, Game::LastMainPosition};
-inline constexpr NumberRange Euronumbers{Game::EuroLow, Game::EuroHigh, Game::FirstEuroPosition, Game::LastEuroPosition};
+inline constexpr NumberRange MainNumbers{Game::MainLow, Game::MainHigh, Game::FirstMainPosition,
+                                         Game::LastMainPosition};
+inline constexpr NumberRange Euronumbers{Game::EuroLow, Game::EuroHigh, Game::FirstEuroPosition,
+                                         Game::LastEuroPosition};
 
 // A per-number table indexed 0..90 by the number.
 using Table = std::array<qint16, 91>;

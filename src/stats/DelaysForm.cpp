@@ -1,8 +1,8 @@
 // The delay and frequency operations of the main window: they read the period from the chart
 // window that asked, count over the archive and append the bars to that window's chart.
+#include "base/Convert.h"
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
-#include "base/Convert.h"
 #include "stats/Delays.h"
 #include "windows/Unit14.h"
 #include "windows/Unit2.h"

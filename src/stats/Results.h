@@ -44,7 +44,7 @@ struct StatsResults {
 
     // --- Consecutive groups ---
     std::array<qint16, Game::MainHigh + 1> ConsecutiveDelay{}; // 1..50: delay of duet of the group starting at g
-    qint16 ConsecutiveSpan = 0;                // group size - 1 of the last run (1..8)
+    qint16 ConsecutiveSpan = 0;                                // group size - 1 of the last run (1..8)
 
     // --- Cyclometric distances ---
     std::array<qint16, 46> DistanceDelay{};     // 1..45; the calculation fills 1..25

@@ -1,7 +1,7 @@
 // The best-numbers wizard's calculation as an operation of the main window: the delays and
 // frequencies of the draws up to the calculation draw, weighed by the chosen balance.
-#include "main/Unit1.h"
 #include "base/Convert.h"
+#include "main/Unit1.h"
 #include "stats/Wizard.h"
 #include "windows/Unit9.h"
 

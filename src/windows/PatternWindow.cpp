@@ -1,7 +1,7 @@
 #include "windows/PatternWindow.h"
-#include "platform/BarChart.h"
 #include "base/Convert.h"
 #include "base/Game.h"
+#include "platform/BarChart.h"
 #include "platform/Widgets.h"
 
 #include <QAbstractBarSeries>

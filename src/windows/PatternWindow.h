@@ -38,4 +38,3 @@ QPushButton* newHandButton(QWidget* parent, const QString& name, const QString& 
 
 // Horizontal bars with a left-to-right gradient in the series' colour, `width` of their slot.
 void styleHorizontalBars(BarChart& chart, double width);
-

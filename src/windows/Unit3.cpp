@@ -1,9 +1,9 @@
 #include "windows/Unit3.h"
 #include "main/Unit1.h"
 
+#include "base/Convert.h"
 #include "platform/BusyAnimation.h"
 #include "platform/ClickPanel.h"
-#include "base/Convert.h"
 #include "platform/Guard.h"
 #include "platform/Printing.h"
 #include "platform/ReportBox.h"

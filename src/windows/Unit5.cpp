@@ -1,6 +1,6 @@
 #include "windows/Unit5.h"
-#include "main/Unit1.h"
 #include "base/Errors.h"
+#include "main/Unit1.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"

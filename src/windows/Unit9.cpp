@@ -1,7 +1,7 @@
 #include "windows/Unit9.h"
+#include "base/Convert.h"
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
-#include "base/Convert.h"
 #include "platform/Widgets.h"
 #include "windows/DelayChartWindow.h"
 #include "windows/PatternWindow.h"
