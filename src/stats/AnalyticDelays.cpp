@@ -14,7 +14,7 @@ Singles singles(std::span<const RawRecord> draws)
     // A number's absence counter, right after the increment of draw i, is i minus the index of
     // the draw that last reset it. Its peaks fall on the draws that bring the number back and on
     // the last draw, so the longest absence is found from the gaps between appearances.
-    std::array<qint32, 51> previous;
+    std::array<qint32, Game::MainHigh + 1> previous;
     previous.fill(Never);
     for (qint32 i = 0; i < count; ++i) {
         const RawRecord& draw = draws[size_t(i)];
@@ -45,7 +45,7 @@ Duets duets(std::span<const RawRecord> draws)
     const qint32 count = qint32(draws.size());
     // From the newest draw backwards: the first draw that holds a duet is its last one. The scan
     // stops once every duet has been found, usually long before the oldest draw.
-    std::array<std::uint64_t, 51> found{}; // bit j of entry i: duet i-j found
+    std::array<std::uint64_t, Game::MainHigh + 1> found{}; // bit j of entry i: duet i-j found
     int missing = Game::MainHigh * (Game::MainHigh - 1) / 2;
     for (qint32 k = count - 1; k >= 0 && missing > 0; --k) {
         std::uint64_t numbers = 0;

@@ -15,7 +15,7 @@ inline constexpr int Never = -1; // a draw index for "never came out"
 struct Singles {
     // Entry n (1..50): draws after the last one whose main numbers include n; 0 when n is in the
     // last draw, the number of draws when it never came out.
-    std::array<qint32, 51> delay{};
+    std::array<qint32, Game::MainHigh + 1> delay{};
     // Entry n (0..90): index of the last draw whose main numbers include n, or Never. Stored
     // numbers outside 0..90 are skipped.
     std::array<qint32, 91> lastDraw{};
@@ -29,9 +29,9 @@ Singles singles(std::span<const RawRecord> draws);
 struct Duets {
     // [i][j] for 1 <= i < j <= 50: draws after the last one whose main numbers include both i and
     // j; the number of draws when they never came out together. Every other entry is 0.
-    std::array<std::array<qint32, 51>, 51> delay{};
+    std::array<std::array<qint32, Game::MainHigh + 1>, 51> delay{};
     // [i][j] for 1 <= i < j <= 50: index of that last draw, or Never.
-    std::array<std::array<qint32, 51>, 51> lastDraw{};
+    std::array<std::array<qint32, Game::MainHigh + 1>, 51> lastDraw{};
     // The largest of the duet delays (0 with no draws).
     qint32 maxDelay = 0;
 };

@@ -18,7 +18,7 @@ WizardRows wizardRows(const std::array<qint16, 91>& delay, const std::array<qint
     // compare equal and ties fall to the smaller number.
     const qint64 delayScale = maxDelay > 0 ? maxDelay : 1;
     const qint64 frequencyScale = maxFrequency > 0 ? maxFrequency : 1;
-    std::array<qint64, 51> score{};
+    std::array<qint64, Game::MainHigh + 1> score{};
     for (int n = 1; n <= Game::MainHigh; ++n) {
         const qint64 delayTerm =
             maxDelay > 0 ? qint64(BalancePositions - 1 - balance) * delay[size_t(n)] * frequencyScale : 0;

@@ -363,18 +363,18 @@ void Tstat1::SpeedButton1Click() { selectEvery(1, 1, 10); }
 void Tstat1::SpeedButton2Click() { selectEvery(11, 1, 20); }
 void Tstat1::SpeedButton3Click() { selectEvery(21, 1, 30); }
 void Tstat1::SpeedButton4Click() { selectEvery(31, 1, 40); }
-void Tstat1::SpeedButton5Click() { selectEvery(41, 1, 50); }
-void Tstat1::SpeedButton10Click() { selectEvery(1, 10, 50); }
-void Tstat1::SpeedButton11Click() { selectEvery(2, 10, 50); }
-void Tstat1::SpeedButton12Click() { selectEvery(3, 10, 50); }
-void Tstat1::SpeedButton13Click() { selectEvery(4, 10, 50); }
-void Tstat1::SpeedButton14Click() { selectEvery(5, 10, 50); }
-void Tstat1::SpeedButton15Click() { selectEvery(6, 10, 50); }
-void Tstat1::SpeedButton16Click() { selectEvery(7, 10, 50); }
-void Tstat1::SpeedButton17Click() { selectEvery(8, 10, 50); }
-void Tstat1::SpeedButton18Click() { selectEvery(9, 10, 50); }
-void Tstat1::SpeedButton19Click() { selectEvery(10, 10, 50); }
-void Tstat1::SpeedButton25Click() { selectEvery(2, 2, 50); }
+void Tstat1::SpeedButton5Click() { selectEvery(41, 1, Game::MainHigh); }
+void Tstat1::SpeedButton10Click() { selectEvery(1, 10, Game::MainHigh); }
+void Tstat1::SpeedButton11Click() { selectEvery(2, 10, Game::MainHigh); }
+void Tstat1::SpeedButton12Click() { selectEvery(3, 10, Game::MainHigh); }
+void Tstat1::SpeedButton13Click() { selectEvery(4, 10, Game::MainHigh); }
+void Tstat1::SpeedButton14Click() { selectEvery(5, 10, Game::MainHigh); }
+void Tstat1::SpeedButton15Click() { selectEvery(6, 10, Game::MainHigh); }
+void Tstat1::SpeedButton16Click() { selectEvery(7, 10, Game::MainHigh); }
+void Tstat1::SpeedButton17Click() { selectEvery(8, 10, Game::MainHigh); }
+void Tstat1::SpeedButton18Click() { selectEvery(9, 10, Game::MainHigh); }
+void Tstat1::SpeedButton19Click() { selectEvery(10, 10, Game::MainHigh); }
+void Tstat1::SpeedButton25Click() { selectEvery(2, 2, Game::MainHigh); }
 void Tstat1::SpeedButton26Click() { selectEvery(1, 2, 49); }
 
 void Tstat1::SpeedButton20Click()
