@@ -15,10 +15,19 @@ void ArchiveState::bindArchive()
     DrawFile.bind(ArchiveName);
 }
 
+void ArchiveState::openArchive()
+{
+    DrawFile.open();
+    if (DrawFile.recordCount() > Game::MaxArchiveDraws) {
+        DrawFile.close();
+        throw InOutError(tooManyDrawsMessage());
+    }
+}
+
 void ArchiveState::reopenArchive()
 {
     bindArchive();
-    DrawFile.open();
+    openArchive();
 }
 
 std::vector<RawRecord> ArchiveState::readPeriod(qint32 first, qint32 last)
@@ -36,7 +45,7 @@ std::vector<RawRecord> ArchiveState::readPeriodAgain(qint64 first, qint64 last)
     bindArchive();
     if (!DrawFile.exists())
         return {};
-    DrawFile.open();
+    openArchive();
     if (first < 1 || last < first || last > DrawFile.recordCount())
         return {};
     return readPeriod(qint32(first), qint32(last));
@@ -56,7 +65,7 @@ std::vector<RawRecord> ArchiveState::readTypedPeriod(const QString& firstText, c
     bindArchive();
     const int first = strToInt(firstText);
     const int last = strToInt(lastText);
-    DrawFile.open();
+    openArchive();
     // Counters are 16-bit: a period reaches at most the last draw an archive may hold.
     const qint64 records = std::min(DrawFile.recordCount(), Game::MaxArchiveDraws);
     if (first < 1 || last < first || last > records)

@@ -18,6 +18,9 @@ struct ArchiveState {
 
     // Binds DrawFile to the archive's name again.
     void bindArchive();
+    // Opens the bound DrawFile. An archive of more draws than the program can count is closed
+    // again and refused with tooManyDrawsMessage(): every path that opens it reads none of it.
+    void openArchive();
     // Binds and opens DrawFile again, as every calculation does before it reads.
     void reopenArchive();
     // Reads the draws first..last (1-based, inclusive) in one call. Afterwards the position

@@ -16,7 +16,6 @@
 SortivoWindows::SortivoWindows()
 {
     QApplication::setApplicationName(QStringLiteral("Sortivo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Sortivo"));
     m_form1 = std::make_unique<TForm1>();
     TForm1& f = *m_form1;
     f.ritardi = new Tritardi(f);

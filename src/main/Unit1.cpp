@@ -340,13 +340,8 @@ void TForm1::carica()
     bindArchive();
     if (!DrawFile.exists())
         return;
-    DrawFile.open();
+    openArchive();
     const qint64 count = DrawFile.recordCount();
-    if (count > Game::MaxArchiveDraws) {
-        DrawFile.close();
-        showMessage(tooManyDrawsMessage());
-        return;
-    }
     LastRecNo = qint32(count - 1);
     if (count == 0)
         return;

@@ -1,6 +1,7 @@
 #include "platform/TextGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 TextGrid::TextGrid(QWidget* parent, const QString& name, int columns, int rows, int columnWidth, int rowHeight)
@@ -75,6 +76,15 @@ void TextGrid::mouseReleaseEvent(QMouseEvent* event)
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid())
         emit cellReleased(index.column(), index.row() + 1);
+}
+
+void TextGrid::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        emit cellReleased(currentColumn(), currentRow() + 1);
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 bool TextGrid::eventFilter(QObject* watched, QEvent* event)

@@ -34,10 +34,11 @@ public:
 
 signals:
     // A mouse button was released over the cell (column, row); header row included. Releases
-    // outside every cell give nothing.
+    // outside every cell give nothing. Return on the current cell reports that cell the same way.
     void cellReleased(int column, int row);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cmath>
 
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text)
 {
@@ -39,7 +40,8 @@ QPushButton* newButton(QWidget* parent, const QString& name, const QString& capt
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setAutoDefault(false);
+    // Return presses the button that has the focus, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -90,23 +92,70 @@ QFont pixelFont(const QFont& base, int pixels, bool bold)
     return f;
 }
 
-void setBackground(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
+namespace {
+const char* const OwnTextColor = "sortivoOwnTextColor";
 
-QColor background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
-
-void setTextColor(QWidget* widget, const QColor& color)
+void paintText(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::ButtonText, color);
     palette.setColor(QPalette::Text, color);
     widget->setPalette(palette);
+}
+
+double luminance(const QColor& c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor contrastingText(const QColor& background)
+{
+    const QColor black(0, 0, 0);
+    const QColor white(0xFF, 0xFF, 0xFF);
+    return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
+}
+
+void setBackground(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    if (!widget->property(OwnTextColor).toBool())
+        paintText(widget, contrastingText(color));
+}
+
+QColor background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    widget->setProperty(OwnTextColor, true);
+    paintText(widget, color);
+}
+
+QColor textColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+void fitAndCentre(QWidget* window, const QRect& available)
+{
+    window->ensurePolished();
+    const QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint());
+    const QSize size = wanted.boundedTo(available.size()).expandedTo(window->minimumSize());
+    window->resize(size);
+    // The frame the window manager adds is not known before the first show: centre the client area.
+    QRect placed(QPoint(), size);
+    placed.moveCenter(available.center());
+    window->move(std::max(placed.left(), available.left()), std::max(placed.top(), available.top()));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Small factories for the controls every window uses, so that names, frames and colours are
 // set the same way everywhere. A control's objectName is its given name.
 #include <QColor>
+#include <QRect>
 #include <QFont>
 #include <QIcon>
 #include <QString>
@@ -50,6 +51,17 @@ QFont pixelFont(const QFont& base, int pixels, bool bold);
 QIcon standardIcon(QStyle::StandardPixmap which);
 
 // Background colour kept in the palette (QPalette::Window) so code and tests read it back.
+// Unless the widget was given a text colour of its own, its text becomes black or white,
+// whichever reads better on the new background, so it reads under a light or a dark palette.
 void setBackground(QWidget* widget, const QColor& color);
 QColor background(const QWidget* widget);
 void setTextColor(QWidget* widget, const QColor& color);
+QColor textColor(const QWidget* widget);
+// Black or white, whichever contrasts more with `background`.
+QColor contrastingText(const QColor& background);
+// The contrast ratio of two colours by their relative luminance: 1 (same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// Sizes a top-level window from its content within `available` (a screen's available area) and
+// centres it there: the size hint, no larger than the area, no smaller than the minimum.
+void fitAndCentre(QWidget* window, const QRect& available);

@@ -56,7 +56,7 @@ void TForm1::Calcolastat1()
     // The whole period in one read; an archive that shrank since the count is not scanned.
     std::vector<RawRecord> records;
     if (DrawFile.exists()) {
-        DrawFile.open();
+        openArchive();
         if (count > 0 && DrawFile.recordCount() >= count)
             records = readPeriod(1, qint32(count));
     }

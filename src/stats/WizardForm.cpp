@@ -5,7 +5,10 @@
 #include "stats/Wizard.h"
 #include "windows/Unit9.h"
 
+#include "platform/Messages.h"
+
 #include <QLabel>
+#include <algorithm>
 
 void TForm1::calcolamigliori()
 {
@@ -20,6 +23,18 @@ void TForm1::calcolamigliori()
         ~CutOffReset() { flag = 0; }
     } reset{WizardCutOff};
     Calcolarita1();
+
+    // A period without a draw gives every number the same nothing: there is no proposal to make.
+    const bool anyDrawn = std::any_of(NumberFrequency.begin() + 1, NumberFrequency.begin() + Game::MainHigh + 1,
+                                      [](qint16 f) { return f > 0; });
+    if (!anyDrawn) {
+        for (size_t i = 0; i < migliori->FirstRow.size(); ++i) {
+            migliori->FirstRow[i]->clear();
+            migliori->SecondRow[i]->clear();
+        }
+        showMessage(QStringLiteral("Too few draws up to the calculation draw: no numbers can be proposed."));
+        return;
+    }
 
     const Patterns::WizardRows rows = Patterns::wizardRows(NumberDelay, NumberFrequency, migliori->balance());
     for (size_t i = 0; i < rows.first.size(); ++i) {

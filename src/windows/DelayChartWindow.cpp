@@ -150,9 +150,7 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     onClick(SpeedButton4, this, [this] { SpeedButton4Click(); });
     onClick(SpeedButton6, this, [this] { SpeedButton6Click(); });
 
-    resize(1040, 720);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    escapeButton = BitBtn1;
 }
 
 DelayChartWindow::~DelayChartWindow() = default;

@@ -82,7 +82,7 @@ Tstat2::Tstat2(TForm1& form1)
     Memo2 = newMemo(this, QStringLiteral("Memo2"),
                     {QStringLiteral("Printing can be very long."), QStringLiteral("Prepare your printer"),
                      QStringLiteral("then go ahead.")});
-    Memo2->setFixedWidth(190);
+    Memo2->setMinimumWidth(190);
     Memo2->setMaximumHeight(90);
     Memo2->hide();
     body->addWidget(Memo2, 0, Qt::AlignTop);
@@ -103,9 +103,7 @@ Tstat2::Tstat2(TForm1& form1)
             [this](int column, int row) { guarded([=, this] { StringGrid1MouseUp(column, row); })(); });
 
     // Wide enough for the printing notice beside the grid, so showing it moves nothing else.
-    resize(minimumSizeHint().width() + Memo2->width() + body->spacing(), 620);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    escapeButton = SpeedButton4;
 }
 
 void Tstat2::emptyGrid()
@@ -131,6 +129,8 @@ void Tstat2::fillRows(const std::vector<AnalyticSheet::Row>& rows)
         StringGrid1->setCellText(1, row, r.items);
         ++row;
     }
+    // Emptying the rows dropped the current cell: the sheet starts again at column 1, row 1.
+    StringGrid1->setCurrent(1, 1);
 }
 
 void Tstat2::SpeedButton1Click()

@@ -246,8 +246,12 @@ void Tmigliori::showEvent(QShowEvent* event)
     bool holdsNumber = false;
     Label7->text().toInt(&holdsNumber);
     // With no draw in the archive there is nothing to calculate on: the window opens empty.
+    // The first calculation draws the delay chart's bars as "Calculate" does: on an emptied chart.
     if (!holdsNumber && Form1.LastRecNo >= 0)
-        guarded([this] { SpeedButton7Click(); })();
+        guarded([this] {
+            Form1.ritardi->chart->clearAll();
+            SpeedButton7Click();
+        })();
 }
 
 // ---- The calculation draw ----
