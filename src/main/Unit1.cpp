@@ -23,6 +23,7 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -126,9 +127,9 @@ void TForm1::buildWindow()
     Edit1 = newEdit(searchBox, QStringLiteral("Edit1"), 2);
     Edit2 = newEdit(searchBox, QStringLiteral("Edit2"), 2);
     Edit3 = newEdit(searchBox, QStringLiteral("Edit3"), 4);
-    Edit1->setMaximumWidth(40);
-    Edit2->setMaximumWidth(40);
-    Edit3->setMaximumWidth(70);
+    fitToCharacters(Edit1, 2);
+    fitToCharacters(Edit2, 2);
+    fitToCharacters(Edit3, 4);
     search->addWidget(Edit1, 2, 0);
     search->addWidget(Edit2, 2, 1);
     search->addWidget(Edit3, 2, 2);
@@ -161,7 +162,6 @@ void TForm1::buildWindow()
     BitBtn2 = newButton(Panel9, QStringLiteral("BitBtn2"), QStringLiteral("Show"));
     candidates->addWidget(BitBtn2);
     Panel9->hide();
-    search->addWidget(Panel9, 4, 0, 1, 4);
     left->addWidget(searchBox);
 
     auto* label13 =
@@ -170,6 +170,10 @@ void TForm1::buildWindow()
     label13->setWordWrap(true);
     left->addWidget(label13);
     left->addStretch();
+
+    // The candidates stand in one column of their own beside the search, so the window grows a
+    // little wider while they are offered rather than taller than the screen.
+    columns->addWidget(Panel9, 0, Qt::AlignTop);
 
     // ---- Middle column: the menu panel with the statistics ----
     auto* panel11 = newFrame(central, QStringLiteral("Panel11"));
@@ -308,6 +312,8 @@ void TForm1::buildWindow()
     onClick(BitBtn3, this, [this] { BitBtn3Click(); });
     onClick(SpeedButton18, this, [this] { Panel12->show(); });
     onClick(Button26, this, [this] { Panel12->hide(); });
+    for (QLineEdit* box : {Edit1, Edit2, Edit3})
+        returnPresses(box, BitBtn1);
     onClick(SpeedButton12, this, [] { openLink(PublisherLinks::WebSite); });
     onClick(SpeedButton14, this, [] { openLink(PublisherLinks::Mail); });
 
@@ -423,6 +429,37 @@ void TForm1::SpeedButton4Click()
     if (recordsNow(DrawFile) == 0)
         return;
     stepTo(qMax(0, CurrentRecNo - 10));
+}
+
+void TForm1::firstDraw()
+{
+    if (recordsNow(DrawFile) == 0)
+        return;
+    stepTo(0);
+}
+
+// Up and Down step one draw, PageUp and PageDown ten, Home and End go to the first and the last
+// draw, as the buttons do (and only while they are enabled); edit boxes keep these keys.
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier && !qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
+        SpeedButton2->isEnabled()) {
+        QAbstractButton* button = nullptr;
+        switch (event->key()) {
+        case Qt::Key_Up: button = SpeedButton2; break;
+        case Qt::Key_Down: button = SpeedButton1; break;
+        case Qt::Key_PageUp: button = SpeedButton6; break;
+        case Qt::Key_PageDown: button = SpeedButton4; break;
+        case Qt::Key_End: button = SpeedButton3; break;
+        case Qt::Key_Home: guarded([this] { firstDraw(); })(); return;
+        default: break;
+        }
+        if (button) {
+            button->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::SpeedButton3Click()

@@ -58,6 +58,7 @@ public:
     void SpeedButton6Click(); // +10
     void SpeedButton4Click(); // -10
     void SpeedButton3Click(); // last draw
+    void firstDraw();
 
     // Date search.
     QString WantedDate;
@@ -108,6 +109,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
@@ -115,6 +117,7 @@ private:
     void setNavigationEnabled(bool enabled);
     void stepTo(qint32 record);
     void showWindow(QWidget* window);
+    QSize m_sizeWithoutCandidates;
 
 public:
     // Controls (object names as the tests find them).

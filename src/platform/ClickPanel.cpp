@@ -1,7 +1,9 @@
 #include "platform/ClickPanel.h"
 #include "platform/Widgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 ClickPanel::ClickPanel(QWidget* parent, const QString& name, const QString& caption, const QColor& color)
     : QLabel(caption, parent)
@@ -12,6 +14,27 @@ ClickPanel::ClickPanel(QWidget* parent, const QString& name, const QString& capt
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
     setBackground(this, color);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ClickPanel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(3, 3, -4, -4));
+}
+
+void ClickPanel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void ClickPanel::mousePressEvent(QMouseEvent* event)

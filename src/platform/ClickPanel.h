@@ -15,6 +15,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Space (or Return) on the focused panel clicks it.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The focused panel shows a dotted frame in its text colour.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;

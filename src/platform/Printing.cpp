@@ -84,11 +84,12 @@ struct LinePrinter::Impl {
     int y = 0;
 };
 
-LinePrinter::LinePrinter(QPrinter& printer, const QFont& font) : d(std::make_unique<Impl>())
+LinePrinter::LinePrinter(QPrinter& printer, const QFont& font, const QColor& color) : d(std::make_unique<Impl>())
 {
     if (!d->painter.begin(&printer))
         return;
     d->painter.setFont(font);
+    d->painter.setPen(color);
     const QFontMetrics metrics(d->painter.font(), d->painter.device());
     d->lineHeight = metrics.lineSpacing();
     d->ascent = metrics.ascent();

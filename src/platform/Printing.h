@@ -1,5 +1,6 @@
 #pragma once
 // Printing: a window as a picture, and the printer as a line-by-line text device.
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -37,7 +38,8 @@ void printWidget(QPrinter& printer, QWidget* window);
 // The job is ended when the object is destroyed (also when a line throws).
 class LinePrinter {
 public:
-    LinePrinter(QPrinter& printer, const QFont& font);
+    // Lines are written in `font` and `color`.
+    LinePrinter(QPrinter& printer, const QFont& font, const QColor& color = Qt::black);
     ~LinePrinter();
     LinePrinter(const LinePrinter&) = delete;
     LinePrinter& operator=(const LinePrinter&) = delete;

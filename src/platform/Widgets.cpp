@@ -1,5 +1,6 @@
 #include "platform/Widgets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QIconEngine>
@@ -51,6 +52,24 @@ QLineEdit* newEdit(QWidget* parent, const QString& name, int maxLength, const QS
     edit->setObjectName(name);
     edit->setMaxLength(maxLength);
     return edit;
+}
+
+void fitToCharacters(QLineEdit* edit, int characters)
+{
+    const QFontMetrics metrics(edit->font());
+    const QMargins margins = edit->textMargins();
+    const int width = metrics.horizontalAdvance(QString(characters + 1, u'0')) + margins.left() + margins.right() +
+                      2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    edit->setMinimumWidth(width);
+    edit->setMaximumWidth(width * 2);
+}
+
+void returnPresses(QLineEdit* edit, QAbstractButton* button)
+{
+    QObject::connect(edit, &QLineEdit::returnPressed, button, [button] {
+        if (button->isEnabled())
+            button->click();
+    });
 }
 
 QPlainTextEdit* newMemo(QWidget* parent, const QString& name, const QStringList& lines)

@@ -34,6 +34,10 @@ QLabel* newPanel(QWidget* parent, const QString& name, const QString& caption,
 QFrame* newFrame(QWidget* parent, const QString& name);
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption);
 QLineEdit* newEdit(QWidget* parent, const QString& name, int maxLength, const QString& text = {});
+// Gives an edit box the width of `characters` digits in its own font, so typed text is never cut.
+void fitToCharacters(QLineEdit* edit, int characters);
+// Return in the edit box presses `button` (when it is enabled).
+void returnPresses(QLineEdit* edit, class QAbstractButton* button);
 // A read-only multi-line text box.
 QPlainTextEdit* newMemo(QWidget* parent, const QString& name, const QStringList& lines);
 // A help text: a read-only memo on aqua with a vertical scroll bar, hidden until asked for.

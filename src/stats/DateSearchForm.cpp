@@ -6,6 +6,7 @@
 #include "stats/DateSearch.h"
 
 #include <QFrame>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -48,6 +49,8 @@ void TForm1::BitBtn1Click()
 
     const DateSearch::Candidates found = DateSearch::candidates(records, Edit2->text(), year);
     if (!found.dates.empty()) {
+        if (Panel9->isHidden())
+            m_sizeWithoutCandidates = size();
         Panel9->show();
         setNavigationEnabled(false);
         for (size_t choice = 0; choice < DateChoices.size(); ++choice) {
@@ -74,6 +77,11 @@ void TForm1::BitBtn2Click()
             checked = radio;
     const QString date = checked->text();
     Panel9->hide();
+    // Back to the size the window had before the candidates were offered.
+    if (m_sizeWithoutCandidates.isValid()) {
+        centralWidget()->layout()->activate();
+        resize(m_sizeWithoutCandidates.expandedTo(minimumSizeHint()));
+    }
     Edit1->setText(date.mid(0, 2));
     Edit2->setText(date.mid(3, 2));
     Edit3->setText(date.mid(6, 4));

@@ -130,7 +130,7 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     Panel2 = newFrame(this, QStringLiteral("Panel2"));
     auto* sentence = new QHBoxLayout(Panel2);
     Edit1 = newEdit(Panel2, QStringLiteral("Edit1"), 5, QStringLiteral("150"));
-    Edit1->setMaximumWidth(60);
+    fitToCharacters(Edit1, 5);
     sentence->addWidget(newLabel(Panel2, QStringLiteral("Label5"), QStringLiteral("Lavora sulle")));
     sentence->addWidget(Edit1);
     sentence->addWidget(newLabel(Panel2, QStringLiteral("Label6"), QStringLiteral("ultime ")));
@@ -151,6 +151,8 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     onClick(SpeedButton6, this, [this] { SpeedButton6Click(); });
 
     escapeButton = BitBtn1;
+    // Return in the last-draws box recomputes over the new period, as "Reset" does.
+    connect(Edit1, &QLineEdit::returnPressed, this, guarded([this] { SpeedButton3Click(); }));
 }
 
 DelayChartWindow::~DelayChartWindow() = default;

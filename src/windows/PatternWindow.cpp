@@ -21,13 +21,11 @@ void PeriodBox::build(QWidget* parent, const QString& caption)
     auto* row = new QHBoxLayout(GroupBox2);
     row->addWidget(newLabel(GroupBox2, QStringLiteral("Label1"), QStringLiteral("From draw:")));
     Edit1 = newEdit(GroupBox2, QStringLiteral("Edit1"), Game::drawNumberDigits(), QStringLiteral("1"));
-    Edit1->setMinimumWidth(60);
-    Edit1->setMaximumWidth(80);
+    fitToCharacters(Edit1, Game::drawNumberDigits());
     row->addWidget(Edit1);
     row->addWidget(newLabel(GroupBox2, QStringLiteral("Label2"), QStringLiteral("Untill draw:")));
     Edit2 = newEdit(GroupBox2, QStringLiteral("Edit2"), Game::drawNumberDigits());
-    Edit2->setMinimumWidth(60);
-    Edit2->setMaximumWidth(80);
+    fitToCharacters(Edit2, Game::drawNumberDigits());
     row->addWidget(Edit2);
     Button1 = newHandButton(GroupBox2, QStringLiteral("Button1"), QStringLiteral("Untill last in archive"));
     row->addWidget(Button1);

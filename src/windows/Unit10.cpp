@@ -71,6 +71,8 @@ Tdistanze::Tdistanze(TForm1& form1)
     period.build(this, QStringLiteral("Set limits for calculation"));
     right->addWidget(period.GroupBox2);
     BitBtn1 = newHandButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Calculate"));
+    returnPresses(period.Edit1, BitBtn1);
+    returnPresses(period.Edit2, BitBtn1);
     BitBtn1->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
     BitBtn1->setMinimumHeight(34);
     right->addWidget(BitBtn1);
@@ -103,6 +105,7 @@ Tdistanze::Tdistanze(TForm1& form1)
     right->addWidget(panel1);
     right->addStretch();
     BitBtn2 = newHandButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
+    escapeButton = BitBtn2;
     BitBtn2->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     right->addWidget(BitBtn2);
 

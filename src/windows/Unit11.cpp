@@ -83,6 +83,8 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
     period.build(this, QStringLiteral("Set period for calculation"));
     right->addWidget(period.GroupBox2);
     BitBtn1 = newHandButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Calculate"));
+    returnPresses(period.Edit1, BitBtn1);
+    returnPresses(period.Edit2, BitBtn1);
     BitBtn1->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
     BitBtn1->setMinimumHeight(34);
     right->addWidget(BitBtn1);
@@ -100,6 +102,7 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
     right->addWidget(panel1);
     right->addStretch();
     BitBtn2 = newHandButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
+    escapeButton = BitBtn2;
     BitBtn2->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     right->addWidget(BitBtn2);
 

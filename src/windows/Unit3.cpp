@@ -191,6 +191,7 @@ void Tstat1::buildWindow()
     onClick(SpeedButton26, this, [this] { SpeedButton26Click(); });
     onClick(SpeedButton20, this, [this] { SpeedButton20Click(); });
     onClick(SpeedButton21, this, [this] { SpeedButton21Click(); });
+    returnPresses(Edit1, SpeedButton21);
     onClick(SpeedButton22, this, [this] { SpeedButton22Click(); });
     onClick(SpeedButton23, this, [this] { SpeedButton23Click(); });
     onClick(SpeedButton24, this, [this] { SpeedButton24Click(); });
@@ -252,7 +253,7 @@ QFrame* Tstat1::buildMinimumPanel()
         label(Panel2, "Label1", QStringLiteral("Minimum quantity of numbers drawn to consider "), Colors::Blue, false);
     Edit1 = newEdit(Panel2, QStringLiteral("Edit1"), 1, QStringLiteral("2"));
     styleText(Edit1, Colors::Blue, true);
-    Edit1->setMaximumWidth(32);
+    fitToCharacters(Edit1, 1);
     minimum->addWidget(Label1);
     minimum->addWidget(Edit1);
     minimum->addStretch();
@@ -333,6 +334,7 @@ QWidget* Tstat1::buildResults()
 
     SpeedButton23 = newButton(side, QStringLiteral("SpeedButton23"), QStringLiteral("Help"));
     SpeedButton22 = newButton(side, QStringLiteral("SpeedButton22"), QStringLiteral("Close"));
+    escapeButton = SpeedButton22;
     column->addWidget(SpeedButton23);
     column->addWidget(SpeedButton22);
     return side;
@@ -423,7 +425,8 @@ void Tstat1::SpeedButton24Click()
     std::unique_ptr<QPrinter> printer = Printing::choosePrinter(this);
     if (!printer)
         return;
-    LinePrinter output(*printer, re1->font());
+    // In the report's own font and colour.
+    LinePrinter output(*printer, re1->font(), re1->palette().color(QPalette::Text));
     for (const QString& line : re1->lines())
         output.writeLine(line);
 }

@@ -104,14 +104,14 @@ void Taggiorna::buildWindow()
     };
     auto field = [panel2](const char* name, int maxLength, int width) {
         QLineEdit* edit = newEdit(panel2, QString::fromLatin1(name), maxLength);
-        edit->setMaximumWidth(width);
+        fitToCharacters(edit, width);
         edit->setAlignment(Qt::AlignCenter);
         return edit;
     };
     input->addWidget(whiteLabel("Label2", "Write DATE, gg  mm aaaa (Year must have 4 digits))"), 0, 0, 1, 7);
-    ed1 = field("ed1", 2, 44);
-    ed2 = field("ed2", 2, 44);
-    ed3 = field("ed3", 4, 70);
+    ed1 = field("ed1", 2, 2);
+    ed2 = field("ed2", 2, 2);
+    ed3 = field("ed3", 4, 4);
     auto* date = new QHBoxLayout;
     date->addWidget(ed1);
     date->addWidget(ed2);
@@ -124,7 +124,7 @@ void Taggiorna::buildWindow()
     static const char* const numberNames[7] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"};
     QLineEdit** numberMembers[7] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
     for (int i = 0; i < 7; ++i) {
-        *numberMembers[i] = field(numberNames[i], 2, 44);
+        *numberMembers[i] = field(numberNames[i], 2, 2);
         input->addWidget(*numberMembers[i], 3, i);
     }
     input->addWidget(whiteLabel("Label10", "Press CONFIRM when done."), 4, 0, 1, 7);
@@ -136,6 +136,14 @@ void Taggiorna::buildWindow()
     SpeedButton4 = newButton(panel2, QStringLiteral("SpeedButton4"), QStringLiteral("Confirm change"));
     SpeedButton5 = newButton(panel2, QStringLiteral("SpeedButton5"), QStringLiteral("Cancel change"));
     BitBtn3 = newButton(panel2, QStringLiteral("BitBtn3"), QStringLiteral("Close / Back to menu"));
+    escapeButton = BitBtn3;
+    // Return in the last field confirms what is being typed: a new draw or a change.
+    connect(Edit7, &QLineEdit::returnPressed, this, [this] {
+        if (BitBtn2->isEnabled())
+            BitBtn2->click();
+        else if (SpeedButton4->isEnabled())
+            SpeedButton4->click();
+    });
     auto* adding = new QHBoxLayout;
     adding->addWidget(BitBtn1);
     adding->addWidget(BitBtn2);

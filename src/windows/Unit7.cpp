@@ -20,5 +20,6 @@ Taltri::Taltri(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("Taltri"),
     layout->addWidget(site);
     auto* close = newButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    escapeButton = close;
     layout->addWidget(close);
 }

@@ -224,6 +224,7 @@ Tmigliori::Tmigliori(TForm1& form1)
     auto* bottom = new QHBoxLayout(panel19);
     bottom->addStretch();
     SpeedButton3 = newButton(panel19, QStringLiteral("SpeedButton3"), QStringLiteral("Close"));
+    escapeButton = SpeedButton3;
     SpeedButton3->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     bottom->addWidget(SpeedButton3);
     page->addWidget(panel19);
