@@ -5,9 +5,12 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QValueAxis>
+#include "platform/Widgets.h"
+
 #include <cmath>
 
 BarChart::BarChart(QWidget* parent, Orientation orientation, const std::vector<std::pair<QString, QColor>>& series,
@@ -39,6 +42,8 @@ BarChart::BarChart(QWidget* parent, Orientation orientation, const std::vector<s
     m_labels.resize(m_sets.size());
     m_values.resize(m_sets.size());
     m_marks.resize(m_sets.size());
+    m_pointers.resize(m_sets.size());
+    m_pointed.resize(m_sets.size(), false);
     chart->addSeries(m_series);
 
     m_categoryAxis = new QBarCategoryAxis;
@@ -53,6 +58,9 @@ BarChart::BarChart(QWidget* parent, Orientation orientation, const std::vector<s
     m_series->attachAxis(m_valueAxis);
 
     QObject::connect(chart, &QChart::plotAreaChanged, m_view, [this] { placeMarks(); });
+    // Charts shrink with their window; marks and labels stay readable down to this size.
+    m_view->setMinimumSize(260, 200);
+    applyTextColor();
 }
 
 BarChart::~BarChart()
@@ -85,6 +93,8 @@ void BarChart::dropBars(int series)
     m_values[size_t(series)].clear();
     for (QGraphicsSimpleTextItem* item : m_marks[size_t(series)])
         item->hide();
+    for (QGraphicsLineItem* line : m_pointers[size_t(series)])
+        line->hide();
 }
 
 void BarChart::clearAll()
@@ -106,6 +116,12 @@ void BarChart::append(int series, double value, const QString& label, const QCol
     if (index == marks.size()) {
         marks.push_back(new QGraphicsSimpleTextItem(chart()));
         marks.back()->setZValue(10);
+        marks.back()->setBrush(textColor());
+        auto* line = new QGraphicsLineItem(chart());
+        line->setZValue(10);
+        line->setPen(QPen(textColor(), 1));
+        line->hide();
+        m_pointers[size_t(series)].push_back(line);
     }
     const double whole = std::round(value);
     marks[index]->setText(whole == 0 && m_zeroMarks == ZeroMarks::Hidden ? QString() : QString::number(qint64(whole)));
@@ -146,6 +162,46 @@ void BarChart::setBackground(const QColor& color)
 {
     chart()->setBackgroundBrush(color);
     chart()->setBackgroundVisible(true);
+    applyTextColor();
+}
+
+QColor BarChart::textColor() const { return contrastingText(background()); }
+
+void BarChart::applyTextColor()
+{
+    const QColor text = textColor();
+    chart()->setTitleBrush(text);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(m_categoryAxis), static_cast<QAbstractAxis*>(m_valueAxis)}) {
+        axis->setLabelsColor(text);
+        if (!axis->property("sortivoOwnTitleColor").toBool())
+            axis->setTitleBrush(text);
+    }
+    for (size_t s = 0; s < m_marks.size(); ++s) {
+        for (QGraphicsSimpleTextItem* mark : m_marks[s])
+            mark->setBrush(text);
+        for (QGraphicsLineItem* line : m_pointers[s])
+            line->setPen(QPen(text, 1));
+    }
+}
+
+void BarChart::setPointerLines(int series, bool shown)
+{
+    m_pointed.at(size_t(series)) = shown;
+    placeMarks();
+}
+
+bool BarChart::hasPointerLines(int series) const
+{
+    const size_t s = size_t(series);
+    bool any = false;
+    for (size_t k = 0; k < m_values.at(s).size(); ++k) {
+        if (m_marks[s][k]->text().isEmpty())
+            continue;
+        if (!m_pointers[s][k]->isVisible())
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 QStringList BarChart::marks(int series) const
@@ -174,8 +230,15 @@ void BarChart::sync()
             unique << (unique.contains(l) ? l + QString(unique.count(l), u' ') : l);
         m_categoryAxis->setCategories(unique);
     }
-    m_valueAxis->setRange(0, std::max(1.0, std::ceil(highest * 1.1)));
-    m_valueAxis->applyNiceNumbers();
+    // Whole-number ticks from 0, at most about ten of them, so no label is shown twice.
+    const double top = std::max(1.0, std::ceil(highest * 1.1));
+    double step = 1; // 1, 2, 5, 10, 20, 50, ...
+    for (int i = 0; top / step > 10; ++i)
+        step *= i % 3 == 1 ? 2.5 : 2;
+    m_valueAxis->setTickType(QValueAxis::TicksDynamic);
+    m_valueAxis->setTickAnchor(0);
+    m_valueAxis->setTickInterval(step);
+    m_valueAxis->setRange(0, std::ceil(top / step) * step);
     placeMarks();
 }
 
@@ -190,13 +253,19 @@ void BarChart::placeMarks()
             const double centre = k - groupWidth / 2 + (s + 0.5) * groupWidth / sets;
             const double v = m_values[size_t(s)][size_t(k)];
             const QRectF box = mark->boundingRect();
+            const bool pointed = m_pointed[size_t(s)] && !mark->text().isEmpty() && mark->isVisible();
+            const double gap = pointed ? 10 : 1;
+            QGraphicsLineItem* line = m_pointers[size_t(s)][size_t(k)];
             if (m_orientation == Orientation::Vertical) {
                 const QPointF top = chart()->mapToPosition(QPointF(centre, v), m_series);
-                mark->setPos(top.x() - box.width() / 2, top.y() - box.height() - 1);
+                mark->setPos(top.x() - box.width() / 2, top.y() - box.height() - gap);
+                line->setLine(top.x(), top.y(), top.x(), top.y() - gap);
             } else {
                 const QPointF end = chart()->mapToPosition(QPointF(v, centre), m_series);
-                mark->setPos(end.x() + 3, end.y() - box.height() / 2);
+                mark->setPos(end.x() + 2 + gap, end.y() - box.height() / 2);
+                line->setLine(end.x(), end.y(), end.x() + gap, end.y());
             }
+            line->setVisible(pointed);
         }
     }
 }

@@ -62,8 +62,16 @@ public:
     QString label(int series, int index) const;
     QColor color(int series) const;
 
+    // The chart's colour. Titles, axis labels, marks and pointer lines take a text colour that
+    // contrasts with it; an axis title given its own colour keeps it.
     QColor background() const;
     void setBackground(const QColor& color);
+    // The colour titles, axis labels and marks are drawn in now.
+    QColor textColor() const;
+    // Marks of the series stand a little beyond their bar, joined to it by a short line.
+    void setPointerLines(int series, bool shown);
+    // Whether the series' shown marks have their pointer line (for tests).
+    bool hasPointerLines(int series) const;
 
     // The texts of the marks now shown over the bars of a series (for tests).
     QStringList marks(int series) const;
@@ -83,6 +91,9 @@ private:
     std::vector<std::vector<double>> m_values; // each series' bars, ahead of the chart during a batch
     int m_held = 0;
     std::vector<std::vector<QGraphicsSimpleTextItem*>> m_marks;
+    std::vector<std::vector<class QGraphicsLineItem*>> m_pointers;
+    std::vector<bool> m_pointed;
+    void applyTextColor();
     Orientation m_orientation;
     ZeroMarks m_zeroMarks;
 };

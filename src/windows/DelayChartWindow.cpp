@@ -88,8 +88,10 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     QValueAxis* valueAxis = chart->valueAxis();
     valueAxis->setTitleText(QStringLiteral("Delay and Frequency of Numbers"));
     valueAxis->setTitleBrush(Colors::Red);
+    valueAxis->setProperty("sortivoOwnTitleColor", true);
     valueAxis->setLinePen(QPen(Colors::Aqua, 3)); // the left wall
-    chart->view()->setMinimumSize(700, 380);
+    chart->setPointerLines(0, true);
+    chart->setPointerLines(1, true);
 
     Memo1 = newHelpMemo(this, QStringLiteral("Memo1"), texts.help);
     Memo1->setFixedWidth(260);

@@ -68,7 +68,7 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
         this, BarChart::Orientation::Horizontal,
         std::vector<std::pair<QString, QColor>>{{QStringLiteral("Series1"), Colors::Blue}}, BarChart::ZeroMarks::Shown);
     styleHorizontalBars(*chart, 0.30);
-    chart->view()->setMinimumSize(600, 560);
+    chart->setPointerLines(0, true);
     left->addWidget(chart->view(), 1);
     auto* blocks = new QHBoxLayout;
     Button2 = newHandButton(this, QStringLiteral("Button2"), QStringLiteral("Block 1 - 15"));
