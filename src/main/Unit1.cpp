@@ -442,7 +442,7 @@ void TForm1::firstDraw()
 // draw, as the buttons do (and only while they are enabled); edit boxes keep these keys.
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() == Qt::NoModifier && !qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
+    if (event->modifiers() == Qt::NoModifier && !qobject_cast<QLineEdit*>(focusWidget()) &&
         SpeedButton2->isEnabled()) {
         QAbstractButton* button = nullptr;
         switch (event->key()) {

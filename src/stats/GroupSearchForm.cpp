@@ -8,6 +8,10 @@
 #include "stats/GroupSearch.h"
 #include "windows/Unit3.h"
 
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,8 +64,19 @@ void TForm1::Calcolastat1()
         if (count > 0 && DrawFile.recordCount() >= count)
             records = readPeriod(1, qint32(count));
     }
-    const GroupSearch::Outcome outcome =
-        GroupSearch::search(records, selectionOf(window), GroupMinimum, PeriodFirstYear);
+    // The search runs on a worker while this thread waits in a loop that repaints (the busy
+    // animation plays) but takes no user input, so no other action can start meanwhile.
+    const auto selection = selectionOf(window);
+    const qint16 minimum = GroupMinimum;
+    const qint16 firstYear = PeriodFirstYear;
+    QFutureWatcher<GroupSearch::Outcome> watcher;
+    QEventLoop waiting;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(
+        [&records, selection, minimum, firstYear] { return GroupSearch::search(records, selection, minimum, firstYear); }));
+    if (!watcher.isFinished())
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    const GroupSearch::Outcome outcome = watcher.result();
     GroupExamined = outcome.examined;
     GroupDelay = outcome.delay;
     GroupMaxDelay = outcome.maxDelay;
