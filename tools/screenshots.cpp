@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -47,6 +48,22 @@ void settle()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // SORTIVO_SCREENSHOTS_DARK=1: the Fusion style with a dark palette, to see the windows as
+    // a dark desktop theme shows them.
+    if (qEnvironmentVariableIntValue("SORTIVO_SCREENSHOTS_DARK") == 1) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(60, 60, 60));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
+        QApplication::setPalette(dark);
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: sortivo-screenshots OUTPUT_DIR\n");
         return 2;
@@ -116,6 +133,8 @@ int main(int argc, char* argv[])
         window->show();
         window->raise();
         settle();
+        std::fprintf(stderr, "screenshots: %s %dx%d at %d,%d\n", shot.window, window->width(), window->height(),
+                     window->x(), window->y());
         if (!window->grab().save(out.filePath(QString::fromLatin1(shot.file))))
             ++failures;
         if (window != &form1)

@@ -24,6 +24,13 @@ void ArchiveState::openArchive()
     }
 }
 
+qint64 ArchiveState::openRecordCount()
+{
+    if (!DrawFile.isOpen() && !DrawFile.name().isEmpty() && DrawFile.exists())
+        openArchive();
+    return DrawFile.recordCount();
+}
+
 void ArchiveState::reopenArchive()
 {
     bindArchive();

@@ -21,6 +21,9 @@ struct ArchiveState {
     // Opens the bound DrawFile. An archive of more draws than the program can count is closed
     // again and refused with tooManyDrawsMessage(): every path that opens it reads none of it.
     void openArchive();
+    // The record count of the open DrawFile. A handle left closed by a refused archive that is
+    // still there is opened again first, so the calculation is refused with the same message.
+    qint64 openRecordCount();
     // Binds and opens DrawFile again, as every calculation does before it reads.
     void reopenArchive();
     // Reads the draws first..last (1-based, inclusive) in one call. Afterwards the position

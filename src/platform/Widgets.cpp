@@ -1,6 +1,7 @@
 #include "platform/Widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFrame>
 #include <QIconEngine>
@@ -161,6 +162,12 @@ void setTextColor(QWidget* widget, const QColor& color)
 {
     widget->setProperty(OwnTextColor, true);
     paintText(widget, color);
+    // A text box paints its own base: give it one the text reads on, whatever the system palette.
+    if (qobject_cast<QAbstractScrollArea*>(widget) && contrastRatio(color, widget->palette().color(QPalette::Base)) < 4.5) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Base, contrastingText(color));
+        widget->setPalette(palette);
+    }
 }
 
 QColor textColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }

@@ -11,9 +11,9 @@ namespace {
 // The record count of the open archive, read before anything else: with no archive open this
 // fails. A file that has grown past the draws a delay can count (the editor may append to a full
 // archive) is refused rather than read with delays that no longer fit.
-qint32 countForSheet(const RecordFile& file)
+qint32 countForSheet(ArchiveState& archive)
 {
-    const qint64 count = file.recordCount();
+    const qint64 count = archive.openRecordCount();
     if (count > Game::MaxArchiveDraws)
         throw InOutError(tooManyDrawsMessage());
     return qint32(count);
@@ -24,7 +24,7 @@ QString dateOf(const RawRecord& draw) { return QString::fromLatin1(draw.dateChar
 
 void TForm1::calcolaanaliticoestratti()
 {
-    const qint32 last = countForSheet(DrawFile);
+    const qint32 last = countForSheet(*this);
     NumberDelay.fill(0);
     for (QString& date : LastDrawnDate)
         date.clear();
@@ -44,7 +44,7 @@ void TForm1::calcolaanaliticoestratti()
 
 void TForm1::calcolaanaliticoambi()
 {
-    const qint32 last = countForSheet(DrawFile);
+    const qint32 last = countForSheet(*this);
     for (auto& row : DuetDelay)
         row.fill(0);
     for (auto& row : DuetLastDate)

@@ -80,6 +80,7 @@ void TForm1::BitBtn2Click()
     // Back to the size the window had before the candidates were offered.
     if (m_sizeWithoutCandidates.isValid()) {
         centralWidget()->layout()->activate();
+        layout()->activate();
         resize(m_sizeWithoutCandidates.expandedTo(minimumSizeHint()));
     }
     Edit1->setText(date.mid(0, 2));

@@ -32,7 +32,7 @@ void appendBars(const TForm1& form, BarChart& chart, const Delays::Group& group,
 
 void calculate(TForm1& form, DelayChartWindow& window, Delays::NumberRange range)
 {
-    const qint64 records = form.DrawFile.recordCount();
+    const qint64 records = form.openRecordCount();
     form.MaxDelay = 0;
 
     std::optional<qint64> lastDraws;

@@ -46,7 +46,7 @@ void TForm1::Puliscistat1()
 void TForm1::Calcolastat1()
 {
     Tstat1& window = *stat1;
-    const qint64 count = DrawFile.recordCount();
+    const qint64 count = openRecordCount();
     bindArchive();
     PeriodFirstYear = window.RadioButton1->isChecked() ? CompleteArchiveFirstYear : 0;
     GroupFrequency = 0;
