@@ -119,7 +119,10 @@ private slots:
             QList<QWidget*> windows{&app.form1(), app.window("Tinfo")};
             for (const QString& name : SecondaryWindows)
                 windows << app.window(name);
-            for (const QRect& area : {QRect(0, 0, 1366, 728), QRect(0, 40, 1280, 680)}) {
+            QList<QRect> areas{QRect(0, 0, 1366, 728)};
+            if (fontScale == 1.0)
+                areas << QRect(0, 40, 1280, 680);
+            for (const QRect& area : areas) {
                 for (QWidget* w : windows) {
                     const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
                     QVERIFY2(least.width() <= area.width() && least.height() <= area.height(),

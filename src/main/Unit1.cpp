@@ -171,10 +171,6 @@ void TForm1::buildWindow()
     left->addWidget(label13);
     left->addStretch();
 
-    // The candidates stand in one column of their own beside the search, so the window grows a
-    // little wider while they are offered rather than taller than the screen.
-    columns->addWidget(Panel9, 0, Qt::AlignTop);
-
     // ---- Middle column: the menu panel with the statistics ----
     auto* panel11 = newFrame(central, QStringLiteral("Panel11"));
     columns->addWidget(panel11, 1);
@@ -201,7 +197,7 @@ void TForm1::buildWindow()
     menuButton(SpeedButton20, "SpeedButton20", "Consecutive Numbers                            ", 7, 0);
     menuButton(SpeedButton16, "SpeedButton16", "Best Statistic Numbers for the Next Draw  ", 8, 0);
     menuButton(SpeedButton19, "SpeedButton19", "Delayed and Frequent Numbers", 1, 1);
-    auto* panel13 = newPanel(
+    panel13 = newPanel(
         panel11, QStringLiteral("Panel13"),
         QStringList{QStringLiteral("In this lottery, most important"), QStringLiteral("numbers are the first 5. "),
                     QStringLiteral("Those 5 picket out of 50"), QStringLiteral("are good for statistic calculation"),
@@ -211,6 +207,9 @@ void TForm1::buildWindow()
     panel13->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     panel13->setMargin(6);
     menu->addWidget(panel13, 2, 1, 6, 1);
+    // The date candidates take the place of this note while they are offered: one column beside
+    // the search, and the window neither grows past the screen nor stays larger afterwards.
+    menu->addWidget(Panel9, 2, 1, 7, 1, Qt::AlignTop);
     menuButton(SpeedButton7, "SpeedButton7", " Update/Change draws  (by hand)", 9, 0);
     menuButton(SpeedButton15, "SpeedButton15", "Close", 9, 1);
     menu->setRowStretch(10, 1);

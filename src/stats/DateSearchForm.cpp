@@ -6,6 +6,7 @@
 #include "stats/DateSearch.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -51,6 +52,7 @@ void TForm1::BitBtn1Click()
     if (!found.dates.empty()) {
         if (Panel9->isHidden())
             m_sizeWithoutCandidates = size();
+        panel13->hide();
         Panel9->show();
         setNavigationEnabled(false);
         for (size_t choice = 0; choice < DateChoices.size(); ++choice) {
@@ -77,6 +79,7 @@ void TForm1::BitBtn2Click()
             checked = radio;
     const QString date = checked->text();
     Panel9->hide();
+    panel13->show();
     // Back to the size the window had before the candidates were offered.
     if (m_sizeWithoutCandidates.isValid()) {
         centralWidget()->layout()->activate();

@@ -8,6 +8,8 @@
 #include "windows/Unit2.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,7 +37,18 @@ Tmigliori::Tmigliori(TForm1& form1)
     : SecondaryWindow(form1, QStringLiteral("Tmigliori"), QStringLiteral("What to play ..let the wizard help you"))
 {
     setCursor(Qt::PointingHandCursor);
-    auto* page = new QVBoxLayout(this);
+    // The long form scrolls on screens too short for it; elsewhere it shows whole.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("Scroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    outer->addWidget(m_scroll);
+    auto* content = new QWidget(m_scroll);
+    content->setObjectName(QStringLiteral("Content"));
+    auto* page = new QVBoxLayout(content);
 
     // ---- Title and explanation ----
     auto* title = newButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("The Wizard !"));
@@ -229,6 +242,7 @@ Tmigliori::Tmigliori(TForm1& form1)
     bottom->addWidget(SpeedButton3);
     page->addWidget(panel19);
 
+    m_scroll->setWidget(content);
     onClick(SpeedButton2, this, &Tmigliori::SpeedButton2Click);
     onClick(SpeedButton5, this, &Tmigliori::SpeedButton5Click);
     onClick(SpeedButton6, this, &Tmigliori::SpeedButton6Click);
@@ -237,6 +251,12 @@ Tmigliori::Tmigliori(TForm1& form1)
     onClick(SpeedButton8, this, &Tmigliori::SpeedButton8Click);
     onClick(SpeedButton9, this, &Tmigliori::SpeedButton9Click);
     onClick(SpeedButton3, this, &Tmigliori::SpeedButton3Click);
+}
+
+QSize Tmigliori::sizeHint() const
+{
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    return m_scroll->widget()->sizeHint() + QSize(bar, 0);
 }
 
 int Tmigliori::balance() const { return std::max(0, Balance->checkedId()); }

@@ -61,4 +61,10 @@ protected:
 private:
     void setCalculationDraw();
     void showCheckedDraw();
+
+public:
+    QSize sizeHint() const override;
+
+private:
+    class QScrollArea* m_scroll = nullptr;
 };
