@@ -172,10 +172,12 @@ void setTextColor(QWidget* widget, const QColor& color)
 
 QColor textColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
-void fitAndCentre(QWidget* window, const QRect& available)
+void fitAndCentre(QWidget* window, const QRect& available, double share)
 {
     window->ensurePolished();
-    const QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint());
+    const QSize wanted = window->sizeHint()
+                             .expandedTo(window->minimumSizeHint())
+                             .expandedTo(QSize(int(available.width() * share), int(available.height() * share)));
     const QSize size = wanted.boundedTo(available.size()).expandedTo(window->minimumSize());
     window->resize(size);
     // The frame the window manager adds is not known before the first show: centre the client area.

@@ -68,4 +68,6 @@ double contrastRatio(const QColor& a, const QColor& b);
 
 // Sizes a top-level window from its content within `available` (a screen's available area) and
 // centres it there: the size hint, no larger than the area, no smaller than the minimum.
-void fitAndCentre(QWidget* window, const QRect& available);
+// `share` (0 to 1) asks for at least that part of the area, for windows that show more the more
+// room they have (charts).
+void fitAndCentre(QWidget* window, const QRect& available, double share = 0);

@@ -153,6 +153,7 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     onClick(SpeedButton6, this, [this] { SpeedButton6Click(); });
 
     escapeButton = BitBtn1;
+    screenShare = 0.8;
     // Return in the last-draws box recomputes over the new period, as "Reset" does.
     connect(Edit1, &QLineEdit::returnPressed, this, guarded([this] { SpeedButton3Click(); }));
 }

@@ -19,7 +19,7 @@ void SecondaryWindow::showEvent(QShowEvent* event)
     if (!m_placed && !event->spontaneous()) {
         m_placed = true;
         if (const QScreen* s = screen())
-            fitAndCentre(this, s->availableGeometry());
+            fitAndCentre(this, s->availableGeometry(), screenShare);
     }
     QWidget::showEvent(event);
 }

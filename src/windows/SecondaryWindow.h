@@ -19,6 +19,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The button Escape presses (the window's "Close"); without one Escape hides the window.
     QAbstractButton* escapeButton = nullptr;
+    // The part of the screen the window asks for at least when first shown (charts: most of it).
+    double screenShare = 0;
 
     TForm1& Form1;
 

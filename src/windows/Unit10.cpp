@@ -106,6 +106,7 @@ Tdistanze::Tdistanze(TForm1& form1)
     right->addStretch();
     BitBtn2 = newHandButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
     escapeButton = BitBtn2;
+    screenShare = 0.8;
     BitBtn2->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     right->addWidget(BitBtn2);
 

@@ -104,6 +104,7 @@ Tstat2::Tstat2(TForm1& form1)
 
     // Wide enough for the printing notice beside the grid, so showing it moves nothing else.
     escapeButton = SpeedButton4;
+    screenShare = 0.6;
 }
 
 void Tstat2::emptyGrid()
