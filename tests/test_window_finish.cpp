@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTest>
@@ -165,6 +167,12 @@ private slots:
         QCOMPARE(f.Panelda->text(), QStringLiteral("10/10/2012"));
         QCOMPARE(f.size(), before);
         QVERIFY(before.width() <= 1366);
+
+        // The update help shows its 22 lines without scrolling, and the window keeps its height.
+        click(f.SpeedButton18);
+        QApplication::processEvents();
+        QCOMPARE(f.Memo1->verticalScrollBar()->maximum(), 0);
+        QVERIFY(f.minimumSizeHint().height() <= 728);
     }
 
     void sheetStartsAtItsFirstCellAndShowsACellOnReturn()

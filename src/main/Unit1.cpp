@@ -250,6 +250,7 @@ void TForm1::buildWindow()
                      QString(),
                      QStringLiteral("Updating will be available"),
                      QStringLiteral("soon after each draw")});
+    fitToLines(Memo1);
     help->addWidget(Memo1);
     Button26 = newButton(Panel12, QStringLiteral("Button26"), QStringLiteral("Close help"));
     help->addWidget(Button26);
@@ -309,8 +310,15 @@ void TForm1::buildWindow()
     onClick(SpeedButton7, this, [this] { showWindow(aggiorna); });
     onClick(SpeedButton15, this, [this] { SpeedButton15Click(); });
     onClick(BitBtn3, this, [this] { BitBtn3Click(); });
-    onClick(SpeedButton18, this, [this] { Panel12->show(); });
-    onClick(Button26, this, [this] { Panel12->hide(); });
+    // The help stands where the calendar is while it is read, so the window keeps its height.
+    onClick(SpeedButton18, this, [this] {
+        Calendar1->hide();
+        Panel12->show();
+    });
+    onClick(Button26, this, [this] {
+        Panel12->hide();
+        Calendar1->show();
+    });
     for (QLineEdit* box : {Edit1, Edit2, Edit3})
         returnPresses(box, BitBtn1);
     onClick(SpeedButton12, this, [] { openLink(PublisherLinks::WebSite); });

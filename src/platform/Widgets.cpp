@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <cmath>
 
@@ -81,6 +82,14 @@ QPlainTextEdit* newMemo(QWidget* parent, const QString& name, const QStringList&
     return memo;
 }
 
+void fitToLines(QPlainTextEdit* memo)
+{
+    const int lines = memo->document()->blockCount();
+    const QMargins margins = memo->contentsMargins();
+    memo->setMinimumHeight(lines * memo->fontMetrics().lineSpacing() + margins.top() + margins.bottom() +
+                           int(2 * memo->document()->documentMargin()) + 4);
+}
+
 QPlainTextEdit* newHelpMemo(QWidget* parent, const QString& name, const QStringList& lines)
 {
     QPlainTextEdit* memo = newMemo(parent, name, lines);
@@ -89,6 +98,7 @@ QPlainTextEdit* newHelpMemo(QWidget* parent, const QString& name, const QStringL
     palette.setColor(QPalette::Base, Colors::Aqua);
     memo->setPalette(palette);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    fitToLines(memo);
     memo->hide();
     return memo;
 }
@@ -163,10 +173,21 @@ void setTextColor(QWidget* widget, const QColor& color)
     widget->setProperty(OwnTextColor, true);
     paintText(widget, color);
     // A text box paints its own base: give it one the text reads on, whatever the system palette.
-    if (qobject_cast<QAbstractScrollArea*>(widget) && contrastRatio(color, widget->palette().color(QPalette::Base)) < 4.5) {
+    if (qobject_cast<QAbstractScrollArea*>(widget) || qobject_cast<QLineEdit*>(widget)) {
+        if (contrastRatio(color, widget->palette().color(QPalette::Base)) < 4.5) {
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Base, contrastingText(color));
+            widget->setPalette(palette);
+        }
+        return;
+    }
+    // Coloured text on a system background it cannot be read on (dark blue under a dark theme):
+    // the control gets a background of its own that the colour reads on.
+    if (!widget->autoFillBackground() && contrastRatio(color, widget->palette().color(QPalette::Window)) < 3.0) {
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::Base, contrastingText(color));
+        palette.setColor(QPalette::Window, contrastingText(color));
         widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
     }
 }
 

@@ -40,6 +40,8 @@ void fitToCharacters(QLineEdit* edit, int characters);
 void returnPresses(QLineEdit* edit, class QAbstractButton* button);
 // A read-only multi-line text box.
 QPlainTextEdit* newMemo(QWidget* parent, const QString& name, const QStringList& lines);
+// Gives a memo the height of its lines in its own font, so it shows them without scrolling.
+void fitToLines(QPlainTextEdit* memo);
 // A help text: a read-only memo on aqua with a vertical scroll bar, hidden until asked for.
 QPlainTextEdit* newHelpMemo(QWidget* parent, const QString& name, const QStringList& lines);
 

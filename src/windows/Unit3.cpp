@@ -323,7 +323,6 @@ QWidget* Tstat1::buildResults()
                                    "Euronumbers are NOT considered here. "),
                     Colors::Blue, true);
     Label15->setWordWrap(true);
-    Label15->setMaximumWidth(300);
     grid->addWidget(Label15, 4, 0, 1, 2);
     grid->setRowStretch(5, 1);
     overlay->addWidget(figures, 0, 0);
