@@ -13,6 +13,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -265,6 +266,7 @@ private slots:
             QVERIFY(chart->valueAxis()->tickInterval() >= 1);
             click(app.get<QPushButton>("Tritardi", "BitBtn1")); // Close empties the chart
         }
+        QVERIFY(chart->categoryAxis()->min().isEmpty()); // no stale labels under an empty chart
         chart->append(0, 237, QStringLiteral("7"), Colors::Blue);
         const QStringList labels = tickLabels(chart->valueAxis());
         QVERIFY(labels.size() <= 11);

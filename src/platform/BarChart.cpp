@@ -224,7 +224,11 @@ void BarChart::sync()
         for (double v : m_values[i])
             highest = std::max(highest, v);
     }
-    if (m_categoryAxis->categories() != *longest) {
+    if (longest->isEmpty()) {
+        // An empty list leaves the old labels drawn: the axis is emptied instead.
+        if (m_categoryAxis->count() > 0 || !m_categoryAxis->min().isEmpty())
+            m_categoryAxis->clear();
+    } else if (m_categoryAxis->categories() != *longest) {
         QStringList unique;
         for (const QString& l : *longest)
             unique << (unique.contains(l) ? l + QString(unique.count(l), u' ') : l);
