@@ -19,9 +19,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -33,7 +33,7 @@
 using namespace testing;
 
 namespace {
-const QStringList SecondaryWindows{"Tritardi", "Tstat1",  "Taggiorna",   "Tstat2",      "Taltri",
+const QStringList SecondaryWindows{"Tritardi",  "Tstat1",    "Taggiorna",    "Tstat2",      "Taltri",
                                    "Tmigliori", "Tdistanze", "Tconsecutivi", "TRitardieuro"};
 
 BarChart* chartOf(App& app, const char* window)
@@ -365,7 +365,7 @@ private slots:
         TForm1& f = app.form1();
         auto shown = [&] { return f.Label17->text().toInt(); };
         QCOMPARE(shown(), 30);
-        const std::pair<Qt::Key, int> steps[] = {{Qt::Key_PageDown, 20}, {Qt::Key_Down, 19}, {Qt::Key_Up, 20},
+        const std::pair<Qt::Key, int> steps[] = {{Qt::Key_PageDown, 20}, {Qt::Key_Down, 19},   {Qt::Key_Up, 20},
                                                  {Qt::Key_Home, 1},      {Qt::Key_PageUp, 11}, {Qt::Key_End, 30}};
         for (const auto& [key, draw] : steps) {
             QTest::keyClick(&f, key);

@@ -23,10 +23,10 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QFile>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -449,17 +449,29 @@ void TForm1::firstDraw()
 // draw, as the buttons do (and only while they are enabled); edit boxes keep these keys.
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() == Qt::NoModifier && !qobject_cast<QLineEdit*>(focusWidget()) &&
-        SpeedButton2->isEnabled()) {
+    if (event->modifiers() == Qt::NoModifier && !qobject_cast<QLineEdit*>(focusWidget()) && SpeedButton2->isEnabled()) {
         QAbstractButton* button = nullptr;
         switch (event->key()) {
-        case Qt::Key_Up: button = SpeedButton2; break;
-        case Qt::Key_Down: button = SpeedButton1; break;
-        case Qt::Key_PageUp: button = SpeedButton6; break;
-        case Qt::Key_PageDown: button = SpeedButton4; break;
-        case Qt::Key_End: button = SpeedButton3; break;
-        case Qt::Key_Home: guarded([this] { firstDraw(); })(); return;
-        default: break;
+        case Qt::Key_Up:
+            button = SpeedButton2;
+            break;
+        case Qt::Key_Down:
+            button = SpeedButton1;
+            break;
+        case Qt::Key_PageUp:
+            button = SpeedButton6;
+            break;
+        case Qt::Key_PageDown:
+            button = SpeedButton4;
+            break;
+        case Qt::Key_End:
+            button = SpeedButton3;
+            break;
+        case Qt::Key_Home:
+            guarded([this] { firstDraw(); })();
+            return;
+        default:
+            break;
         }
         if (button) {
             button->click();

@@ -136,7 +136,7 @@ public:
     QLineEdit* Edit3 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QFrame* Panel9 = nullptr;
-    QLabel* panel13 = nullptr; // the menu's note, in whose place Panel9 stands
+    QLabel* panel13 = nullptr;                   // the menu's note, in whose place Panel9 stands
     std::array<QRadioButton*, 10> DateChoices{}; // RadioButton1..RadioButton10
     QPushButton* BitBtn2 = nullptr;
 

@@ -1,5 +1,6 @@
 #include "platform/BarChart.h"
 
+#include "platform/Widgets.h"
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -9,7 +10,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
 #include <QValueAxis>
-#include "platform/Widgets.h"
 
 #include <cmath>
 
@@ -171,7 +171,8 @@ void BarChart::applyTextColor()
 {
     const QColor text = textColor();
     chart()->setTitleBrush(text);
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(m_categoryAxis), static_cast<QAbstractAxis*>(m_valueAxis)}) {
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(m_categoryAxis), static_cast<QAbstractAxis*>(m_valueAxis)}) {
         axis->setLabelsColor(text);
         if (!axis->property("sortivoOwnTitleColor").toBool())
             axis->setTitleBrush(text);

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QTextDocument>
 #include <cmath>
 
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text)

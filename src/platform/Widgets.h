@@ -2,9 +2,9 @@
 // Small factories for the controls every window uses, so that names, frames and colours are
 // set the same way everywhere. A control's objectName is its given name.
 #include <QColor>
-#include <QRect>
 #include <QFont>
 #include <QIcon>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QStyle>

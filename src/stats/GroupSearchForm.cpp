@@ -72,8 +72,9 @@ void TForm1::Calcolastat1()
     QFutureWatcher<GroupSearch::Outcome> watcher;
     QEventLoop waiting;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(
-        [&records, selection, minimum, firstYear] { return GroupSearch::search(records, selection, minimum, firstYear); }));
+    watcher.setFuture(QtConcurrent::run([&records, selection, minimum, firstYear] {
+        return GroupSearch::search(records, selection, minimum, firstYear);
+    }));
     if (!watcher.isFinished())
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
     const GroupSearch::Outcome outcome = watcher.result();

@@ -57,7 +57,7 @@ Tdistanze::Tdistanze(TForm1& form1)
                                                                            {QStringLiteral("Series2"), Colors::Red}},
                                    BarChart::ZeroMarks::Shown);
     styleHorizontalBars(*chart, 0.70); // two bars of 35 % side by side in each slot
-    chart->setPointerLines(1, true); // frequencies only
+    chart->setPointerLines(1, true);   // frequencies only
     left->addWidget(chart->view(), 1);
     auto* blocks = new QHBoxLayout;
     Button2 = newHandButton(this, QStringLiteral("Button2"), QStringLiteral("Group Distance 2 - 12"));

@@ -77,9 +77,9 @@ Tinfo::Tinfo(TForm1* form1) : QDialog(form1), m_form1(form1)
 void Tinfo::showEvent(QShowEvent* event)
 {
     if (m_form1) {
-        const QString path = QFileInfo(m_form1->DrawFile.name().isEmpty() ? Game::archiveFile()
-                                                                          : m_form1->DrawFile.name())
-                                 .absoluteFilePath();
+        const QString path =
+            QFileInfo(m_form1->DrawFile.name().isEmpty() ? Game::archiveFile() : m_form1->DrawFile.name())
+                .absoluteFilePath();
         Label4->setText(QStringLiteral("Archive: %1\nDraws in the archive: %2").arg(path).arg(m_form1->DrawCount));
     }
     // Wide enough for the text at any font size, never wider than the screen.

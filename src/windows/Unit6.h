@@ -12,7 +12,7 @@ class Tinfo : public QDialog {
     Q_OBJECT
 public:
     explicit Tinfo(TForm1* form1);
-    QLabel* Label4 = nullptr; // the archive's full path and draw count
+    QLabel* Label4 = nullptr;       // the archive's full path and draw count
     QPushButton* Button2 = nullptr; // opens Taltri
     QPushButton* closeButton = nullptr;
 

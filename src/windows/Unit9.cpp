@@ -8,8 +8,6 @@
 #include "windows/Unit2.h"
 
 #include <QApplication>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
