@@ -200,7 +200,7 @@ private slots:
             QSKIP("pdftoppm is not installed");
         WorkDir dir;
         ArchiveBuilder().simulated(60).writeTo(dir.archivePath());
-        Printing::redirectToPdf(dir.path());
+        Printing::ScopedPdfRedirect printing(dir.path());
         MessageCapture messages;
         App app;
         click(app.get<QPushButton>("TForm1", "SpeedButton8"));
@@ -208,8 +208,7 @@ private slots:
         click(app.get<ClickPanel>("Tstat1", "p7"));
         click(app.get<QPushButton>("Tstat1", "SpeedButton21"));
         click(app.get<QPushButton>("Tstat1", "SpeedButton24"));
-        const QStringList files = Printing::pdfFiles();
-        Printing::stopRedirect();
+        const QStringList files = printing.files();
         QCOMPARE(files.size(), 1);
         const QString png = dir.file(QStringLiteral("page"));
         QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
