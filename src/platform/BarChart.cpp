@@ -8,9 +8,12 @@
 #include <QChartView>
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
+#include <QCursor>
 #include <QHorizontalBarSeries>
+#include <QLineSeries>
+#include <QToolTip>
 #include <QValueAxis>
-
+#include <algorithm>
 #include <cmath>
 
 BarChart::BarChart(QWidget* parent, Orientation orientation, const std::vector<std::pair<QString, QColor>>& series,
@@ -61,12 +64,15 @@ BarChart::BarChart(QWidget* parent, Orientation orientation, const std::vector<s
     // Charts shrink with their window; marks and labels stay readable down to this size.
     m_view->setMinimumSize(260, 200);
     applyTextColor();
+    QObject::connect(m_series, &QAbstractBarSeries::hovered, m_view,
+                     [this](bool on, int index, QBarSet* set) { hovered(on, index, set); });
 }
 
 BarChart::~BarChart()
 {
     // The view may outlive this object (it belongs to the window's widget tree).
     QObject::disconnect(chart(), nullptr, m_view, nullptr);
+    QObject::disconnect(m_series, nullptr, m_view, nullptr);
     m_view->setProperty("sortivoBarChart", QVariant());
 }
 
@@ -235,6 +241,7 @@ void BarChart::sync()
             unique << (unique.contains(l) ? l + QString(unique.count(l), u' ') : l);
         m_categoryAxis->setCategories(unique);
     }
+    highest = std::max(highest, drawBaselines());
     // Whole-number ticks from 0, at most about ten of them, so no label is shown twice.
     const double top = std::max(1.0, std::ceil(highest * 1.1));
     double step = 1; // 1, 2, 5, 10, 20, 50, ...
@@ -273,4 +280,79 @@ void BarChart::placeMarks()
             line->setVisible(pointed);
         }
     }
+}
+
+void BarChart::setBaseline(int series, const QString& name, const QColor& color, std::function<double(int)> level)
+{
+    auto it = std::find_if(m_baselines.begin(), m_baselines.end(), [&](const Baseline& b) { return b.series == series; });
+    if (it == m_baselines.end()) {
+        auto* line = new QLineSeries;
+        line->setObjectName(name);
+        line->setName(name);
+        chart()->addSeries(line);
+        line->attachAxis(m_categoryAxis);
+        line->attachAxis(m_valueAxis);
+        line->setVisible(m_baselinesVisible);
+        m_baselines.push_back(Baseline{series, line, {}});
+        it = std::prev(m_baselines.end());
+    }
+    it->line->setPen(QPen(color, 2, Qt::DashLine));
+    it->level = std::move(level);
+    sync();
+}
+
+QLineSeries* BarChart::baseline(int series) const
+{
+    for (const Baseline& b : m_baselines)
+        if (b.series == series)
+            return b.line;
+    return nullptr;
+}
+
+void BarChart::setBaselinesVisible(bool visible)
+{
+    m_baselinesVisible = visible;
+    for (const Baseline& b : m_baselines)
+        b.line->setVisible(visible);
+    sync();
+}
+
+// Each bar's level as a step across its category: category k spans k - 0.5 .. k + 0.5 on the axis.
+double BarChart::drawBaselines()
+{
+    double highest = 0;
+    for (const Baseline& b : m_baselines) {
+        QList<QPointF> points;
+        const int bars = count(b.series);
+        for (int k = 0; k < bars; ++k) {
+            const double v = b.level ? b.level(k) : 0;
+            if (!std::isfinite(v))
+                continue;
+            for (const double at : {k - 0.5, k + 0.5})
+                points << (m_orientation == Orientation::Vertical ? QPointF(at, v) : QPointF(v, at));
+            if (m_baselinesVisible)
+                highest = std::max(highest, v);
+        }
+        b.line->replace(points);
+    }
+    return highest;
+}
+
+void BarChart::setHoverText(std::function<QString(int, int)> text) { m_hoverText = std::move(text); }
+
+QString BarChart::hoverText(int series, int index) const
+{
+    if (!m_hoverText || series < 0 || series >= int(m_sets.size()) || index < 0 || index >= count(series))
+        return {};
+    return m_hoverText(series, index);
+}
+
+void BarChart::hovered(bool on, int index, QBarSet* set)
+{
+    const auto it = std::find(m_sets.begin(), m_sets.end(), set);
+    const QString text = on && it != m_sets.end() ? hoverText(int(it - m_sets.begin()), index) : QString();
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), text, m_view);
 }

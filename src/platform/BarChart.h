@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QBarSet;
@@ -16,6 +17,7 @@ class QGraphicsSimpleTextItem;
 class QAbstractBarSeries;
 class QBarCategoryAxis;
 class QValueAxis;
+class QLineSeries;
 
 class BarChart {
 public:
@@ -76,11 +78,27 @@ public:
     // The texts of the marks now shown over the bars of a series (for tests).
     QStringList marks(int series) const;
 
+    // ---- A reference level beside the bars ----
+    // A dashed line over the bars of `series`: across each bar's category, at the level that
+    // `level(index)` gives for the bar `index`. It is a QLineSeries named `name` on the chart's own
+    // axes, drawn again whenever the bars change, and the value axis reaches it while it is shown.
+    // One line per series; setting it again replaces the level.
+    void setBaseline(int series, const QString& name, const QColor& color, std::function<double(int index)> level);
+    QLineSeries* baseline(int series) const; // nullptr when the series has none
+    void setBaselinesVisible(bool visible);
+    bool baselinesVisible() const { return m_baselinesVisible; }
+
+    // The text of the tooltip shown while the pointer rests on a bar; an empty text shows none.
+    void setHoverText(std::function<QString(int series, int index)> text);
+    QString hoverText(int series, int index) const;
+
 private:
     void flush();
     void dropBars(int series);
     void sync();
     void placeMarks();
+    double drawBaselines(); // the highest level shown
+    void hovered(bool on, int index, QBarSet* set);
 
     QChartView* m_view = nullptr;
     QAbstractBarSeries* m_series = nullptr;
@@ -96,4 +114,13 @@ private:
     void applyTextColor();
     Orientation m_orientation;
     ZeroMarks m_zeroMarks;
+
+    struct Baseline {
+        int series;
+        QLineSeries* line;
+        std::function<double(int)> level;
+    };
+    std::vector<Baseline> m_baselines;
+    bool m_baselinesVisible = true;
+    std::function<QString(int, int)> m_hoverText;
 };

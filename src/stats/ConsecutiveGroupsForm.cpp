@@ -13,5 +13,6 @@ void TForm1::calcolaconsecutivi()
     ConsecutiveSpan = qint16(std::clamp(consecutivi->RadioGroup1Items->checkedId() + 1, 1, Patterns::LongestSpan));
     std::fill(ConsecutiveDelay.begin() + 1, ConsecutiveDelay.end(), qint16(0));
     const std::vector<RawRecord> draws = readTypedPeriod(consecutivi->Edit1->text(), consecutivi->Edit2->text());
+    consecutivi->fairDraws = qint64(draws.size());
     Patterns::consecutiveDelays(draws, ConsecutiveSpan, ConsecutiveDelay);
 }

@@ -48,6 +48,7 @@ void calculate(TForm1& form, DelayChartWindow& window, Delays::NumberRange range
 
     // Both counts run over one read of the period.
     const std::vector<RawRecord> draws = form.readPeriodAgain(period.first, period.last);
+    window.fairDraws = qint64(draws.size());
     Delays::countDelays(draws, range, form.NumberDelay, form.MaxDelay);
     Delays::countFrequencies(draws, range, form.NumberFrequency, form.MaxFrequency);
     form.WizardCutOff = 0;

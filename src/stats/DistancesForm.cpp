@@ -9,5 +9,6 @@
 void TForm1::calcoladistanze()
 {
     const std::vector<RawRecord> draws = readTypedPeriod(distanze->Edit1->text(), distanze->Edit2->text());
+    distanze->fairDraws = qint64(draws.size());
     Patterns::distanceStats(draws, DistanceDelay, DistanceFrequency);
 }

@@ -87,23 +87,28 @@ struct DistanceCounts {
 };
 }
 
-FrequencyRange frequencyRange(Pool pool, qint64 draws)
+FrequencyRange frequencyRange(Pool pool, qint64 draws) { return frequencyRange(pool.chance(), draws); }
+
+FrequencyRange frequencyRange(double perDraw, qint64 draws)
 {
     FrequencyRange out;
     if (draws <= 0)
         return out;
-    const Binomial law(double(draws), pool.chance());
-    out.expected = double(draws) * pool.chance();
+    perDraw = std::clamp(perDraw, 0.0, 1.0);
+    const Binomial law(double(draws), perDraw);
+    out.expected = double(draws) * perDraw;
     out.low = qint64(boost::math::quantile(law, 0.025));
     out.high = qint64(boost::math::quantile(boost::math::complement(law, 0.025)));
     return out;
 }
 
-double delayChance(Pool pool, qint64 delay, qint64 draws)
+double delayChance(Pool pool, qint64 delay, qint64 draws) { return delayChance(pool.chance(), delay, draws); }
+
+double delayChance(double perDraw, qint64 delay, qint64 draws)
 {
     if (delay > draws)
         return 0;
-    return survival(pool.chance(), delay);
+    return survival(perDraw, delay);
 }
 
 double expectedDelayCount(Pool pool, qint64 delay, qint64 draws)

@@ -47,11 +47,15 @@ struct FrequencyRange {
     qint64 high = 0;
 };
 FrequencyRange frequencyRange(Pool pool, qint64 draws);
+// The same for anything a draw holds with chance `perDraw` (a bar of the pattern statistics).
+FrequencyRange frequencyRange(double perDraw, qint64 draws);
 
 // ---- Delay of one number -----------------------------------------------------------------------
 // The chance that a number's delay over D draws is `delay` or more: 1 at 0, (1-p)^delay up to D,
 // 0 beyond D.
 double delayChance(Pool pool, qint64 delay, qint64 draws);
+// The same for anything a draw holds with chance `perDraw`: (1-P)^delay up to D, 0 beyond.
+double delayChance(double perDraw, qint64 delay, qint64 draws);
 // The expected count of the pool's n numbers whose delay is `delay` or more: n times the chance.
 double expectedDelayCount(Pool pool, qint64 delay, qint64 draws);
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cmath>
 #include <QValueAxis>
 
 QColor scrollBarColor() { return QApplication::palette("QScrollBar").color(QPalette::Button); }
@@ -48,6 +50,9 @@ QColor nextChartBackground(const QColor& current)
 }
 
 namespace {
+// The fair draw's line: dark orange, seen on every background of the cycle.
+const QColor FairColor(0xFF, 0x8C, 0x00);
+
 QLabel* legendLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color)
 {
     QLabel* label = newLabel(parent, name, text);
@@ -116,7 +121,11 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
         buttonRow->addWidget(w, 0, column++);
     buttonRow->addWidget(Label3, 0, 6);
     buttonRow->addWidget(Label4, 0, 7);
-    buttonRow->setColumnStretch(8, 1);
+    FairBaseline = new QCheckBox(QStringLiteral("Fair draw"), this);
+    FairBaseline->setObjectName(QStringLiteral("FairBaseline"));
+    FairBaseline->setChecked(true);
+    buttonRow->addWidget(FairBaseline, 0, 8);
+    buttonRow->setColumnStretch(9, 1);
     mainLayout->addLayout(buttonRow);
 
     auto* bottom = new QHBoxLayout;
@@ -146,6 +155,11 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     bottom->addWidget(BitBtn1, 0, Qt::AlignBottom);
     mainLayout->addLayout(bottom);
 
+    chart->setBaseline(1, QStringLiteral("FairSeries"), FairColor,
+                       [this](int) { return FairDraw::expectedFrequency(fairPool.chance(), fairDraws); });
+    chart->setHoverText([this](int series, int index) { return fairText(series, chart->value(series, index)); });
+    connect(FairBaseline, &QCheckBox::toggled, this, [this](bool on) { chart->setBaselinesVisible(on); });
+
     onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
     onClick(SpeedButton7, this, [this] { SpeedButton7Click(); });
     onClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
@@ -159,6 +173,23 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
 }
 
 DelayChartWindow::~DelayChartWindow() = default;
+
+QString DelayChartWindow::fairText(int series, double value) const
+{
+    const qint64 v = qint64(std::llround(value));
+    if (series == 0)
+        return QStringLiteral("Fair draw: a delay of %1 or more has a chance of %2 %; %3 of the %4 numbers expected "
+                              "with it")
+            .arg(v)
+            .arg(QString::number(100 * FairDraw::delayChance(fairPool, v, fairDraws), 'f', 1))
+            .arg(QString::number(FairDraw::expectedDelayCount(fairPool, v, fairDraws), 'f', 1))
+            .arg(fairPool.size());
+    const FairDraw::FrequencyRange range = FairDraw::frequencyRange(fairPool, fairDraws);
+    return QStringLiteral("Fair draw: expected frequency %1, 95 % range %2 - %3")
+        .arg(QString::number(range.expected, 'f', 1))
+        .arg(range.low)
+        .arg(range.high);
+}
 
 void DelayChartWindow::addPeriodItem(const QString& caption)
 {

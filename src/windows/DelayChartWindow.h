@@ -2,6 +2,7 @@
 // What the two delay and frequency chart windows (main numbers and Euronumbers) share: the
 // explanation, the chart with its blue delay and red frequency bars, the help text, the
 // buttons that change order, colour and print, and the period settings.
+#include "stats/FairDraw.h"
 #include "windows/SecondaryWindow.h"
 
 #include <QColor>
@@ -10,6 +11,7 @@
 
 class BarChart;
 class QButtonGroup;
+class QCheckBox;
 class QFrame;
 class QGridLayout;
 class QGroupBox;
@@ -56,6 +58,15 @@ public:
     QFrame* Panel2 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+
+    // "Fair draw": a dashed line `FairSeries` at the frequency a fair draw expects over the period,
+    // and tooltips over the bars with a fair draw's figures.
+    QCheckBox* FairBaseline = nullptr;
+    // The pool the window counts and the draws of the period its bars cover (set by the fill).
+    FairDraw::Pool fairPool = FairDraw::MainNumbers;
+    qint64 fairDraws = 0;
+    // The tooltip of a delay (series 0) or frequency (series 1) bar of this value.
+    QString fairText(int series, double value) const;
 
     void SpeedButton2Click(); // background colour
     void SpeedButton3Click(); // Reset

@@ -3,10 +3,12 @@
 #include "base/Game.h"
 #include "platform/BarChart.h"
 #include "platform/Widgets.h"
+#include "stats/FairDraw.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,4 +80,34 @@ void styleHorizontalBars(BarChart& chart, double width)
         brush.setColor(color); // the series' own colour, read back when bars are appended
         set->setBrush(brush);
     }
+}
+
+QCheckBox* newFairBaselineBox(QWidget* parent, BarChart& chart)
+{
+    auto* box = new QCheckBox(QStringLiteral("Fair draw"), parent);
+    box->setObjectName(QStringLiteral("FairBaseline"));
+    box->setCursor(Qt::PointingHandCursor);
+    box->setChecked(true);
+    QObject::connect(box, &QCheckBox::toggled, parent, [&chart](bool on) { chart.setBaselinesVisible(on); });
+    return box;
+}
+
+QColor fairDelayColor() { return QColor(0xFF, 0x8C, 0x00); }
+QColor fairFrequencyColor() { return QColor(0x00, 0x00, 0x00); }
+
+QString fairDelayText(double perDraw, qint64 delay, qint64 draws)
+{
+    return QStringLiteral("Fair draw: expected delay %1; a delay of %2 or more has a chance of %3 %")
+        .arg(QString::number(FairDraw::expectedDelay(perDraw, draws), 'f', 1))
+        .arg(delay)
+        .arg(QString::number(100 * FairDraw::delayChance(perDraw, delay, draws), 'f', 1));
+}
+
+QString fairFrequencyText(double perDraw, qint64 draws)
+{
+    const FairDraw::FrequencyRange range = FairDraw::frequencyRange(perDraw, draws);
+    return QStringLiteral("Fair draw: expected frequency %1, 95 % range %2 - %3")
+        .arg(QString::number(range.expected, 'f', 1))
+        .arg(range.low)
+        .arg(range.high);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 class BarChart;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,3 +39,12 @@ QPushButton* newHandButton(QWidget* parent, const QString& name, const QString& 
 
 // Horizontal bars with a left-to-right gradient in the series' colour, `width` of their slot.
 void styleHorizontalBars(BarChart& chart, double width);
+
+// "Fair draw", checked: shows or hides the chart's fair-draw lines.
+QCheckBox* newFairBaselineBox(QWidget* parent, BarChart& chart);
+// The colours of the fair draw's lines over the delays and over the frequencies.
+QColor fairDelayColor();
+QColor fairFrequencyColor();
+// Tooltips of a pattern bar hit by a draw with chance `perDraw`, over `draws` draws.
+QString fairDelayText(double perDraw, qint64 delay, qint64 draws);
+QString fairFrequencyText(double perDraw, qint64 draws);

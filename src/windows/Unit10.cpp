@@ -3,6 +3,7 @@
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
 #include "platform/Widgets.h"
+#include "stats/FairDraw.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -102,6 +103,17 @@ Tdistanze::Tdistanze(TForm1& form1)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setCursor(Qt::PointingHandCursor);
     legend->addWidget(CheckBox1);
+    FairBaseline = newFairBaselineBox(panel1, *chart);
+    legend->addWidget(FairBaseline);
+    chart->setBaseline(0, QStringLiteral("FairSeries"), fairDelayColor(),
+                       [this](int index) { return FairDraw::expectedDelay(fairChance(0, index), fairDraws); });
+    chart->setBaseline(1, QStringLiteral("FairSeries2"), fairFrequencyColor(),
+                       [this](int index) { return FairDraw::expectedFrequency(fairChance(1, index), fairDraws); });
+    chart->setHoverText([this](int series, int index) {
+        const double chance = fairChance(series, index);
+        return series == 0 ? fairDelayText(chance, qint64(chart->value(series, index)), fairDraws)
+                           : fairFrequencyText(chance, fairDraws);
+    });
     right->addWidget(panel1);
     right->addStretch();
     BitBtn2 = newHandButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
@@ -124,6 +136,11 @@ Tdistanze::Tdistanze(TForm1& form1)
 }
 
 Tdistanze::~Tdistanze() = default;
+
+double Tdistanze::fairChance(int series, int index) const
+{
+    return FairDraw::distanceChance(chart->label(series, index).toInt());
+}
 
 void Tdistanze::showEvent(QShowEvent* event)
 {

@@ -32,6 +32,12 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     std::unique_ptr<BarChart> chart;
+    // "Fair draw": dashed lines at each distance's expected delay (`FairSeries`) and frequency
+    // (`FairSeries2`), and tooltips.
+    QCheckBox* FairBaseline = nullptr;
+    qint64 fairDraws = 0; // draws of the period of the last calculation
+    // The chance that a draw holds a duet at the distance shown as bar `index`.
+    double fairChance(int series, int index) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

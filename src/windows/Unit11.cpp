@@ -3,8 +3,10 @@
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
 #include "platform/Widgets.h"
+#include "stats/FairDraw.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QChartView>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -99,8 +101,15 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
         if (line == 2)
             legend->addSpacing(10);
     }
+    FairBaseline = newFairBaselineBox(panel1, *chart);
+    legend->addWidget(FairBaseline);
     right->addWidget(panel1);
     right->addStretch();
+    chart->setBaseline(0, QStringLiteral("FairSeries"), fairDelayColor(),
+                       [this](int index) { return FairDraw::expectedDelay(fairChance(index), fairDraws); });
+    chart->setHoverText([this](int series, int index) {
+        return fairDelayText(fairChance(index), qint64(chart->value(series, index)), fairDraws);
+    });
     BitBtn2 = newHandButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
     escapeButton = BitBtn2;
     screenShare = 0.8;
@@ -126,6 +135,11 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
 }
 
 Tconsecutivi::~Tconsecutivi() = default;
+
+double Tconsecutivi::fairChance(int index) const
+{
+    return FairDraw::consecutiveChance(Form1.ConsecutiveSpan, chart->label(0, index).toInt());
+}
 
 void Tconsecutivi::showEvent(QShowEvent* event)
 {

@@ -6,6 +6,7 @@
 
 class BarChart;
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,11 @@ public:
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
     std::unique_ptr<BarChart> chart;
+    // "Fair draw": the dashed line `FairSeries` at each group's expected delay, and tooltips.
+    QCheckBox* FairBaseline = nullptr;
+    qint64 fairDraws = 0; // draws of the period of the last calculation
+    // The chance that a draw holds a duet of the group shown as bar `index`.
+    double fairChance(int index) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

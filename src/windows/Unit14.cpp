@@ -26,6 +26,7 @@ DelayChartWindow::Texts texts()
 TRitardieuro::TRitardieuro(TForm1& form1) : DelayChartWindow(form1, texts())
 {
     setFont(QFont(QStringLiteral("Tahoma")));
+    fairPool = FairDraw::Euronumbers;
     Label8 = newLabel(this, QStringLiteral("Label8"),
                       QStringLiteral("Note: When user chooses  to see delays, last two numbers drawn in the last draw "
                                      "are not shown..delay is zero."));
