@@ -34,26 +34,37 @@ struct Sheet {
     void duet() { click(button("SpeedButton2")); }
     QLabel* label3() { return app.get<QLabel>("Tstat2", "Label3"); }
 
-    // The header row: the four column captions.
+    // The header row: the captions of the sheet's three columns and the empty fourth one they
+    // were first laid out with, now holding the fair draw's figures (read by fairRows()).
+    static constexpr int SheetColumns = 4;
     QString header() const
     {
         QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
+        for (int c = 0; c < SheetColumns - 1; ++c)
             cells << (grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text() : QString());
-        return cells.join(u'|');
+        return cells.join(u'|') + u'|';
     }
-    // Every row below the header, "delay|text|date|" (the fourth column stays empty).
+    // Every row below the header, "delay|text|date|", over the sheet's three columns.
     QStringList rows() const
     {
         QStringList out;
         for (int r = 0; r < grid->rowCount(); ++r) {
             QStringList cells;
-            for (int c = 0; c < grid->columnCount(); ++c)
-                cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-            out << cells.join(u'|');
+            for (int c = 0; c < SheetColumns - 1; ++c)
+                cells << text(r, c);
+            out << cells.join(u'|') + u'|';
         }
         return out;
     }
+    // The fair-draw columns of the filled rows: "observed expected".
+    QStringList fairRows() const
+    {
+        QStringList out;
+        for (int r = 0; r < grid->rowCount() && !text(r, 3).isEmpty(); ++r)
+            out << text(r, 3) + u' ' + text(r, 4);
+        return out;
+    }
+    QString text(int r, int c) const { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); }
     // Releases the mouse over the cell of a row below the header (1 = the first).
     void releaseOver(int row, int column)
     {
@@ -167,7 +178,7 @@ private slots:
         QCOMPARE(sheet.window()->windowTitle(),
                  QStringLiteral("Analytic Sheet showing delay of duet and single numbers"));
         QCOMPARE(sheet.grid->rowCount() + 1, 4006);
-        QCOMPARE(sheet.grid->columnCount(), 4);
+        QCOMPARE(sheet.grid->columnCount(), 5);
         QCOMPARE(sheet.header(), QStringLiteral("|||"));
         QCOMPARE(sheet.rows().filter(QRegularExpression(QStringLiteral("[^|]"))), QStringList());
         QVERIFY(sheet.label3()->isHidden());
@@ -178,6 +189,20 @@ private slots:
              {"SpeedButton2", "SpeedButton1", "SpeedButton3", "SpeedButton4", "SpeedButton5", "Button1"})
             captions << sheet.button(name)->text();
         QCOMPARE(captions, (QStringList{"Duet", "Single numbers", "Help", "Close", "Print", "About the printing"}));
+    }
+
+    // Beside each row, the numbers (or duets) late by that many draws or more, and 50 * 0.9^d
+    // (or 1225 (243/245)^d) of a fair draw: 38, 40, 45 numbers; 1198, 1205, 1215 duets.
+    void fairDrawColumnsBesideTheRows()
+    {
+        ThreeDrawSheet three;
+        auto& [dir, written, messages, app, sheet] = three;
+        sheet.single();
+        QCOMPARE(sheet.grid->horizontalHeaderItem(3)->text(), QStringLiteral("Observed with this delay or more"));
+        QCOMPARE(sheet.grid->horizontalHeaderItem(4)->text(), QStringLiteral("Fair draw expects"));
+        QCOMPARE(sheet.fairRows(), (QStringList{"38 36.5", "40 40.5", "45 45.0"}));
+        sheet.duet();
+        QCOMPARE(sheet.fairRows(), (QStringList{"1198 1195.2", "1205 1205.1", "1215 1215.0"}));
     }
 
     // Numbers drawn together share a row; the last draw's numbers are not listed; the
@@ -227,7 +252,8 @@ private slots:
                           QPoint(10, sheet.grid->rowViewportPosition(1) + sheet.grid->rowHeight(1) + 10));
         const QHeaderView* header = sheet.grid->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 5, 5));
-        QCOMPARE(messages.take(), (QStringList{never, "05/04/2012", "", "Duet"}));
+        // Column 3 of the first row: the 1205 duets late by 2 draws or more.
+        QCOMPARE(messages.take(), (QStringList{never, "05/04/2012", "1205", "Duet"}));
 
         sheet.single();
         QVERIFY(sheet.label3()->isHidden());

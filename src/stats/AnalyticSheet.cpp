@@ -1,4 +1,5 @@
 #include "stats/AnalyticSheet.h"
+#include "stats/FairDraw.h"
 
 #include <algorithm>
 
@@ -7,6 +8,16 @@ namespace AnalyticSheet {
 namespace {
 // Whether delay v has an entry in tables of `size` entries.
 bool fits(int v, size_t size) { return v >= 1 && size_t(v) < size; }
+
+// For each row, the count of delays at or above the row's, from a count of each delay value.
+void addObserved(std::vector<Row>& rows, const std::vector<qint64>& withDelay)
+{
+    std::vector<qint64> atLeast(withDelay.size() + 1, 0);
+    for (size_t v = withDelay.size(); v-- > 0;)
+        atLeast[v] = atLeast[v + 1] + withDelay[v];
+    for (Row& row : rows)
+        row.observed = row.delay >= 0 && size_t(row.delay) < atLeast.size() ? atLeast[size_t(row.delay)] : 0;
+}
 
 template <typename Date>
 std::vector<Row> rowsOf(std::span<const QString> text, int maxDelay, Date dateOf)
@@ -63,5 +74,38 @@ std::vector<Row> singleRows(std::span<const QString> text, std::span<const qint1
 std::vector<Row> duetRows(std::span<const QString> text, std::span<const QString> date, int maxDelay)
 {
     return rowsOf(text, maxDelay, [&](int v) { return size_t(v) < date.size() ? date[size_t(v)] : QString(); });
+}
+
+void addSingleFairFigures(std::vector<Row>& rows, const NumberDelays& delay, qint64 draws)
+{
+    std::vector<qint64> withDelay;
+    for (int n = Game::MainLow; n <= Game::MainHigh; ++n) {
+        const int v = delay[size_t(n)];
+        if (v < 0)
+            continue;
+        if (size_t(v) >= withDelay.size())
+            withDelay.resize(size_t(v) + 1, 0);
+        ++withDelay[size_t(v)];
+    }
+    addObserved(rows, withDelay);
+    for (Row& row : rows)
+        row.expected = FairDraw::expectedDelayCount(FairDraw::MainNumbers, row.delay, draws);
+}
+
+void addDuetFairFigures(std::vector<Row>& rows, const DuetDelays& delay, qint64 draws)
+{
+    std::vector<qint64> withDelay;
+    for (int i = Game::MainLow; i < Game::MainHigh; ++i)
+        for (int j = i + 1; j <= Game::MainHigh; ++j) {
+            const int v = delay[size_t(i)][size_t(j)];
+            if (v < 0)
+                continue;
+            if (size_t(v) >= withDelay.size())
+                withDelay.resize(size_t(v) + 1, 0);
+            ++withDelay[size_t(v)];
+        }
+    addObserved(rows, withDelay);
+    for (Row& row : rows)
+        row.expected = FairDraw::expectedDuetDelayCount(row.delay, draws);
 }
 }

@@ -28,6 +28,10 @@ struct Row {
     int delay = 0;
     QString items; // the numbers or duets
     QString date;
+    // Beside them, what a fair draw would show: how many numbers (or duets) have this delay or
+    // more, that is this row and every row above it, and what a fair draw expects of that count.
+    qint64 observed = 0;
+    double expected = 0;
     bool operator==(const Row&) const = default;
 };
 
@@ -45,4 +49,10 @@ std::vector<Row> singleRows(std::span<const QString> text, std::span<const qint1
                             const NumberDates& lastDrawnDate, int maxDelay);
 // The rows of the duet view, largest delay first.
 std::vector<Row> duetRows(std::span<const QString> text, std::span<const QString> date, int maxDelay);
+
+// Fill `observed` and `expected` of each row from the delays over `draws` draws: the count of
+// numbers 1..50 (or duets i < j) whose delay is the row's or more, and n (1 - p)^d
+// (or 1225 (1 - q)^d) of a fair draw.
+void addSingleFairFigures(std::vector<Row>& rows, const NumberDelays& delay, qint64 draws);
+void addDuetFairFigures(std::vector<Row>& rows, const DuetDelays& delay, qint64 draws);
 }

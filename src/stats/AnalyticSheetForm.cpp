@@ -29,8 +29,10 @@ void TForm1::calcolaanaliticoestratti()
     for (QString& date : LastDrawnDate)
         date.clear();
     MaxDelay = 0;
+    SheetDraws = 0;
 
     const std::vector<RawRecord> draws = readPeriodAgain(1, last);
+    SheetDraws = qint32(draws.size());
     if (draws.empty())
         return;
     const AnalyticDelays::Singles singles = AnalyticDelays::singles(draws);
@@ -51,8 +53,10 @@ void TForm1::calcolaanaliticoambi()
         for (QString& date : row)
             date.clear();
     DuetMaxDelay = 0;
+    SheetDraws = 0;
 
     const std::vector<RawRecord> draws = readPeriodAgain(1, last);
+    SheetDraws = qint32(draws.size());
     if (draws.empty())
         return;
     const AnalyticDelays::Duets duets = AnalyticDelays::duets(draws);

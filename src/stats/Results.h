@@ -32,6 +32,7 @@ struct StatsResults {
     qint16 DuetMaxDelay = 0;                               // the largest duet delay
     std::array<QString, DelayTableSize> DuetGroupText;     // by delay: "(3 17)(5 22)"
     std::array<QString, DelayTableSize> DuetGroupDate;     // by delay: first 10 characters of the date
+    qint32 SheetDraws = 0;                                 // draws the last sheet calculation covered
 
     // --- Group search ---
     qint16 GroupMinimum = 0;              // least count of selected main numbers that makes a hit

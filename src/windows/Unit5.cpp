@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int GridColumns = 4;
+constexpr int GridColumns = 5;
 constexpr int GridRowsAtStart = 4006;
 
 QFont headingFont(const QWidget* w) { return pixelFont(w->font(), 16, true); }
@@ -63,7 +63,9 @@ Tstat2::Tstat2(TForm1& form1)
     auto* gridArea = new QGridLayout;
     StringGrid1 = new TextGrid(this, QStringLiteral("StringGrid1"), GridColumns, GridRowsAtStart, 120, 16);
     StringGrid1->viewport()->setCursor(Qt::PointingHandCursor);
-    StringGrid1->setMinimumWidth(GridColumns * 120 + StringGrid1->verticalScrollBar()->sizeHint().width() +
+    // The fair-draw columns after the three of the sheet: the first has a long caption.
+    StringGrid1->setColumnWidth(3, 210);
+    StringGrid1->setMinimumWidth((GridColumns - 1) * 120 + 210 + StringGrid1->verticalScrollBar()->sizeHint().width() +
                                  2 * StringGrid1->frameWidth());
     gridArea->addWidget(StringGrid1, 0, 0);
     Memo1 =
@@ -118,6 +120,8 @@ void Tstat2::setHeader(const QString& middle)
     StringGrid1->setCellText(0, 0, QStringLiteral("Delay (Draws)"));
     StringGrid1->setCellText(1, 0, middle);
     StringGrid1->setCellText(2, 0, QStringLiteral("Date Last Drawn"));
+    StringGrid1->setCellText(3, 0, QStringLiteral("Observed with this delay or more"));
+    StringGrid1->setCellText(4, 0, QStringLiteral("Fair draw expects"));
 }
 
 void Tstat2::fillRows(const std::vector<AnalyticSheet::Row>& rows)
@@ -128,6 +132,8 @@ void Tstat2::fillRows(const std::vector<AnalyticSheet::Row>& rows)
         StringGrid1->setCellText(0, row, QString::number(r.delay));
         StringGrid1->setCellText(2, row, r.date);
         StringGrid1->setCellText(1, row, r.items);
+        StringGrid1->setCellText(3, row, QString::number(r.observed));
+        StringGrid1->setCellText(4, row, QString::number(r.expected, 'f', 1));
         ++row;
     }
     // Emptying the rows dropped the current cell: the sheet starts again at column 1, row 1.
@@ -143,7 +149,10 @@ void Tstat2::SpeedButton1Click()
     const int maxDelay = Form1.MaxDelay;
     StringGrid1->setRows(maxDelay + 1);
     AnalyticSheet::groupSingles(Form1.NumberDelay, maxDelay, Form1.DelayGroupText, Form1.DelayGroupNumber);
-    fillRows(AnalyticSheet::singleRows(Form1.DelayGroupText, Form1.DelayGroupNumber, Form1.LastDrawnDate, maxDelay));
+    std::vector<AnalyticSheet::Row> rows =
+        AnalyticSheet::singleRows(Form1.DelayGroupText, Form1.DelayGroupNumber, Form1.LastDrawnDate, maxDelay);
+    AnalyticSheet::addSingleFairFigures(rows, Form1.NumberDelay, Form1.SheetDraws);
+    fillRows(rows);
 }
 
 void Tstat2::SpeedButton2Click()
@@ -160,7 +169,9 @@ void Tstat2::SpeedButton2Click()
     const int maxDelay = Form1.DuetMaxDelay;
     StringGrid1->setRows(maxDelay + 1);
     AnalyticSheet::groupDuets(Form1.DuetDelay, Form1.DuetLastDate, maxDelay, Form1.DuetGroupText, Form1.DuetGroupDate);
-    fillRows(AnalyticSheet::duetRows(Form1.DuetGroupText, Form1.DuetGroupDate, maxDelay));
+    std::vector<AnalyticSheet::Row> rows = AnalyticSheet::duetRows(Form1.DuetGroupText, Form1.DuetGroupDate, maxDelay);
+    AnalyticSheet::addDuetFairFigures(rows, Form1.DuetDelay, Form1.SheetDraws);
+    fillRows(rows);
 }
 
 void Tstat2::SpeedButton3Click()
