@@ -5,6 +5,7 @@
 #include "platform/ReportBox.h"
 #include "platform/Sound.h"
 #include "platform/Widgets.h"
+#include "stats/FairDraw.h"
 #include "stats/GroupSearch.h"
 #include "windows/Unit3.h"
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 constexpr qint16 CompleteArchiveFirstYear = 2012;
@@ -66,14 +68,14 @@ void TForm1::Calcolastat1()
     }
     // The search runs on a worker while this thread waits in a loop that repaints (the busy
     // animation plays) but takes no user input, so no other action can start meanwhile.
-    const auto selection = selectionOf(window);
+    const GroupSearch::Selection selected = selectionOf(window);
     const qint16 minimum = GroupMinimum;
     const qint16 firstYear = PeriodFirstYear;
     QFutureWatcher<GroupSearch::Outcome> watcher;
     QEventLoop waiting;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([&records, selection, minimum, firstYear] {
-        return GroupSearch::search(records, selection, minimum, firstYear);
+    watcher.setFuture(QtConcurrent::run([&records, selected, minimum, firstYear] {
+        return GroupSearch::search(records, selected, minimum, firstYear);
     }));
     if (!watcher.isFinished())
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
@@ -108,6 +110,13 @@ void TForm1::Calcolastat1()
     window.Label7->setVisible(completeArchive);
     if (completeArchive)
         window.Edit5->setText(QString::number(GroupMaxDelay));
+
+    // What a fair draw gives a group of this size and minimum over the examined draws.
+    const int groupSize = int(std::count(selected.begin(), selected.end(), true));
+    window.EditExpected->setText(
+        QString::number(FairDraw::groupExpectedFrequency(groupSize, GroupMinimum, GroupExamined), 'f', 1));
+    window.EditChance->setText(
+        QString::number(100 * FairDraw::groupDelayChance(groupSize, GroupMinimum, GroupDelay), 'f', 1));
 
     // The window makes itself ready again once the search returns, however it ends.
     beep();

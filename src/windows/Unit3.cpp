@@ -305,7 +305,12 @@ QWidget* Tstat1::buildResults()
     Edit2 = newEdit(figures, QStringLiteral("Edit2"), Game::drawNumberDigits());
     Edit3 = newEdit(figures, QStringLiteral("Edit3"), Game::drawNumberDigits());
     Edit5 = newEdit(figures, QStringLiteral("Edit5"), Game::drawNumberDigits());
-    for (QLineEdit* e : {Edit2, Edit3, Edit5}) {
+    LabelExpected = label(figures, "LabelExpected", QStringLiteral("Fair draw expects (frequency)"), Colors::Navy, false);
+    LabelChance =
+        label(figures, "LabelChance", QStringLiteral("Fair draw: chance of this delay or more (%)"), Colors::Navy, false);
+    EditExpected = newEdit(figures, QStringLiteral("EditExpected"), Game::drawNumberDigits() + 2);
+    EditChance = newEdit(figures, QStringLiteral("EditChance"), 5);
+    for (QLineEdit* e : {Edit2, Edit3, Edit5, EditExpected, EditChance}) {
         e->setReadOnly(true);
         e->setMaximumWidth(90);
     }
@@ -318,13 +323,17 @@ QWidget* Tstat1::buildResults()
     grid->addWidget(Edit3, 2, 1);
     grid->addWidget(Label7, 3, 0);
     grid->addWidget(Edit5, 3, 1);
+    grid->addWidget(LabelExpected, 4, 0);
+    grid->addWidget(EditExpected, 4, 1);
+    grid->addWidget(LabelChance, 5, 0);
+    grid->addWidget(EditChance, 5, 1);
     Label15 = label(figures, "Label15",
                     QStringLiteral("The numbers you choose are then found between the first 5, just the quintet. "
                                    "Euronumbers are NOT considered here. "),
                     Colors::Blue, true);
     Label15->setWordWrap(true);
-    grid->addWidget(Label15, 4, 0, 1, 2);
-    grid->setRowStretch(5, 1);
+    grid->addWidget(Label15, 6, 0, 1, 2);
+    grid->setRowStretch(7, 1);
     overlay->addWidget(figures, 0, 0);
 
     Memo1 = newHelpMemo(side, QStringLiteral("Memo1"), helpLines());
@@ -383,6 +392,8 @@ void Tstat1::SpeedButton20Click()
     Edit2->clear();
     Edit3->clear();
     Edit5->clear();
+    EditExpected->clear();
+    EditChance->clear();
     Label9->clear();
     re1->clearLines();
     Form1.Puliscistat1();
@@ -407,6 +418,8 @@ void Tstat1::SpeedButton21Click()
     Edit2->clear();
     Edit3->clear();
     Edit5->clear();
+    EditExpected->clear();
+    EditChance->clear();
     Label9->clear();
     setSearching(true);
     // However the search ends, the window is ready for the next one.

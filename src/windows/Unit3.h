@@ -83,6 +83,12 @@ public:
     QLineEdit* Edit3 = nullptr;
     QLabel* Label7 = nullptr;
     QLineEdit* Edit5 = nullptr;
+    // What a fair draw gives beside them: the expected frequency and the chance of the actual
+    // delay or more (%).
+    QLabel* LabelExpected = nullptr;
+    QLineEdit* EditExpected = nullptr;
+    QLabel* LabelChance = nullptr;
+    QLineEdit* EditChance = nullptr;
     BusyAnimation* Animate1 = nullptr;
     QLabel* Label15 = nullptr;
     QPushButton* SpeedButton23 = nullptr;
