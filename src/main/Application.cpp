@@ -1,5 +1,6 @@
 #include "main/Application.h"
 #include "main/Unit1.h"
+#include "windows/FairnessWindow.h"
 #include "windows/Unit10.h"
 #include "windows/Unit11.h"
 #include "windows/Unit14.h"
@@ -28,12 +29,14 @@ SortivoWindows::SortivoWindows()
     f.distanze = new Tdistanze(f);
     f.consecutivi = new Tconsecutivi(f);
     f.ritardieuro = new TRitardieuro(f);
+    f.fairness = new TFairness(f);
 }
 
 SortivoWindows::~SortivoWindows()
 {
     TForm1& f = *m_form1;
     // The secondary windows are top-level and have no parent: delete them newest first.
+    delete f.fairness;
     delete f.ritardieuro;
     delete f.consecutivi;
     delete f.distanze;

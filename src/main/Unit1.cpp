@@ -7,6 +7,7 @@
 #include "platform/Links.h"
 #include "platform/Messages.h"
 #include "platform/Widgets.h"
+#include "windows/FairnessWindow.h"
 #include "windows/Unit10.h"
 #include "windows/Unit11.h"
 #include "windows/Unit14.h"
@@ -284,6 +285,13 @@ void TForm1::buildWindow()
     informations->setShortcut(QKeySequence(Qt::Key_F1));
     informations->setShortcutContext(Qt::ApplicationShortcut);
     addAction(informations);
+    QAction* fairDrawCheck = menuBar->addAction(QStringLiteral("Fair-draw check"));
+    fairDrawCheck->setObjectName(QStringLiteral("FairDrawCheck"));
+    addAction(fairDrawCheck);
+    connect(fairDrawCheck, &QAction::triggered, this, guarded([this] {
+                calcolaequita();
+                showWindow(fairness);
+            }));
     setMenuBar(menuBar);
     connect(informations, &QAction::triggered, this, guarded([this] {
                 if (info)

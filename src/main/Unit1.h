@@ -27,6 +27,7 @@ class Tmigliori;
 class Tdistanze;
 class Tconsecutivi;
 class TRitardieuro;
+class TFairness;
 
 class TForm1 : public QMainWindow, public ArchiveState, public StatsResults {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     Tdistanze* distanze = nullptr;
     Tconsecutivi* consecutivi = nullptr;
     TRitardieuro* ritardieuro = nullptr;
+    TFairness* fairness = nullptr;
 
     // Draw display and archive loading.
     void Showrecord();
@@ -106,6 +108,13 @@ public:
     void calcolaconsecutivi(); // ConsecutiveSpan, ConsecutiveDelay from the Tconsecutivi settings
     void calcoladistanze();    // DistanceDelay, DistanceFrequency over the Tdistanze period
     void calcolamigliori();    // the wizard's two rows for its calculation draw and balance
+    // The wizard's walk-forward test over the whole archive with its current balance, from the
+    // draw in its BackTestFrom; the result goes to its BackTestResult and BackTestGrid.
+    void provamigliori();
+
+    // --- Fair-draw check ---
+    // Every figure of the whole archive beside a fair draw's, written into the fairness window.
+    void calcolaequita();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -2,12 +2,15 @@
 // frequencies of the draws up to the calculation draw, weighed by the chosen balance.
 #include "base/Convert.h"
 #include "main/Unit1.h"
+#include "platform/TextGrid.h"
+#include "stats/WalkForward.h"
 #include "stats/Wizard.h"
 #include "windows/Unit9.h"
 
 #include "platform/Messages.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
 
 void TForm1::calcolamigliori()
@@ -40,5 +43,25 @@ void TForm1::calcolamigliori()
     for (size_t i = 0; i < rows.first.size(); ++i) {
         migliori->FirstRow[i]->setText(intToStr(rows.first[i]));
         migliori->SecondRow[i]->setText(intToStr(rows.second[i]));
+    }
+}
+
+void TForm1::provamigliori()
+{
+    Tmigliori& window = *migliori;
+    const qint64 from = strToInt(window.BackTestFrom->text());
+    // With no archive open this fails before anything is read.
+    const qint64 count = DrawFile.recordCount();
+    const std::vector<RawRecord> draws = readPeriodAgain(1, count);
+    const WalkForward::Result r = WalkForward::run(draws, from, window.balance());
+
+    const auto mean = [](double v) { return QString::number(v, 'f', 3); };
+    window.BackTestResult->setText(
+        QStringLiteral("Draws tested: %1. Mean hits per row: %2 (95 % interval %3 to %4); a fair draw gives %5.")
+            .arg(r.drawsTested)
+            .arg(mean(r.meanHits), mean(r.meanLow), mean(r.meanHigh), mean(r.fairMean)));
+    for (size_t hits = 0; hits < r.rowsWithHits.size(); ++hits) {
+        window.BackTestGrid->setCellText(1, int(hits) + 1, QString::number(r.rowsWithHits[hits]));
+        window.BackTestGrid->setCellText(2, int(hits) + 1, QString::number(r.expectedRows[hits], 'f', 1));
     }
 }

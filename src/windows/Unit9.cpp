@@ -2,17 +2,22 @@
 #include "base/Convert.h"
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
+#include "platform/TextGrid.h"
 #include "platform/Widgets.h"
 #include "windows/DelayChartWindow.h"
 #include "windows/PatternWindow.h"
 #include "windows/Unit2.h"
+#include "stats/FairDraw.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -223,6 +228,38 @@ Tmigliori::Tmigliori(TForm1& form1)
     right->addWidget(panel18);
     right->addStretch();
 
+    // ---- Far right: the test on past draws ----
+    auto* backTestBox = new QGroupBox(QStringLiteral("Test on past draws"), this);
+    backTestBox->setObjectName(QStringLiteral("BackTestBox"));
+    auto* backTest = new QVBoxLayout(backTestBox);
+    auto* fromLine = new QHBoxLayout;
+    fromLine->addWidget(newLabel(backTestBox, QStringLiteral("BackTestFromLabel"), QStringLiteral("From draw:")));
+    BackTestFrom = newEdit(backTestBox, QStringLiteral("BackTestFrom"), Game::drawNumberDigits(), QStringLiteral("100"));
+    BackTestFrom->setMaximumWidth(70);
+    fromLine->addWidget(BackTestFrom);
+    fromLine->addStretch();
+    backTest->addLayout(fromLine);
+    BackTest = newButton(backTestBox, QStringLiteral("BackTest"), QStringLiteral("Test on past draws"));
+    setBold(BackTest);
+    backTest->addWidget(BackTest);
+    BackTestResult = newLabel(backTestBox, QStringLiteral("BackTestResult"), QString());
+    BackTestResult->setWordWrap(true);
+    BackTestResult->setMinimumWidth(240);
+    backTest->addWidget(BackTestResult);
+    BackTestGrid = new TextGrid(backTestBox, QStringLiteral("BackTestGrid"), 3, FairDraw::RowSize + 2, 80, 16);
+    BackTestGrid->setCellText(0, 0, QStringLiteral("Hits"));
+    BackTestGrid->setCellText(1, 0, QStringLiteral("Rows"));
+    BackTestGrid->setCellText(2, 0, QStringLiteral("Fair draw"));
+    for (int hits = 0; hits <= FairDraw::RowSize; ++hits)
+        BackTestGrid->setCellText(0, hits + 1, QString::number(hits));
+    BackTestGrid->setFixedHeight(BackTestGrid->horizontalHeader()->height() + (FairDraw::RowSize + 1) * 16 +
+                                 2 * BackTestGrid->frameWidth() + 2);
+    BackTestGrid->setMinimumWidth(3 * 80 + BackTestGrid->verticalScrollBar()->sizeHint().width() +
+                                  2 * BackTestGrid->frameWidth());
+    backTest->addWidget(BackTestGrid);
+    backTest->addStretch();
+    columns->addWidget(backTestBox, 1);
+
     // ---- Bottom ----
     for (const auto& [name, text] :
          {std::pair{"Label15", "Each balancing position give you two rows to play.  "},
@@ -251,6 +288,7 @@ Tmigliori::Tmigliori(TForm1& form1)
     onClick(SpeedButton8, this, &Tmigliori::SpeedButton8Click);
     onClick(SpeedButton9, this, &Tmigliori::SpeedButton9Click);
     onClick(SpeedButton3, this, &Tmigliori::SpeedButton3Click);
+    onClick(BackTest, this, &Tmigliori::BackTestClick);
 }
 
 QSize Tmigliori::sizeHint() const
@@ -370,3 +408,5 @@ void Tmigliori::controlla()
 }
 
 void Tmigliori::SpeedButton3Click() { close(); }
+
+void Tmigliori::BackTestClick() { Form1.provamigliori(); }

@@ -4,6 +4,8 @@
 #include <array>
 
 class QButtonGroup;
+class QLineEdit;
+class TextGrid;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -24,6 +26,7 @@ public:
     void SpeedButton8Click(); // "Ahead --->": check the next draw
     void SpeedButton9Click(); // "<--- Back": check the previous draw
     void SpeedButton3Click(); // "Close"
+    void BackTestClick();     // "Test on past draws"
 
     // Gives Pa1..Pa5 the button-face colour again.
     void azzeracolori();
@@ -53,6 +56,12 @@ public:
     QPushButton* SpeedButton8 = nullptr;
     QPushButton* SpeedButton9 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    // The wizard's whole record: rows proposed from the draws up to r, checked against draw r + 1,
+    // for every r from the number in BackTestFrom on.
+    QPushButton* BackTest = nullptr;
+    QLineEdit* BackTestFrom = nullptr;
+    QLabel* BackTestResult = nullptr;
+    TextGrid* BackTestGrid = nullptr; // rows 0..5 hits: rows with that many, what a fair draw expects
 
 protected:
     // Opening the window before any calculation draw was set moves it to the last draw.

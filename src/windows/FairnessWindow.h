@@ -1,0 +1,42 @@
+#pragma once
+// The fair-draw check: every number's frequency and delay over the whole archive beside what a
+// fair draw gives, the fairness of the frequencies, the gaps between appearances against the
+// geometric law, the duets never drawn, and a plain verdict.
+#include "stats/FairnessFigures.h"
+#include "windows/SecondaryWindow.h"
+
+class QChartView;
+class QLabel;
+class QPushButton;
+class TextGrid;
+
+class TFairness : public SecondaryWindow {
+    Q_OBJECT
+public:
+    explicit TFairness(TForm1& form1);
+
+    // Rows of FairGrid: the main numbers from row 1, a heading row, then the Euronumbers.
+    static int mainRow(int number);
+    static int euroRow(int number);
+
+    // Writes the figures into the controls.
+    void showFigures(const FairnessFigures::Figures& figures);
+
+    void CloseButtonClick();
+
+    TextGrid* FairGrid = nullptr;
+    QLabel* ChiSquareMain = nullptr;
+    QLabel* ChiSquareEuro = nullptr;
+    QLabel* DuetsNeverDrawn = nullptr;
+    QLabel* Verdict = nullptr;
+    QLabel* NoPrediction = nullptr;
+    QLabel* DrawsChecked = nullptr;
+    QChartView* GapChart = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    void showGaps(const FairnessFigures::PoolFigures& main);
+};
+
+// "X² = 51.23, 49 degrees of freedom, p = 0.386"
+QString chiSquareText(const FairDraw::Fairness& fairness);

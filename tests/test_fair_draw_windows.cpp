@@ -1,0 +1,258 @@
+// What a fair draw would show, where the user sees it: the fair-draw check window, the fair-draw
+// lines and tooltips of the charts, the group search's two figures and the wizard's test on past
+// draws. Every figure here was worked out by hand for the small archives below.
+#include "main/Unit1.h"
+#include "platform/TextGrid.h"
+#include "support/Bars.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractBarSeries>
+#include <QAction>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolTip>
+
+using namespace testing;
+
+namespace {
+const QString F = QStringLiteral("TFairness");
+
+// Two draws: number 1 in both, 2..9 once; Euronumber 1 in both, 2 and 3 once.
+void writeTwoDraws(const QString& path)
+{
+    ArchiveBuilder()
+        .draw("02/03/2012", {1, 2, 3, 4, 5}, {1, 2})
+        .draw("09/03/2012", {1, 6, 7, 8, 9}, {1, 3})
+        .writeTo(path);
+}
+
+QString row(const TextGrid* grid, int r)
+{
+    QStringList cells;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        cells << grid->cellText(c, r);
+    return cells.join(u'|');
+}
+
+// The line's levels, one per bar: each bar's step is two points at the same level.
+QList<double> levels(const QLineSeries* line, Qt::Orientation values)
+{
+    QList<double> out;
+    const QList<QPointF> points = line->points();
+    for (qsizetype i = 0; i + 1 < points.size(); i += 2)
+        out << (values == Qt::Vertical ? points[i].y() : points[i].x());
+    return out;
+}
+
+// Rests the pointer on bar `index` of `series` and returns the tooltip shown.
+QString hover(BarChart& chart, int series, int index)
+{
+    auto* bars = qobject_cast<QAbstractBarSeries*>(chart.chart()->series().constFirst());
+    emit bars->hovered(true, index, chart.set(series));
+    return QToolTip::text();
+}
+}
+
+class FairDrawWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Frequencies 2, 1 and 0 against 0.2 expected: X² = 49/45 * 50; Euronumbers 7/6 * 8.
+    void fairnessCheckOfTwoDraws()
+    {
+        WorkDir dir;
+        writeTwoDraws(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        app.form1().findChild<QAction*>("FairDrawCheck")->trigger();
+        QVERIFY(app.window(F)->isVisible());
+        const auto* grid = app.get<TextGrid>(F, "FairGrid");
+        QCOMPARE(row(grid, 1), QStringLiteral("1|2|0.2|0 - 1|0|100.0"));
+        QCOMPARE(row(grid, 2), QStringLiteral("2|1|0.2|0 - 1|1|90.0"));
+        QCOMPARE(row(grid, 10), QStringLiteral("10|0|0.2|0 - 1|2|81.0"));
+        QCOMPARE(row(grid, 50), QStringLiteral("50|0|0.2|0 - 1|2|81.0"));
+        QCOMPARE(row(grid, 52), QStringLiteral("1|2|0.5|0 - 2|0|100.0"));
+        QCOMPARE(row(grid, 53), QStringLiteral("2|1|0.5|0 - 2|1|75.0"));
+        QCOMPARE(grid->rows(), 60);
+        QCOMPARE(app.get<QLabel>(F, "ChiSquareMain")->text(),
+                 QStringLiteral("X² = 54.44, 49 degrees of freedom, p = 0.275"));
+        QCOMPARE(app.get<QLabel>(F, "ChiSquareEuro")->text(),
+                 QStringLiteral("X² = 9.33, 7 degrees of freedom, p = 0.230"));
+        // 20 duets drawn; 1225 (243/245)^2 expected never drawn.
+        QCOMPARE(app.get<QLabel>(F, "DuetsNeverDrawn")->text(), QStringLiteral("1205, a fair draw expects 1205.1"));
+        QCOMPARE(app.get<QLabel>(F, "Verdict")->text(), QStringLiteral("consistent with a fair draw"));
+        // Number 1 came back after one draw: one gap of 1 against 50 * 1 * 0.1² expected.
+        const QList<QAbstractSeries*> series = app.get<QChartView>(F, "GapChart")->chart()->series();
+        QCOMPARE(series.size(), 2);
+        const QBarSet* observed = qobject_cast<QAbstractBarSeries*>(series[0])->barSets().constFirst();
+        const auto* expected = qobject_cast<QLineSeries*>(series[1]);
+        QCOMPARE(observed->objectName(), QStringLiteral("ObservedGaps"));
+        QCOMPARE(expected->objectName(), QStringLiteral("ExpectedGaps"));
+        QCOMPARE(observed->count(), 1);
+        QCOMPARE(observed->at(0), 1.0);
+        QCOMPARE(expected->points(), QList<QPointF>{QPointF(0, 0.5)});
+        QCOMPARE(messages.messages, QStringList());
+    }
+
+    void fairnessVerdictAndMissingArchive()
+    {
+        {
+            WorkDir dir;
+            ArchiveBuilder same;
+            for (int i = 0; i < 20; ++i)
+                same.draw("02/03/2012", {1, 2, 3, 4, 5}, {1, 2});
+            same.writeTo(dir.archivePath());
+            App app;
+            app.form1().findChild<QAction*>("FairDrawCheck")->trigger();
+            QCOMPARE(app.get<QLabel>(F, "Verdict")->text(),
+                     QStringLiteral("unusual: check the archive for typing errors"));
+        }
+        WorkDir dir;
+        MessageCapture messages;
+        App app;
+        messages.take();
+        app.form1().findChild<QAction*>("FairDrawCheck")->trigger();
+        const QStringList shown = messages.take();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.front().startsWith(QStringLiteral("File not open")), qPrintable(shown.front()));
+        QVERIFY(!app.window(F)->isVisible());
+    }
+
+    // Over two draws a main number is out with chance 0.1 and expected 0.2 times; Euronumbers 0.25, 0.5.
+    void delayChartsShowTheFairFrequency()
+    {
+        WorkDir dir;
+        writeTwoDraws(dir.archivePath());
+        App app;
+        click(app.get<QPushButton>("TForm1", "SpeedButton5"));
+        BarChart& chart = *chartOf(app, "Tritardi");
+        QCOMPARE(chart.count(0), 25); // numbers 10..34, delay 2
+        const QLineSeries* line = chart.baseline(1);
+        QCOMPARE(line->objectName(), QStringLiteral("FairSeries"));
+        QCOMPARE(levels(line, Qt::Vertical), QList<double>(25, 0.2));
+        QVERIFY(line->isVisible());
+        QCOMPARE(hover(chart, 0, 0),
+                 QStringLiteral("Fair draw: a delay of 2 or more has a chance of 81.0 %; 40.5 of the 50 numbers "
+                                "expected with it"));
+        QCOMPARE(hover(chart, 1, 0), QStringLiteral("Fair draw: expected frequency 0.2, 95 % range 0 - 1"));
+
+        // Hidden while unchecked, also across a new fill, which it follows once shown again.
+        auto* box = app.get<QCheckBox>("Tritardi", "FairBaseline");
+        click(box);
+        QVERIFY(!line->isVisible());
+        click(app.get<QPushButton>("Tritardi", "SpeedButton7")); // by frequency: 1, then 2..9
+        QVERIFY(!line->isVisible());
+        click(box);
+        QVERIFY(line->isVisible());
+        QCOMPARE(levels(line, Qt::Vertical), QList<double>(9, 0.2));
+
+        click(app.get<QPushButton>("TForm1", "SpeedButton19"));
+        BarChart& euro = *chartOf(app, "TRitardieuro");
+        QCOMPARE(barLabels(euro, 0), (QStringList{"4", "5", "6", "7", "8", "2"}));
+        QCOMPARE(levels(euro.baseline(1), Qt::Vertical), QList<double>(6, 0.5));
+        QCOMPARE(hover(euro, 0, 5),
+                 QStringLiteral("Fair draw: a delay of 1 or more has a chance of 75.0 %; 6.0 of the 8 numbers "
+                                "expected with it"));
+    }
+
+    // A group of five consecutive numbers holds a duet with chance 1 - (C(45,5) + 5 C(45,4)) / C(50,5);
+    // a pair 25 apart is in a draw with chance (25 C(48,3) - C(25,2) 46) / C(50,5).
+    void patternChartsShowTheFairDelayAndFrequency()
+    {
+        WorkDir dir;
+        writeTwoDraws(dir.archivePath());
+        App app;
+        click(app.get<QPushButton>("TForm1", "SpeedButton20"));
+        click(app.get<QPushButton>("Tconsecutivi", "BitBtn1"));
+        BarChart& groups = *chartOf(app, "Tconsecutivi");
+        QCOMPARE(groups.count(0), 19);
+        const QList<double> delays = levels(groups.baseline(0), Qt::Horizontal);
+        QCOMPARE(delays.size(), 19);
+        for (double level : delays)
+            QCOMPARE(level, 0.9282476542883573 + 0.9282476542883573 * 0.9282476542883573);
+        QCOMPARE(hover(groups, 0, 0), // group 1 is 1 draw late
+                 QStringLiteral("Fair draw: expected delay 1.8; a delay of 1 or more has a chance of 92.8 %"));
+
+        click(app.get<QPushButton>("TForm1", "SpeedButton17"));
+        click(app.get<QPushButton>("Tdistanze", "Button3")); // distances 13..25
+        BarChart& distances = *chartOf(app, "Tdistanze");
+        QCOMPARE(distances.label(0, 12), QStringLiteral("25"));
+        QCOMPARE(distances.baseline(1)->objectName(), QStringLiteral("FairSeries2"));
+        QCOMPARE(levels(distances.baseline(1), Qt::Horizontal).size(), 13);
+        QVERIFY(qAbs(levels(distances.baseline(1), Qt::Horizontal).at(12) - 2 * 0.19756838905775076) < 1e-12);
+        QCOMPARE(hover(distances, 0, 12),
+                 QStringLiteral("Fair draw: expected delay 1.4; a delay of 2 or more has a chance of 64.4 %"));
+        QCOMPARE(hover(distances, 1, 12), QStringLiteral("Fair draw: expected frequency 0.4, 95 % range 0 - 2"));
+        // Delays only: no frequency bars, no frequency line; unchecked: no line at all.
+        app.get<QCheckBox>("Tdistanze", "CheckBox1")->click();
+        click(app.get<QPushButton>("Tdistanze", "Button3"));
+        QCOMPARE(distances.baseline(1)->points().size(), 0);
+        QCOMPARE(distances.baseline(0)->points().size(), 26);
+        app.get<QCheckBox>("Tdistanze", "FairBaseline")->click();
+        QVERIFY(!distances.baseline(0)->isVisible());
+    }
+
+    // Numbers 1..10 with a minimum of 1: a draw holds one with chance 1 - C(40,5)/C(50,5).
+    void groupSearchShowsTheFairFrequencyAndChance()
+    {
+        WorkDir dir;
+        ArchiveBuilder()
+            .draw("06/04/2012", {5, 12, 20, 30, 40}, {1, 2})
+            .draw("13/04/2012", {1, 2, 3, 4, 6}, {3, 4})
+            .draw("20/04/2012", {5, 7, 8, 9, 10}, {5, 6})
+            .draw("27/04/2012", {12, 5, 44, 45, 46}, {7, 8})
+            .draw("04/05/2012", {11, 13, 14, 15, 16}, {1, 3})
+            .writeTo(dir.archivePath());
+        App app;
+        click(app.get<QPushButton>("TForm1", "SpeedButton8"));
+        click(app.get<QWidget>("Tstat1", "SpeedButton1"));
+        auto* minimum = app.get<QLineEdit>("Tstat1", "Edit1");
+        minimum->setText("1");
+        click(app.get<QPushButton>("Tstat1", "SpeedButton21"));
+        QCOMPARE(app.get<QLineEdit>("Tstat1", "Edit3")->text(), QStringLiteral("1"));
+        QCOMPARE(app.get<QLineEdit>("Tstat1", "EditExpected")->text(), QStringLiteral("3.4"));
+        QCOMPARE(app.get<QLineEdit>("Tstat1", "EditChance")->text(), QStringLiteral("31.1"));
+        click(app.get<QPushButton>("Tstat1", "SpeedButton20"));
+        QCOMPARE(app.get<QLineEdit>("Tstat1", "EditExpected")->text(), QString());
+        QCOMPARE(app.get<QLineEdit>("Tstat1", "EditChance")->text(), QString());
+    }
+
+    // Frequency only: after 1..5 the rows are 1..5 and 6..10. Two draws tested, rows catching
+    // 5, 0 (next draw 1..5) and 0, 5 (next draw 6..10).
+    void wizardTestOnPastDraws()
+    {
+        WorkDir dir;
+        ArchiveBuilder()
+            .draw("02/03/2012", {1, 2, 3, 4, 5}, {1, 2})
+            .draw("09/03/2012", {5, 4, 3, 2, 1}, {1, 2})
+            .draw("16/03/2012", {6, 7, 8, 9, 10}, {1, 2})
+            .writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        click(app.get<QPushButton>("TForm1", "SpeedButton16"));
+        QCOMPARE(app.get<QLineEdit>("Tmigliori", "BackTestFrom")->text(), QStringLiteral("100"));
+        click(app.get<QRadioButton>("Tmigliori", "RadioButton10"));
+        app.get<QLineEdit>("Tmigliori", "BackTestFrom")->setText("1");
+        click(app.get<QPushButton>("Tmigliori", "BackTest"));
+        QCOMPARE(app.get<QLabel>("Tmigliori", "BackTestResult")->text(),
+                 QStringLiteral("Draws tested: 2. Mean hits per row: 2.500 (95 % interval -0.329 to 5.329); a fair "
+                                "draw gives 0.500."));
+        const auto* grid = app.get<TextGrid>("Tmigliori", "BackTestGrid");
+        QStringList table;
+        for (int r = 1; r < grid->rows(); ++r)
+            table << row(grid, r);
+        QCOMPARE(table, (QStringList{"0|2|2.3", "1|0|1.4", "2|0|0.3", "3|0|0.0", "4|0|0.0", "5|2|0.0"}));
+        QCOMPARE(messages.messages, QStringList());
+    }
+};
+
+QTEST_MAIN(FairDrawWindowsTest)
+#include "test_fair_draw_windows.moc"
