@@ -2,8 +2,12 @@
 // windows will.
 #include "BenchSupport.h"
 #include "archive/RecordFile.h"
+#include "main/Unit1.h"
 #include "stats/FairnessFigures.h"
 #include "stats/WalkForward.h"
+#include "windows/FairnessWindow.h"
+
+#include <QAction>
 
 namespace {
 std::vector<RawRecord> wholeArchive()
@@ -36,3 +40,18 @@ static void BM_FairDraw_WalkForward(benchmark::State& state)
     });
 }
 BENCHMARK(BM_FairDraw_WalkForward)->Unit(benchmark::kMillisecond);
+
+// The main menu's "Fair-draw check" as the user picks it: read, compute, fill the grid, the
+// labels and the gap chart, show the window.
+static void BM_FairDraw_OpenWindow(benchmark::State& state)
+{
+    bench::enterLargeArchive();
+    TForm1& form1 = bench::form1();
+    QAction* entry = form1.findChild<QAction*>(QStringLiteral("FairDrawCheck"));
+    bench::timed(state, [&] {
+        entry->trigger();
+        benchmark::DoNotOptimize(form1.fairness->ChiSquareMain);
+    });
+    form1.fairness->hide();
+}
+BENCHMARK(BM_FairDraw_OpenWindow)->Unit(benchmark::kMillisecond);

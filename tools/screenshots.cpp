@@ -7,6 +7,7 @@
 #include "main/Unit1.h"
 #include "platform/Messages.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
@@ -105,7 +106,9 @@ int main(int argc, char* argv[])
           {"Tmigliori", "SpeedButton5"},
           {"Tmigliori", "SpeedButton2"},
           {"Tmigliori", "RadioButton3"},
-          {"Tmigliori", "BitBtn1"}}},
+          {"Tmigliori", "BitBtn1"},
+          {"Tmigliori", "BackTest"}}},
+        {"fairness.png", "TFairness", {{"TForm1", "FairDrawCheck"}}},
         {"editor.png", "Taggiorna", {{"TForm1", "SpeedButton7"}}},
         {"info.png", "Tinfo", {}},
     };
@@ -113,6 +116,12 @@ int main(int argc, char* argv[])
     for (const Shot& shot : shots) {
         for (const Click& c : shot.clicks) {
             QWidget* w = findWindow(form1, QString::fromLatin1(c.window));
+            // A menu entry is an action: triggered as a click on it would.
+            if (auto* action = w ? w->findChild<QAction*>(QString::fromLatin1(c.control)) : nullptr) {
+                action->trigger();
+                settle();
+                continue;
+            }
             QWidget* control = w ? (w->objectName() == QLatin1StringView(c.control)
                                         ? w
                                         : w->findChild<QWidget*>(QString::fromLatin1(c.control)))

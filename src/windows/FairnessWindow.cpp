@@ -4,7 +4,7 @@
 #include "platform/TextGrid.h"
 #include "platform/Widgets.h"
 
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -182,19 +182,23 @@ void TFairness::showGaps(const FairnessFigures::PoolFigures& main)
     expected->setObjectName(QStringLiteral("ExpectedGaps"));
     expected->setName(QStringLiteral("Fair draw"));
     expected->setPen(QPen(Colors::Red, 2));
-    QStringList categories;
     const int longest = std::min<int>(LongestGapShown, int(main.gaps.size()) - 1);
     double highest = 1;
     for (int g = 1; g <= longest; ++g) {
         observed->append(double(main.gaps[size_t(g)]));
         expected->append(g - 1, main.expectedGaps[size_t(g)]);
-        categories << QString::number(g);
         highest = std::max({highest, double(main.gaps[size_t(g)]), main.expectedGaps[size_t(g)]});
     }
     chart->addSeries(bars);
     chart->addSeries(expected);
-    auto* gapAxis = new QBarCategoryAxis;
-    gapAxis->setCategories(categories);
+    // Forty categories are too narrow for their labels: a gap of g stands at g - 1 on a value
+    // axis, labelled every five draws.
+    auto* gapAxis = new QCategoryAxis;
+    gapAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    gapAxis->setRange(-0.5, std::max(longest, 1) - 0.5);
+    gapAxis->setStartValue(-0.5);
+    for (int g = 5; g <= longest; g += 5)
+        gapAxis->append(QString::number(g), g - 1);
     gapAxis->setTitleText(QStringLiteral("Draws between two appearances"));
     auto* countAxis = new QValueAxis;
     countAxis->setLabelFormat(QStringLiteral("%d"));

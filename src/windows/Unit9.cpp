@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -254,8 +253,8 @@ Tmigliori::Tmigliori(TForm1& form1)
         BackTestGrid->setCellText(0, hits + 1, QString::number(hits));
     BackTestGrid->setFixedHeight(BackTestGrid->horizontalHeader()->height() + (FairDraw::RowSize + 1) * 16 +
                                  2 * BackTestGrid->frameWidth() + 2);
-    BackTestGrid->setMinimumWidth(3 * 80 + BackTestGrid->verticalScrollBar()->sizeHint().width() +
-                                  2 * BackTestGrid->frameWidth());
+    BackTestGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // every row is in sight
+    BackTestGrid->setMinimumWidth(3 * 80 + 2 * BackTestGrid->frameWidth());
     backTest->addWidget(BackTestGrid);
     backTest->addStretch();
     columns->addWidget(backTestBox, 1);
