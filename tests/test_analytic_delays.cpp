@@ -1,12 +1,9 @@
 // The analytic sheet's delay core against the reference, on hand-made and randomised archives.
 #include "AnalyticReference.h"
 #include "stats/AnalyticDelays.h"
-#include "stats/AnalyticSheet.h"
 #include "support/TestSupport.h"
 
 #include <QTest>
-#include <cmath>
-#include <memory>
 #include <random>
 
 using namespace testing;
@@ -116,32 +113,6 @@ private slots:
         QCOMPARE(d.maxDelay, 2);
         checkDuets(draws);
         checkSingles(draws);
-    }
-
-    // The rows' fair-draw figures count every number (or duet) at or above the row's delay,
-    // not only the ones its list shows, and a fair draw over 10 draws expects 50 * 0.9^d of them.
-    void fairFiguresOfTheRows()
-    {
-        AnalyticSheet::NumberDelays delay{};
-        for (int n = 1; n <= 50; ++n)
-            delay[size_t(n)] = qint16(n % 3 == 0 ? 0 : n % 3 == 1 ? 1 : 10); // 17 at 10, 17 at 1
-        delay[60] = 10;                                                       // no number: not counted
-        std::vector<AnalyticSheet::Row> rows{{10, {}, {}}, {1, {}, {}}};
-        AnalyticSheet::addSingleFairFigures(rows, delay, 10);
-        QCOMPARE(rows[0].observed, 17);
-        QCOMPARE(rows[1].observed, 34);
-        QCOMPARE(rows[0].expected, 50 * std::pow(0.9, 10));
-        QCOMPARE(rows[1].expected, 45.0);
-
-        auto duets = std::make_unique<AnalyticSheet::DuetDelays>();
-        (*duets)[1][2] = 4;
-        (*duets)[3][50] = 2;
-        (*duets)[7][7] = 9; // no duet
-        std::vector<AnalyticSheet::Row> duetRows{{4, {}, {}}, {2, {}, {}}};
-        AnalyticSheet::addDuetFairFigures(duetRows, *duets, 4);
-        QCOMPARE(duetRows[0].observed, 1);
-        QCOMPARE(duetRows[1].observed, 2);
-        QCOMPARE(duetRows[1].expected, 1225 * (243.0 / 245) * (243.0 / 245));
     }
 
     void randomisedArchivesMatchTheReference()

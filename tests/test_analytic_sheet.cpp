@@ -5,6 +5,8 @@
 #include "support/TestSupport.h"
 
 #include <QTest>
+#include <cmath>
+#include <memory>
 #include <random>
 
 using namespace testing;
@@ -134,6 +136,32 @@ private slots:
             QCOMPARE(singleRowsOf(archive.draws(), t), reference::singleRows(archive.draws()));
             QCOMPARE(duetRowsOf(archive.draws(), t), reference::duetRows(archive.draws()));
         }
+    }
+
+    // The rows' fair-draw figures count every number (or duet) at or above the row's delay,
+    // not only the ones its list shows, and a fair draw over 10 draws expects 50 * 0.9^d of them.
+    void fairFiguresOfTheRows()
+    {
+        AnalyticSheet::NumberDelays delay{};
+        for (int n = 1; n <= 50; ++n)
+            delay[size_t(n)] = qint16(n % 3 == 0 ? 0 : n % 3 == 1 ? 1 : 10); // 17 at 10, 17 at 1
+        delay[60] = 10;                                                       // no number: not counted
+        std::vector<AnalyticSheet::Row> rows{{10, {}, {}}, {1, {}, {}}};
+        AnalyticSheet::addSingleFairFigures(rows, delay, 10);
+        QCOMPARE(rows[0].observed, 17);
+        QCOMPARE(rows[1].observed, 34);
+        QCOMPARE(rows[0].expected, 50 * std::pow(0.9, 10));
+        QCOMPARE(rows[1].expected, 45.0);
+
+        auto duets = std::make_unique<AnalyticSheet::DuetDelays>();
+        (*duets)[1][2] = 4;
+        (*duets)[3][50] = 2;
+        (*duets)[7][7] = 9; // no duet
+        std::vector<AnalyticSheet::Row> duetRows{{4, {}, {}}, {2, {}, {}}};
+        AnalyticSheet::addDuetFairFigures(duetRows, *duets, 4);
+        QCOMPARE(duetRows[0].observed, 1);
+        QCOMPARE(duetRows[1].observed, 2);
+        QCOMPARE(duetRows[1].expected, 1225 * (243.0 / 245) * (243.0 / 245));
     }
 };
 
