@@ -145,7 +145,7 @@ private slots:
         AnalyticSheet::NumberDelays delay{};
         for (int n = 1; n <= 50; ++n)
             delay[size_t(n)] = qint16(n % 3 == 0 ? 0 : n % 3 == 1 ? 1 : 10); // 17 at 10, 17 at 1
-        delay[60] = 10;                                                       // no number: not counted
+        delay[60] = 10;                                                      // no number: not counted
         std::vector<AnalyticSheet::Row> rows{{10, {}, {}}, {1, {}, {}}};
         AnalyticSheet::addSingleFairFigures(rows, delay, 10);
         QCOMPARE(rows[0].observed, 17);

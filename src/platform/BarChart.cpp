@@ -6,9 +6,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
-#include <QCursor>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QToolTip>
@@ -284,7 +284,8 @@ void BarChart::placeMarks()
 
 void BarChart::setBaseline(int series, const QString& name, const QColor& color, std::function<double(int)> level)
 {
-    auto it = std::find_if(m_baselines.begin(), m_baselines.end(), [&](const Baseline& b) { return b.series == series; });
+    auto it =
+        std::find_if(m_baselines.begin(), m_baselines.end(), [&](const Baseline& b) { return b.series == series; });
     if (it == m_baselines.end()) {
         auto* line = new QLineSeries;
         line->setObjectName(name);

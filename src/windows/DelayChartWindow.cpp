@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,8 +23,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <cmath>
 #include <QValueAxis>
+#include <cmath>
 
 QColor scrollBarColor() { return QApplication::palette("QScrollBar").color(QPalette::Button); }
 

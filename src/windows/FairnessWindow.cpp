@@ -4,9 +4,9 @@
 #include "platform/TextGrid.h"
 #include "platform/Widgets.h"
 
-#include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
@@ -65,9 +65,9 @@ TFairness::TFairness(TForm1& form1)
     page->addLayout(body, 1);
 
     FairGrid = new TextGrid(this, QStringLiteral("FairGrid"), GridColumns, GridRows, 92, 16);
-    const QStringList headers{QStringLiteral("Number"),      QStringLiteral("Frequency"),
-                              QStringLiteral("Expected"),    QStringLiteral("95 % range"),
-                              QStringLiteral("Delay"),       QStringLiteral("Chance of delay (%)")};
+    const QStringList headers{QStringLiteral("Number"),   QStringLiteral("Frequency"),
+                              QStringLiteral("Expected"), QStringLiteral("95 % range"),
+                              QStringLiteral("Delay"),    QStringLiteral("Chance of delay (%)")};
     for (int c = 0; c < GridColumns; ++c)
         FairGrid->setCellText(c, 0, headers[c]);
     FairGrid->setColumnWidth(0, 60);

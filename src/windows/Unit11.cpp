@@ -6,8 +6,8 @@
 #include "stats/FairDraw.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QChartView>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

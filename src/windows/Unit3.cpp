@@ -305,9 +305,10 @@ QWidget* Tstat1::buildResults()
     Edit2 = newEdit(figures, QStringLiteral("Edit2"), Game::drawNumberDigits());
     Edit3 = newEdit(figures, QStringLiteral("Edit3"), Game::drawNumberDigits());
     Edit5 = newEdit(figures, QStringLiteral("Edit5"), Game::drawNumberDigits());
-    LabelExpected = label(figures, "LabelExpected", QStringLiteral("Fair draw expects (frequency)"), Colors::Navy, false);
-    LabelChance =
-        label(figures, "LabelChance", QStringLiteral("Fair draw: chance of this delay or more (%)"), Colors::Navy, false);
+    LabelExpected =
+        label(figures, "LabelExpected", QStringLiteral("Fair draw expects (frequency)"), Colors::Navy, false);
+    LabelChance = label(figures, "LabelChance", QStringLiteral("Fair draw: chance of this delay or more (%)"),
+                        Colors::Navy, false);
     EditExpected = newEdit(figures, QStringLiteral("EditExpected"), Game::drawNumberDigits() + 2);
     EditChance = newEdit(figures, QStringLiteral("EditChance"), 5);
     for (QLineEdit* e : {Edit2, Edit3, Edit5, EditExpected, EditChance}) {

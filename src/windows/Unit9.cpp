@@ -4,10 +4,10 @@
 #include "platform/BarChart.h"
 #include "platform/TextGrid.h"
 #include "platform/Widgets.h"
+#include "stats/FairDraw.h"
 #include "windows/DelayChartWindow.h"
 #include "windows/PatternWindow.h"
 #include "windows/Unit2.h"
-#include "stats/FairDraw.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -233,7 +233,8 @@ Tmigliori::Tmigliori(TForm1& form1)
     auto* backTest = new QVBoxLayout(backTestBox);
     auto* fromLine = new QHBoxLayout;
     fromLine->addWidget(newLabel(backTestBox, QStringLiteral("BackTestFromLabel"), QStringLiteral("From draw:")));
-    BackTestFrom = newEdit(backTestBox, QStringLiteral("BackTestFrom"), Game::drawNumberDigits(), QStringLiteral("100"));
+    BackTestFrom =
+        newEdit(backTestBox, QStringLiteral("BackTestFrom"), Game::drawNumberDigits(), QStringLiteral("100"));
     BackTestFrom->setMaximumWidth(70);
     fromLine->addWidget(BackTestFrom);
     fromLine->addStretch();
