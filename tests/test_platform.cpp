@@ -89,6 +89,9 @@ private slots:
                             BarChart::ZeroMarks::Shown);
         horizontal.append(0, 0, "3", Qt::blue);
         QCOMPARE(horizontal.marks(0), QStringList{"0"});
+        // A chart whose window sets no background still shows dark texts on its white one.
+        QCOMPARE(horizontal.background(), QColor(Qt::white));
+        QCOMPARE(horizontal.categoryAxis()->labelsColor(), QColor(Qt::black));
     }
 
     void linePrinterStartsNewPagesAsTheyFill()

@@ -22,6 +22,8 @@ BarChart::BarChart(QWidget* parent, Orientation orientation, const std::vector<s
 {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
+    // A plain colour, not the theme's gradient: the texts take their colour from it.
+    chart->setBackgroundBrush(QColor(Qt::white));
     chart->legend()->hide();
     m_view = new QChartView(chart, parent);
     m_view->setObjectName(QStringLiteral("Chart1"));
@@ -55,6 +57,14 @@ BarChart::BarChart(QWidget* parent, Orientation orientation, const std::vector<s
     m_valueAxis->setRange(0, 1);
     const Qt::Alignment categorySide = orientation == Orientation::Vertical ? Qt::AlignBottom : Qt::AlignLeft;
     const Qt::Alignment valueSide = orientation == Orientation::Vertical ? Qt::AlignLeft : Qt::AlignBottom;
+    if (orientation == Orientation::Horizontal) {
+        // Up to twenty labels one above the other: a small font keeps them whole on a short chart.
+        QFont small = m_categoryAxis->labelsFont();
+        small.setPixelSize(10);
+        m_categoryAxis->setLabelsFont(small);
+    }
+    // Bar labels are short numbers: never cut them to "...".
+    m_categoryAxis->setTruncateLabels(false);
     chart->addAxis(m_categoryAxis, categorySide);
     chart->addAxis(m_valueAxis, valueSide);
     m_series->attachAxis(m_categoryAxis);

@@ -118,7 +118,7 @@ Tdistanze::Tdistanze(TForm1& form1)
     right->addStretch();
     BitBtn2 = newHandButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
     escapeButton = BitBtn2;
-    screenShare = 0.8;
+    screenShare = 0.95; // room for twenty bar labels one above the other
     BitBtn2->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     right->addWidget(BitBtn2);
 

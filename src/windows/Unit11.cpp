@@ -112,7 +112,7 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
     });
     BitBtn2 = newHandButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
     escapeButton = BitBtn2;
-    screenShare = 0.8;
+    screenShare = 0.95; // room for twenty bar labels one above the other
     BitBtn2->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     right->addWidget(BitBtn2);
 
