@@ -1,5 +1,5 @@
 #pragma once
-// File operations of the update.
+// File operations of the update and the import.
 #include <QByteArray>
 #include <QString>
 
@@ -18,6 +18,11 @@ bool createExclusive(const QString& path, QFile& file, QString& why);
 // When `fromHandle` is given (an open descriptor of `from`), the name `from` must still be that
 // file. Returns false with the reason in `why` when a step fails; `to` is then untouched.
 bool replaceAtomically(const QString& from, const QString& to, QString& why, int fromHandle = -1);
+
+// Writes `bytes` into a new file beside `path` and puts it in place of `path` with
+// replaceAtomically, keeping the old file's permissions. Returns false with the reason in `why`
+// when a step fails; `path` is then untouched and the new file is gone.
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString& why);
 
 // The whole content of a file; false when it cannot be read.
 bool readAll(const QString& path, QByteArray& into);

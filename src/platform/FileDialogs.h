@@ -1,0 +1,24 @@
+#pragma once
+// The file dialogs of import, export and the save actions of charts, grids and reports.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The file the user picks to read; empty when the dialog is cancelled.
+QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& filter);
+// The file the user names to write; empty when cancelled. A name given without a suffix gets
+// `suffix` ("csv", "png", ...).
+QString chooseFileToSave(QWidget* parent, const QString& title, const QString& suggestedName, const QString& filter,
+                         const QString& suffix);
+
+// Asks for a file name as chooseFileToSave does and writes `bytes` there in one step; a write
+// that fails is reported in the message box. False when nothing was written.
+bool saveBytesAs(QWidget* parent, const QString& title, const QString& suggestedName, const QString& filter,
+                 const QString& suffix, const QByteArray& bytes);
+
+// Test seam: while a chooser is set, no dialog is shown and every dialog answers with what it
+// returns (empty: cancelled). Pass {} to restore the dialogs.
+using FileChooser = std::function<QString(const QString& title)>;
+void setFileChooser(FileChooser chooser);
