@@ -1,4 +1,5 @@
 #include "platform/BarChart.h"
+#include "platform/ChartExport.h"
 
 #include "platform/Widgets.h"
 #include <QBarCategoryAxis>
@@ -30,6 +31,7 @@ BarChart::BarChart(QWidget* parent, Orientation orientation, const std::vector<s
     m_view->setRubberBand(QChartView::NoRubberBand);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setProperty("sortivoBarChart", QVariant::fromValue(static_cast<void*>(this)));
+    ChartExport::install(m_view);
 
     if (orientation == Orientation::Vertical)
         m_series = new QBarSeries;

@@ -1,8 +1,14 @@
 #include "platform/ReportBox.h"
+#include "platform/FileDialogs.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <memory>
 
 ReportBox::ReportBox(QWidget* parent) : QTextEdit(parent)
 {
@@ -11,6 +17,20 @@ ReportBox::ReportBox(QWidget* parent) : QTextEdit(parent)
     setUndoRedoEnabled(false);
     setLineWrapMode(QTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_save = new QAction(QStringLiteral("Save as text\u2026"), this);
+    m_save->setObjectName(QStringLiteral("SaveReport"));
+    connect(m_save, &QAction::triggered, this, [this] {
+        saveBytesAs(window(), QStringLiteral("Save the report"), QStringLiteral("report.txt"),
+                    QStringLiteral("Text files (*.txt)"), QStringLiteral("txt"), toPlainText().toUtf8());
+    });
+}
+
+void ReportBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    menu->addSeparator();
+    menu->addAction(m_save);
+    menu->exec(event->globalPos());
 }
 
 QStringList ReportBox::lines() const

@@ -1,5 +1,9 @@
 #include "platform/TextGrid.h"
+#include "platform/FileDialogs.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -28,6 +32,21 @@ TextGrid::TextGrid(QWidget* parent, const QString& name, int columns, int rows, 
     setShowGrid(true);
     setWordWrap(false);
     setSortingEnabled(false);
+
+    auto* copy = new QAction(QStringLiteral("Copy"), this);
+    copy->setObjectName(QStringLiteral("CopyCells"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &TextGrid::copySelection);
+    auto* save = new QAction(QStringLiteral("Save as CSV\u2026"), this);
+    save->setObjectName(QStringLiteral("SaveGridCsv"));
+    connect(save, &QAction::triggered, this, [this] {
+        saveBytesAs(window(), QStringLiteral("Save the table"), QStringLiteral("table.csv"),
+                    QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"), csvText().toUtf8());
+    });
+    addAction(copy);
+    addAction(save);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TextGrid::setRows(int rows) { setRowCount(qMax(0, rows - 1)); }
@@ -70,9 +89,60 @@ TextGrid::Filling::~Filling()
     m_grid.setSortingEnabled(m_sorting);
 }
 
+QString TextGrid::selectedText() const
+{
+    const QModelIndexList chosen = selectedIndexes();
+    if (chosen.isEmpty()) {
+        const QTableWidgetItem* it = currentItem();
+        return it ? it->text() : QString();
+    }
+    int top = rowCount(), bottom = -1, left = columnCount(), right = -1;
+    for (const QModelIndex& index : chosen) {
+        top = qMin(top, index.row());
+        bottom = qMax(bottom, index.row());
+        left = qMin(left, index.column());
+        right = qMax(right, index.column());
+    }
+    QStringList lines;
+    for (int row = top; row <= bottom; ++row) {
+        QStringList cells;
+        for (int column = left; column <= right; ++column) {
+            const QTableWidgetItem* it = item(row, column);
+            cells << (it && it->isSelected() ? it->text() : QString());
+        }
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+namespace {
+QString csvField(const QString& text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+}
+
+QString TextGrid::csvText() const
+{
+    QString out;
+    for (int row = 0; row < rows(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < columnCount(); ++column)
+            cells << csvField(cellText(column, row));
+        out += cells.join(u',') + u'\n';
+    }
+    return out;
+}
+
+void TextGrid::copySelection() { QGuiApplication::clipboard()->setText(selectedText()); }
+
 void TextGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton)
+        return;
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid())
         emit cellReleased(index.column(), index.row() + 1);
@@ -80,6 +150,11 @@ void TextGrid::mouseReleaseEvent(QMouseEvent* event)
 
 void TextGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
         emit cellReleased(currentColumn(), currentRow() + 1);
         return;
@@ -89,7 +164,8 @@ void TextGrid::keyPressEvent(QKeyEvent* event)
 
 bool TextGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) {
         const int column = horizontalHeader()->logicalIndexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (column >= 0)
             emit cellReleased(column, 0);

@@ -19,6 +19,14 @@ public:
     // Makes the cell the current one, when it exists.
     void setCurrent(int column, int row);
 
+    // The selected cells (the current one when none is selected), one row a line, the cells of
+    // a row separated by tabs; cells inside the selection's bounds that are not selected are empty.
+    QString selectedText() const;
+    // Every row, header row first, as CSV (fields quoted where they must be), one row a line.
+    QString csvText() const;
+    // Puts selectedText() on the clipboard.
+    void copySelection();
+
     // While alive, the grid neither repaints nor sorts: for filling many cells at once.
     class Filling {
     public:
@@ -34,7 +42,8 @@ public:
 
 signals:
     // A mouse button was released over the cell (column, row); header row included. Releases
-    // outside every cell give nothing. Return on the current cell reports that cell the same way.
+    // outside every cell, and of the right button, which opens the context menu, give nothing.
+    // Return on the current cell reports that cell the same way.
     void cellReleased(int column, int row);
 
 protected:

@@ -1,0 +1,115 @@
+#include "platform/ChartExport.h"
+#include "platform/FileDialogs.h"
+#include "platform/Messages.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace ChartExport {
+namespace {
+// What the view shows, in its own pixels.
+QRect shown(QGraphicsView* view) { return view->viewport()->rect(); }
+
+QString cannotWrite(const QString& path) { return QStringLiteral("cannot write %1").arg(path); }
+
+struct Kind {
+    Format format;
+    const char* name;    // objectName of the action
+    const char* caption; // its text
+    const char* suffix;
+    const char* filter;
+};
+const Kind kinds[] = {
+    {Format::Png, "SaveChartPng", "Save as PNG\u2026", "png", "PNG images (*.png)"},
+    {Format::Svg, "SaveChartSvg", "Save as SVG\u2026", "svg", "SVG drawings (*.svg)"},
+    {Format::Pdf, "SaveChartPdf", "Save as PDF\u2026", "pdf", "PDF documents (*.pdf)"},
+};
+}
+
+bool save(QGraphicsView* view, const QString& path, Format format, QString& why)
+{
+    const QRect source = shown(view);
+    switch (format) {
+    case Format::Png:
+        if (!view->grab().save(path, "PNG")) {
+            why = cannotWrite(path);
+            return false;
+        }
+        return true;
+    case Format::Svg: {
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(source.size());
+        svg.setViewBox(QRect(QPoint(), source.size()));
+        svg.setTitle(view->window()->windowTitle());
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            why = cannotWrite(path);
+            return false;
+        }
+        view->render(&painter, QRectF(QPointF(), source.size()), source);
+        painter.end();
+        break;
+    }
+    case Format::Pdf: {
+        // One page the size of the chart, at the screen's 96 pixels an inch.
+        constexpr int Dpi = 96;
+        QPdfWriter pdf(path);
+        pdf.setResolution(Dpi);
+        pdf.setPageSize(QPageSize(QSizeF(source.size()) * 72.0 / Dpi, QPageSize::Point));
+        pdf.setPageMargins(QMarginsF());
+        pdf.setTitle(view->window()->windowTitle());
+        pdf.setCreator(QStringLiteral("Sortivo"));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            why = cannotWrite(path);
+            return false;
+        }
+        view->render(&painter, QRectF(), source);
+        painter.end();
+        break;
+    }
+    }
+    if (QFileInfo(path).size() <= 0) {
+        why = cannotWrite(path);
+        return false;
+    }
+    return true;
+}
+
+void copy(QGraphicsView* view) { QGuiApplication::clipboard()->setImage(view->grab().toImage()); }
+
+void install(QGraphicsView* view)
+{
+    for (const Kind& kind : kinds) {
+        auto* action = new QAction(QString::fromUtf8(kind.caption), view);
+        action->setObjectName(QString::fromLatin1(kind.name));
+        view->addAction(action);
+        QObject::connect(action, &QAction::triggered, view, [view, kind] {
+            const QString path =
+                chooseFileToSave(view->window(), QStringLiteral("Save the chart"),
+                                 QStringLiteral("chart.") + QLatin1StringView(kind.suffix),
+                                 QString::fromLatin1(kind.filter), QString::fromLatin1(kind.suffix));
+            if (path.isEmpty())
+                return;
+            QString why;
+            if (!save(view, path, kind.format, why))
+                showMessage(QStringLiteral("The chart was not saved: %1").arg(why));
+        });
+    }
+    auto* copyAction = new QAction(QStringLiteral("Copy as image"), view);
+    copyAction->setObjectName(QStringLiteral("CopyChart"));
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    view->addAction(copyAction);
+    QObject::connect(copyAction, &QAction::triggered, view, [view] { copy(view); });
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+}
