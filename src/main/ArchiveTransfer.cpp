@@ -1,0 +1,104 @@
+#include "main/ArchiveTransfer.h"
+#include "archive/Export.h"
+#include "base/Game.h"
+#include "platform/Files.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstring>
+
+namespace ArchiveTransfer {
+
+Archive readArchive(const QString& path)
+{
+    Archive archive;
+    const QFileInfo info(path);
+    archive.exists = info.exists();
+    if (!archive.exists)
+        return archive;
+    if (!Files::readAll(path, archive.bytes)) {
+        archive.problem = QStringLiteral("The archive %1 cannot be read.").arg(info.absoluteFilePath());
+        return archive;
+    }
+    if (archive.bytes.size() % RawRecord::Size != 0) {
+        archive.problem = QStringLiteral("The archive %1 ends in an incomplete record.")
+                              .arg(info.absoluteFilePath());
+        return archive;
+    }
+    const qsizetype count = archive.bytes.size() / RawRecord::Size;
+    if (count > Game::MaxArchiveDraws) {
+        archive.problem = QStringLiteral("The archive %1 holds %2 draws, more than the %3 it can hold.")
+                              .arg(info.absoluteFilePath())
+                              .arg(count)
+                              .arg(Game::MaxArchiveDraws);
+        return archive;
+    }
+    archive.records.resize(size_t(count));
+    if (count > 0)
+        std::memcpy(archive.records.data(), archive.bytes.constData(), size_t(archive.bytes.size()));
+    return archive;
+}
+
+ImportPlan planImport(const QString& resultsPath, const QString& archivePath)
+{
+    ImportPlan plan;
+    plan.source = resultsPath;
+    QByteArray bytes;
+    if (!QFileInfo(resultsPath).isFile() || !Files::readAll(resultsPath, bytes)) {
+        plan.problem = QStringLiteral("Cannot read %1.").arg(resultsPath);
+        return plan;
+    }
+    plan.archive = readArchive(archivePath);
+    if (!plan.archive.problem.isEmpty()) {
+        plan.problem = plan.archive.problem;
+        return plan;
+    }
+    plan.file = ResultsFile::read(bytes);
+    if (!plan.file.problem.isEmpty()) {
+        plan.problem = QStringLiteral("%1: %2").arg(resultsPath, plan.file.problem);
+        return plan;
+    }
+    plan.outcome = Import::merge(plan.archive.records, plan.file);
+    return plan;
+}
+
+QString summary(const ImportPlan& plan)
+{
+    if (!plan.problem.isEmpty())
+        return plan.problem + u'\n';
+    return Import::summary(plan.file, plan.outcome);
+}
+
+bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& why)
+{
+    if (!plan.writes()) {
+        why = QStringLiteral("there is nothing to import");
+        return false;
+    }
+    const std::vector<RawRecord>& merged = plan.outcome.merged;
+    QByteArray bytes(qsizetype(merged.size()) * RawRecord::Size, Qt::Uninitialized);
+    std::memcpy(bytes.data(), merged.data(), size_t(bytes.size()));
+    return Files::writeAtomically(archivePath, bytes, why);
+}
+
+bool exportCsv(const QString& archivePath, const QString& csvPath, qint64& draws, QString& why)
+{
+    const Archive archive = readArchive(archivePath);
+    if (!archive.exists) {
+        why = QStringLiteral("there is no archive %1").arg(QFileInfo(archivePath).absoluteFilePath());
+        return false;
+    }
+    if (!archive.problem.isEmpty()) {
+        why = archive.problem;
+        return false;
+    }
+    const QByteArray csv = Export::csv(archive.records);
+    QSaveFile file(csvPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
+        why = QStringLiteral("cannot write %1: %2").arg(csvPath, file.errorString());
+        return false;
+    }
+    draws = qint64(archive.records.size());
+    return true;
+}
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Import of a results file into the archive and export of the archive as CSV, shared by the
+// main window's menu and the command line.
+//
+// An import is planned first (the file read, checked and merged with the archive as it is now)
+// and written afterwards, in one step: the merged archive goes into a new file beside the old
+// one, which is flushed and renamed over it (Files::writeAtomically), so the archive is always
+// either the old one or the whole new one.
+#include "archive/Import.h"
+#include "archive/ResultsFile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace ArchiveTransfer {
+
+// The archive file as it lies on the disk.
+struct Archive {
+    bool exists = false;
+    QByteArray bytes;
+    std::vector<RawRecord> records;
+    QString problem; // why it cannot be used: unreadable, an incomplete record, too many draws
+};
+Archive readArchive(const QString& path);
+
+struct ImportPlan {
+    QString source; // the results file
+    ResultsFile::Result file;
+    Import::Outcome outcome;
+    Archive archive;  // what the merge was made on
+    QString problem;  // why nothing can be imported; empty when the file was read
+    // Nothing can be done: the file or the archive unreadable, no draws found, over the limit.
+    bool impossible() const { return !problem.isEmpty() || outcome.overLimit; }
+    // Some rows of the file are not applied (rejected or in conflict).
+    bool partial() const { return !outcome.rejected.isEmpty() || !outcome.conflicts.isEmpty(); }
+    // There is something to write.
+    bool writes() const { return !impossible() && outcome.changes(); }
+};
+ImportPlan planImport(const QString& resultsPath, const QString& archivePath);
+
+// What the command line prints and the preview shows: the reason when nothing could be read,
+// otherwise how the file was read, the counts and the rows not applied.
+QString summary(const ImportPlan& plan);
+
+// Writes the merged archive over `archivePath` in one step. False with the reason in `why`;
+// the archive is then as it was.
+bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& why);
+
+// Writes the archive as CSV into `csvPath`; `draws` tells how many. False with the reason.
+bool exportCsv(const QString& archivePath, const QString& csvPath, qint64& draws, QString& why);
+}
