@@ -11,6 +11,7 @@
 #include "windows/Unit6.h"
 #include "windows/Unit7.h"
 #include "windows/Unit9.h"
+#include "windows/ImportWindow.h"
 
 #include <QApplication>
 
@@ -30,12 +31,14 @@ SortivoWindows::SortivoWindows()
     f.consecutivi = new Tconsecutivi(f);
     f.ritardieuro = new TRitardieuro(f);
     f.fairness = new TFairness(f);
+    f.importer = new TImport(f);
 }
 
 SortivoWindows::~SortivoWindows()
 {
     TForm1& f = *m_form1;
     // The secondary windows are top-level and have no parent: delete them newest first.
+    delete f.importer;
     delete f.fairness;
     delete f.ritardieuro;
     delete f.consecutivi;

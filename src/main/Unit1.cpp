@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("TForm1"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     buildWindow();
+    buildArchiveTools();
     FormCreate();
 }
 
@@ -358,6 +359,11 @@ void TForm1::FormCreate()
 
 void TForm1::carica()
 {
+    // However the load ends, the status line and the first-start panel follow it.
+    struct Refresh {
+        TForm1& form;
+        ~Refresh() { form.showArchiveStatus(); }
+    } refresh{*this};
     bindArchive();
     if (!DrawFile.exists())
         return;

@@ -28,6 +28,7 @@ class Tdistanze;
 class Tconsecutivi;
 class TRitardieuro;
 class TFairness;
+class TImport;
 
 class TForm1 : public QMainWindow, public ArchiveState, public StatsResults {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
     Tconsecutivi* consecutivi = nullptr;
     TRitardieuro* ritardieuro = nullptr;
     TFairness* fairness = nullptr;
+    TImport* importer = nullptr;
 
     // Draw display and archive loading.
     void Showrecord();
@@ -84,6 +86,15 @@ public:
     void BitBtn3Click();
     void controlladimensionelocale();
     void controlladimensioneremoto();
+
+    // --- Where the archive comes from (ArchiveMenu.cpp) ---
+    // The status line with the archive's full path and draw count, and the first-start panel
+    // when the working folder holds no archive. Every load ends with it.
+    void showArchiveStatus();
+    void ImportDrawsClick(); // choose a results file and preview its import in TImport
+    void ExportDrawsClick(); // write the archive as CSV into a file the user names
+    void NewArchiveClick();  // first start: an empty archive here
+    void DemoArchiveClick(); // first start: the demo archive of simulated draws here
 
     // --- Delays and frequencies ---
     // Delays and frequencies of the main numbers over the period Tritardi asks for, then the
@@ -123,6 +134,7 @@ protected:
 private:
     void FormCreate();
     void buildWindow();
+    void buildArchiveTools();
     void setNavigationEnabled(bool enabled);
     void stepTo(qint32 record);
     void showWindow(QWidget* window);
@@ -170,4 +182,11 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Button26 = nullptr;
     QCalendarWidget* Calendar1 = nullptr;
+
+    QFrame* FirstStart = nullptr; // shown while the working folder holds no archive
+    QLabel* FirstStartText = nullptr;
+    QPushButton* NewArchive = nullptr;
+    QPushButton* ImportFirst = nullptr;
+    QPushButton* DemoArchive = nullptr;
+    QLabel* ArchiveStatus = nullptr; // in the status line
 };

@@ -1,0 +1,141 @@
+// Where the archive comes from: the first-start panel shown while the working folder holds no
+// archive, the status line with the archive's path and draw count, and the main menu's import
+// and export of draws.
+#include "archive/SimulatedDraws.h"
+#include "main/ArchiveTransfer.h"
+#include "main/Unit1.h"
+#include "platform/FileDialogs.h"
+#include "platform/Guard.h"
+#include "platform/Messages.h"
+#include "platform/Widgets.h"
+#include "windows/ImportWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+void TForm1::buildArchiveTools()
+{
+    // The first-start panel goes above everything else the window shows.
+    QWidget* centre = takeCentralWidget();
+    auto* outer = new QWidget(this);
+    outer->setObjectName(QStringLiteral("Outer"));
+    auto* stack = new QVBoxLayout(outer);
+    stack->setContentsMargins(0, 0, 0, 0);
+
+    FirstStart = newFrame(outer, QStringLiteral("FirstStart"));
+    FirstStart->setFrameShape(QFrame::StyledPanel);
+    auto* panel = new QVBoxLayout(FirstStart);
+    FirstStartText = newLabel(FirstStart, QStringLiteral("FirstStartText"), QString());
+    FirstStartText->setWordWrap(true);
+    FirstStartText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    panel->addWidget(FirstStartText);
+    auto* actions = new QHBoxLayout;
+    NewArchive = newButton(FirstStart, QStringLiteral("NewArchive"), QStringLiteral("Start an empty archive here"));
+    ImportFirst =
+        newButton(FirstStart, QStringLiteral("ImportFirst"), QStringLiteral("Import draws from a file\u2026"));
+    DemoArchive = newButton(FirstStart, QStringLiteral("DemoArchive"),
+                            QStringLiteral("Put the demo archive here (%1 simulated draws, not real results)")
+                                .arg(SimulatedDraws::DemoCount));
+    actions->addWidget(NewArchive);
+    actions->addWidget(ImportFirst);
+    actions->addWidget(DemoArchive);
+    actions->addStretch();
+    panel->addLayout(actions);
+    FirstStart->hide();
+    stack->addWidget(FirstStart);
+    stack->addWidget(centre, 1);
+    setCentralWidget(outer);
+
+    ArchiveStatus = newLabel(this, QStringLiteral("ArchiveStatus"), QString());
+    ArchiveStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(ArchiveStatus, 1);
+
+    auto* archiveMenu = new QMenu(QStringLiteral("Archive"), menuBar());
+    archiveMenu->setObjectName(QStringLiteral("ArchiveMenu"));
+    QAction* importDraws = archiveMenu->addAction(QStringLiteral("Import draws\u2026"));
+    importDraws->setObjectName(QStringLiteral("ImportDraws"));
+    QAction* exportDraws = archiveMenu->addAction(QStringLiteral("Export draws\u2026"));
+    exportDraws->setObjectName(QStringLiteral("ExportDraws"));
+    const QList<QAction*> items = menuBar()->actions();
+    menuBar()->insertMenu(items.isEmpty() ? nullptr : items.constFirst(), archiveMenu);
+    connect(importDraws, &QAction::triggered, this, guarded([this] { ImportDrawsClick(); }));
+    connect(exportDraws, &QAction::triggered, this, guarded([this] { ExportDrawsClick(); }));
+
+    onClick(NewArchive, this, &TForm1::NewArchiveClick);
+    onClick(ImportFirst, this, &TForm1::ImportDrawsClick);
+    onClick(DemoArchive, this, &TForm1::DemoArchiveClick);
+}
+
+void TForm1::showArchiveStatus()
+{
+    const QFileInfo archive(Game::archiveFile());
+    const QString path = archive.absoluteFilePath();
+    const bool missing = !archive.exists();
+    if (missing) {
+        ArchiveStatus->setText(QStringLiteral("No archive: %1 does not exist").arg(path));
+        FirstStartText->setText(
+            QStringLiteral("There is no archive of draws in this folder (%1), so there is nothing to show yet.\n"
+                           "Start an empty archive here and add draws by hand, import draws from a results file, "
+                           "or put here the demo archive of %2 simulated draws to try the program: the demo "
+                           "draws are made up, not real results.")
+                .arg(QDir::toNativeSeparators(archive.absolutePath()))
+                .arg(SimulatedDraws::DemoCount));
+    } else {
+        const qint64 draws = archive.size() / RawRecord::Size;
+        ArchiveStatus->setText(QStringLiteral("Archive: %1, %2 %3")
+                                   .arg(path)
+                                   .arg(draws)
+                                   .arg(draws == 1 ? QStringLiteral("draw") : QStringLiteral("draws")));
+    }
+    FirstStart->setVisible(missing);
+}
+
+void TForm1::ImportDrawsClick()
+{
+    const QString path = chooseFileToOpen(this, QStringLiteral("Import draws"),
+                                          QStringLiteral("Results files (*.csv *.txt *.tsv);;All files (*)"));
+    if (!path.isEmpty())
+        importer->preview(path);
+}
+
+void TForm1::ExportDrawsClick()
+{
+    const QString path = chooseFileToSave(this, QStringLiteral("Export draws"), QStringLiteral("estrazioni.csv"),
+                                          QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    qint64 draws = 0;
+    QString why;
+    if (ArchiveTransfer::exportCsv(Game::archiveFile(), path, draws, why))
+        showMessage(QStringLiteral("Exported %1 draws to %2").arg(draws).arg(path));
+    else
+        showMessage(QStringLiteral("Nothing exported: %1").arg(why));
+}
+
+void TForm1::NewArchiveClick()
+{
+    QFile archive(Game::archiveFile());
+    // Never over an archive that appeared meanwhile.
+    if (!archive.exists() && !archive.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        showMessage(QStringLiteral("The archive could not be created: %1").arg(archive.errorString()));
+    archive.close();
+    carica();
+}
+
+void TForm1::DemoArchiveClick()
+{
+    if (!QFileInfo::exists(Game::archiveFile()) &&
+        !SimulatedDraws::write(Game::archiveFile(), SimulatedDraws::make(SimulatedDraws::DemoCount)))
+        showMessage(QStringLiteral("The demo archive could not be written into %1").arg(QDir::currentPath()));
+    carica();
+}

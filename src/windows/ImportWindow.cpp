@@ -1,0 +1,243 @@
+#include "windows/ImportWindow.h"
+#include "base/Game.h"
+#include "main/Unit1.h"
+#include "platform/Guard.h"
+#include "platform/Messages.h"
+#include "platform/Widgets.h"
+
+#include <QAbstractTableModel>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+// The rows of the file in line order, each with what the import does with it.
+class ImportRows : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    struct Entry {
+        int line = 0;
+        QString text;
+        QString outcome;
+        QString why;
+        bool leftOut = false; // rejected or in conflict
+    };
+
+    void reset(const ArchiveTransfer::ImportPlan& plan)
+    {
+        beginResetModel();
+        m_entries.clear();
+        const std::vector<ResultsFile::Draw>& draws = plan.file.draws;
+        const QList<Import::Listed>& rejected = plan.outcome.rejected;
+        m_entries.reserve(draws.size() + size_t(rejected.size()));
+        // Both lists follow the file; merged by line.
+        size_t d = 0;
+        qsizetype r = 0;
+        while (d < draws.size() || r < rejected.size()) {
+            if (r < rejected.size() && (d == draws.size() || rejected[r].line < draws[d].line)) {
+                m_entries.push_back({rejected[r].line, rejected[r].text, QStringLiteral("rejected"),
+                                     rejected[r].reason, true});
+                ++r;
+                continue;
+            }
+            const Import::Row& row = d < plan.outcome.rows.size() ? plan.outcome.rows[d] : Import::Row{};
+            Entry e{draws[d].line, draws[d].text, {}, row.note, false};
+            switch (row.status) {
+            case Import::Status::New:
+                e.outcome = QStringLiteral("new");
+                break;
+            case Import::Status::AlreadyPresent:
+                e.outcome = QStringLiteral("already present");
+                break;
+            case Import::Status::Repeated:
+                e.outcome = QStringLiteral("repeated in the file");
+                break;
+            case Import::Status::Conflict:
+                e.outcome = QStringLiteral("conflict");
+                e.leftOut = true;
+                break;
+            }
+            m_entries.push_back(std::move(e));
+            ++d;
+        }
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_entries.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || size_t(index.row()) >= m_entries.size())
+            return {};
+        const Entry& e = m_entries[size_t(index.row())];
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+            switch (index.column()) {
+            case 0:
+                return e.line;
+            case 1:
+                return e.text;
+            case 2:
+                return e.outcome;
+            default:
+                return e.why;
+            }
+        }
+        if (role == Qt::ForegroundRole && e.leftOut)
+            return QColor(Colors::Red);
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        static const char* const names[] = {"Line", "Row of the file", "Import", "Why"};
+        return section >= 0 && section < 4 ? QString::fromLatin1(names[section]) : QVariant();
+    }
+
+private:
+    std::vector<Entry> m_entries;
+};
+
+TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport"), QStringLiteral("Import draws"))
+{
+    auto* layout = new QVBoxLayout(this);
+    Reading = newLabel(this, QStringLiteral("Reading"), QString());
+    Reading->setWordWrap(true);
+    Reading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(Reading);
+
+    auto* counts = new QGridLayout;
+    auto count = [&](QLabel*& label, const char* name, const char* caption, int column) {
+        counts->addWidget(newLabel(this, QString(), QString::fromLatin1(caption)), 0, column);
+        label = newLabel(this, QString::fromLatin1(name), QString());
+        label->setFont(boldFont(label, 1.3));
+        counts->addWidget(label, 1, column);
+    };
+    count(NewCount, "NewCount", "New draws", 0);
+    count(PresentCount, "PresentCount", "Already present", 1);
+    count(ConflictCount, "ConflictCount", "Conflicts", 2);
+    count(RejectedCount, "RejectedCount", "Rejected", 3);
+    setTextColor(ConflictCount, Colors::Red);
+    setTextColor(RejectedCount, Colors::Red);
+    layout->addLayout(counts);
+
+    Outcome = newLabel(this, QStringLiteral("Outcome"), QString());
+    Outcome->setWordWrap(true);
+    layout->addWidget(Outcome);
+
+    m_rows = new ImportRows(this);
+    Rows = new QTableView(this);
+    Rows->setObjectName(QStringLiteral("Rows"));
+    Rows->setModel(m_rows);
+    Rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Rows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Rows->verticalHeader()->hide();
+    Rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Rows->horizontalHeader()->setStretchLastSection(true);
+    Rows->setWordWrap(false);
+    Rows->setColumnWidth(0, 60);
+    Rows->setColumnWidth(1, 330);
+    Rows->setColumnWidth(2, 130);
+    layout->addWidget(Rows, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    ImportConfirm = newButton(this, QStringLiteral("ImportConfirm"), QStringLiteral("Import"));
+    ImportCancel = newButton(this, QStringLiteral("ImportCancel"), QStringLiteral("Cancel"));
+    buttons->addWidget(ImportConfirm);
+    buttons->addWidget(ImportCancel);
+    layout->addLayout(buttons);
+    onClick(ImportConfirm, this, &TImport::ImportConfirmClick);
+    onClick(ImportCancel, this, &TImport::ImportCancelClick);
+    resize(900, 560);
+}
+
+void TImport::preview(const QString& path)
+{
+    m_plan = ArchiveTransfer::planImport(path, Game::archiveFile());
+    if (!m_plan.problem.isEmpty()) {
+        const QString why = ArchiveTransfer::summary(m_plan).trimmed();
+        m_plan = {};
+        m_rows->reset(m_plan);
+        hide();
+        showMessage(why);
+        return;
+    }
+    const Import::Outcome& outcome = m_plan.outcome;
+    // The summary's first lines tell how the file was read; the counts have labels of their own.
+    QStringList reading = ArchiveTransfer::summary(m_plan).split(u'\n').mid(0, 3);
+    reading.prepend(QStringLiteral("File: %1").arg(QFileInfo(path).absoluteFilePath()));
+    if (outcome.repeated > 0)
+        reading << QStringLiteral("Draws the file gives more than once: %1 (counted once)").arg(outcome.repeated);
+    Reading->setText(reading.join(u'\n'));
+    NewCount->setText(QString::number(outcome.added));
+    PresentCount->setText(QString::number(outcome.alreadyPresent));
+    ConflictCount->setText(QString::number(outcome.conflicts.size()));
+    RejectedCount->setText(QString::number(outcome.rejected.size()));
+
+    const QString archive = QFileInfo(Game::archiveFile()).absoluteFilePath();
+    if (outcome.overLimit)
+        Outcome->setText(QStringLiteral("Nothing can be imported: the archive would hold %1 draws, more than the %2 it "
+                                        "can hold.")
+                             .arg(outcome.total)
+                             .arg(Game::MaxArchiveDraws));
+    else if (m_plan.writes())
+        Outcome->setText(QStringLiteral("Import adds %1 draws in date order to %2, which will then hold %3 draws. "
+                                        "Conflicts and rejected rows are left out.")
+                             .arg(outcome.added)
+                             .arg(archive)
+                             .arg(outcome.total));
+    else
+        Outcome->setText(QStringLiteral("Nothing new to import: %1 stays as it is.").arg(archive));
+    m_rows->reset(m_plan);
+    ImportConfirm->setEnabled(m_plan.writes());
+    show();
+    raise();
+    activateWindow();
+}
+
+void TImport::ImportConfirmClick()
+{
+    if (!m_plan.writes())
+        return;
+    // A draw added by hand since the preview changes what the merge gives: preview again.
+    const ArchiveTransfer::Archive now = ArchiveTransfer::readArchive(Game::archiveFile());
+    if (now.exists != m_plan.archive.exists || now.bytes != m_plan.archive.bytes) {
+        preview(m_plan.source);
+        showMessage(QStringLiteral("The archive changed since the preview: the counts are new. Press Import again "
+                                   "to import."));
+        return;
+    }
+    Form1.libera();
+    QString why;
+    const bool written = ArchiveTransfer::writeImport(m_plan, Game::archiveFile(), why);
+    const ArchiveTransfer::ImportPlan done = std::exchange(m_plan, {});
+    if (written)
+        hide();
+    else
+        ImportConfirm->setEnabled(false);
+    Form1.carica();
+    if (written)
+        showMessage(QStringLiteral("Imported %1 draws: the archive holds %2 draws.")
+                        .arg(done.outcome.added)
+                        .arg(done.outcome.total));
+    else
+        showMessage(QStringLiteral("The import could not be written (%1): the archive was not changed.").arg(why));
+}
+
+void TImport::ImportCancelClick()
+{
+    m_plan = {};
+    m_rows->reset(m_plan);
+    hide();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The import preview: a results file read, checked and merged with the archive as it is now,
+// shown before anything is written. "Import" writes the merged archive in one step and reloads
+// it in the main window; "Cancel" (or closing the window) writes nothing.
+#include "main/ArchiveTransfer.h"
+#include "windows/SecondaryWindow.h"
+
+class QLabel;
+class QPushButton;
+class QTableView;
+class ImportRows;
+
+class TImport : public SecondaryWindow {
+    Q_OBJECT
+public:
+    explicit TImport(TForm1& form1);
+
+    // Reads `path` and shows what an import would do. A file that cannot be read at all is
+    // reported in a message instead, and the window stays hidden.
+    void preview(const QString& path);
+    void ImportConfirmClick();
+    void ImportCancelClick();
+
+    QLabel* Reading = nullptr;       // the file and how it was read
+    QLabel* NewCount = nullptr;      // draws the archive does not hold yet
+    QLabel* PresentCount = nullptr;  // draws it holds already
+    QLabel* ConflictCount = nullptr; // dates the archive, or the file itself, gives other numbers
+    QLabel* RejectedCount = nullptr; // rows that are no draw
+    QLabel* Outcome = nullptr;       // what Import would do
+    QTableView* Rows = nullptr;      // every row of the file with what becomes of it
+    QPushButton* ImportConfirm = nullptr;
+    QPushButton* ImportCancel = nullptr;
+
+private:
+    ArchiveTransfer::ImportPlan m_plan;
+    ImportRows* m_rows = nullptr;
+};
