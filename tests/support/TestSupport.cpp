@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 #include "archive/SimulatedDraws.h"
 #include "main/Unit1.h"
+#include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 
 #include <QAbstractButton>
@@ -86,6 +87,16 @@ QStringList MessageCapture::take()
     out.swap(messages);
     return out;
 }
+
+FileChoice::FileChoice(const QString& name) : m_name(name)
+{
+    setFileChooser([this](const QString& title) {
+        asked << title;
+        return m_name;
+    });
+}
+
+FileChoice::~FileChoice() { setFileChooser({}); }
 
 namespace {
 QtMessageHandler previousHandler = nullptr;

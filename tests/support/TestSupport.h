@@ -62,6 +62,18 @@ private:
     ScopedMessageSink m_sink;
 };
 
+// Answers every file dialog with `name` (empty: cancelled) while alive, and keeps the titles of
+// the dialogs asked, in order.
+class FileChoice {
+public:
+    explicit FileChoice(const QString& name);
+    ~FileChoice();
+    QStringList asked;
+
+private:
+    QString m_name;
+};
+
 // The whole program over the archive in the current folder (create it first).
 class App {
 public:

@@ -1,0 +1,233 @@
+// The command line: import and export without a window, their summaries and exit statuses,
+// through the unit the program's main calls and through the built program itself.
+#include "support/TestSupport.h"
+
+#include "archive/SimulatedDraws.h"
+#include "base/Game.h"
+#include "main/CommandLine.h"
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <QTextStream>
+
+using namespace testing;
+
+namespace {
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome cli(const QStringList& arguments)
+{
+    Outcome o;
+    {
+        QTextStream out(&o.out);
+        QTextStream err(&o.err);
+        o.status = CommandLine::run(QStringList{QStringLiteral("sortivo")} + arguments, out, err);
+    }
+    return o;
+}
+
+const QByteArray twoDraws = "date,n1,n2,n3,n4,n5,e1,e2\n"
+                            "18/01/2013,5,12,20,30,40,3,7\n"
+                            "15/02/2013,49,1,33,18,27,8,1\n";
+const QByteArray badRow = "22/11/2013,7,44,2,39,11,2,9\n"; // Euronumber 9
+
+ArchiveBuilder twoDrawArchive()
+{
+    ArchiveBuilder b;
+    b.draw(QStringLiteral("18/01/2013"), {5, 12, 20, 30, 40}, {3, 7});
+    b.draw(QStringLiteral("15/02/2013"), {49, 1, 33, 18, 27}, {8, 1});
+    return b;
+}
+
+QString archive() { return Game::archiveFile(); }
+}
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void importExitStatuses();
+    void nothingIsWrittenWhenNothingCanBeDone();
+    void dryRunWritesNothing();
+    void exportThenImportGivesTheSameArchive();
+    void optionMistakes();
+    void theBuiltProgramWorksWithoutADisplay();
+};
+
+void CommandLineTest::importExitStatuses()
+{
+    {
+        WorkDir dir;
+        writeFile(dir.file("clean.csv"), twoDraws);
+        const Outcome o = cli({"--import", "clean.csv"});
+        QCOMPARE(o.status, int(CommandLine::Done));
+        QVERIFY2(o.out.contains("New draws: 2"), qPrintable(o.out));
+        QCOMPARE(o.err, QString());
+        QCOMPARE(readFile(archive()), twoDrawArchive().bytes());
+
+        // The same file again adds nothing and leaves the archive alone.
+        const Outcome again = cli({"--import", "clean.csv"});
+        QCOMPARE(again.status, int(CommandLine::Done));
+        QVERIFY(again.out.contains("Already present: 2"));
+        QCOMPARE(readFile(archive()), twoDrawArchive().bytes());
+    }
+    {
+        // A rejected row: what is valid is still imported, and the status says rows were left out.
+        WorkDir dir;
+        writeFile(dir.file("bad.csv"), twoDraws + badRow);
+        const Outcome o = cli({"--import", "bad.csv"});
+        QCOMPARE(o.status, int(CommandLine::RowsLeftOut));
+        QVERIFY2(o.out.contains("Rejected, line 4: 22/11/2013,7,44,2,39,11,2,9 - Euronumber 9 is outside 1-8"),
+                 qPrintable(o.out));
+        QCOMPARE(readFile(archive()), twoDrawArchive().bytes());
+    }
+    {
+        // A conflict with the archive is listed and not applied; the new draw goes in by date.
+        WorkDir dir;
+        twoDrawArchive().writeTo(archive());
+        writeFile(dir.file("conflict.csv"), "01/02/2013 1 2 3 4 5 1 2\n15/02/2013 49 1 33 18 26 8 1\n");
+        const Outcome o = cli({"--import", "conflict.csv"});
+        QCOMPARE(o.status, int(CommandLine::RowsLeftOut));
+        QVERIFY2(o.out.contains("Conflicts: 1"), qPrintable(o.out));
+        ArchiveBuilder expected;
+        expected.draw(QStringLiteral("18/01/2013"), {5, 12, 20, 30, 40}, {3, 7});
+        expected.draw(QStringLiteral("01/02/2013"), {1, 2, 3, 4, 5}, {1, 2});
+        expected.draw(QStringLiteral("15/02/2013"), {49, 1, 33, 18, 27}, {8, 1});
+        QCOMPARE(readFile(archive()), expected.bytes());
+    }
+}
+
+void CommandLineTest::nothingIsWrittenWhenNothingCanBeDone()
+{
+    WorkDir dir;
+    // A file that cannot be read, or holds no draws.
+    Outcome o = cli({"--import", "missing.csv"});
+    QCOMPARE(o.status, int(CommandLine::NothingDone));
+    QCOMPARE(o.out, QString());
+    QVERIFY2(o.err.contains(dir.file("missing.csv")), qPrintable(o.err));
+    writeFile(dir.file("words.txt"), "no draws\nin here\n");
+    QCOMPARE(cli({"--import", "words.txt"}).status, int(CommandLine::NothingDone));
+    QVERIFY(!QFile::exists(archive()));
+
+    // A write that fails halfway leaves the old archive whole and nothing beside it.
+    twoDrawArchive().writeTo(archive());
+    writeFile(dir.file("new.csv"), "01/03/2013,1,2,3,4,5,1,2\n");
+    Files::setReplaceFailureForTests(true);
+    o = cli({"--import", "new.csv"});
+    Files::setReplaceFailureForTests(false);
+    QCOMPARE(o.status, int(CommandLine::NothingDone));
+    QVERIFY2(o.err.contains("the archive was not changed"), qPrintable(o.err));
+    QCOMPARE(readFile(archive()), twoDrawArchive().bytes());
+    QCOMPARE(QDir().entryList(QDir::Files), (QStringList{"estrazioni.dat", "new.csv", "words.txt"}));
+
+    // An archive that would pass the limit is not touched.
+    ArchiveBuilder full;
+    full.simulated(int(Game::MaxArchiveDraws));
+    full.writeTo(archive());
+    writeFile(dir.file("late.csv"), "01/01/2099,1,2,3,4,5,1,2\n");
+    o = cli({"--import", "late.csv"});
+    QCOMPARE(o.status, int(CommandLine::NothingDone));
+    QVERIFY2(o.err.contains("more than the 32767"), qPrintable(o.err));
+    QCOMPARE(QFileInfo(archive()).size(), Game::MaxArchiveDraws * RawRecord::Size);
+}
+
+void CommandLineTest::dryRunWritesNothing()
+{
+    WorkDir dir;
+    writeFile(dir.file("bad.csv"), twoDraws + badRow);
+    Outcome o = cli({"--import", "bad.csv", "--dry-run"});
+    QCOMPARE(o.status, int(CommandLine::RowsLeftOut));
+    QVERIFY(o.out.contains("New draws: 2"));
+    QVERIFY(!QFile::exists(archive()));
+
+    ArchiveBuilder one;
+    one.draw(QStringLiteral("18/01/2013"), {5, 12, 20, 30, 40}, {3, 7});
+    one.writeTo(archive());
+    o = cli({"--import", "bad.csv", "--dry-run"});
+    QVERIFY(o.out.contains("New draws: 1"));
+    QCOMPARE(readFile(archive()), one.bytes());
+}
+
+void CommandLineTest::exportThenImportGivesTheSameArchive()
+{
+    WorkDir dir;
+    QDir().mkdir("source");
+    ArchiveBuilder draws;
+    draws.simulated(120, 7);
+    draws.writeTo(dir.file("source/estrazioni.dat"));
+
+    // The file is named from the starting folder; the archive is the one in --archive-dir.
+    Outcome o = cli({"--archive-dir", "source", "--export", "draws.csv"});
+    QCOMPARE(o.status, int(CommandLine::Done));
+    QVERIFY2(o.out.contains("Exported 120 draws"), qPrintable(o.out));
+    QVERIFY(readFile(dir.file("draws.csv")).startsWith("date,n1,n2,n3,n4,n5,e1,e2\n"));
+
+    QDir::setCurrent(dir.path()); // each run of the program starts afresh
+    o = cli({"--archive-dir", "copy/made", "--import", "draws.csv"});
+    QCOMPARE(o.status, int(CommandLine::Done));
+    QCOMPARE(readFile(dir.file("copy/made/estrazioni.dat")), draws.bytes());
+
+    // Without an archive there is nothing to export.
+    QDir::setCurrent(dir.path());
+    o = cli({"--archive-dir", "empty", "--export", "none.csv"});
+    QCOMPARE(o.status, int(CommandLine::NothingDone));
+    QVERIFY(!QFile::exists(dir.file("none.csv")));
+}
+
+void CommandLineTest::optionMistakes()
+{
+    WorkDir dir;
+    for (const QStringList& wrong : {QStringList{"--import", "a.csv", "--export", "b.csv"}, QStringList{"--dry-run"},
+                                     QStringList{"--archive-dir", "x", "--user-data"}, QStringList{"--imprt", "a"},
+                                     QStringList{"stray"}}) {
+        const Outcome o = cli(wrong);
+        QCOMPARE(o.status, int(CommandLine::NothingDone));
+        QVERIFY2(o.err.contains("sortivo --help"), qPrintable(wrong.join(' ')));
+    }
+    QVERIFY(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    const Outcome help = cli({"--help"});
+    QCOMPARE(help.status, int(CommandLine::Done));
+    QVERIFY(help.out.contains("--import <FILE>") && help.out.contains("--dry-run"));
+    QVERIFY(cli({"--version"}).out.startsWith("Sortivo "));
+}
+
+void CommandLineTest::theBuiltProgramWorksWithoutADisplay()
+{
+    WorkDir dir;
+    writeFile(dir.file("clean.csv"), twoDraws);
+    writeFile(dir.file("bad.csv"), twoDraws + badRow);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    auto run = [&](const QStringList& arguments, QByteArray* out = nullptr, QByteArray* err = nullptr) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(SORTIVO_BINARY), arguments);
+        if (!p.waitForFinished(60000))
+            return -1;
+        if (out)
+            *out = p.readAllStandardOutput();
+        if (err)
+            *err = p.readAllStandardError();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    QByteArray out, err;
+    QCOMPARE(run({"--archive-dir", "a", "--import", "clean.csv"}, &out, &err), 0);
+    QVERIFY2(out.contains("New draws: 2") && err.isEmpty(), err.constData());
+    QCOMPARE(run({"--archive-dir", "b", "--import", "bad.csv"}, &out, &err), 1);
+    QVERIFY(out.contains("Rejected: 1"));
+    QCOMPARE(run({"--archive-dir", "c", "--import", "missing.csv"}, &out, &err), 2);
+    QVERIFY(out.isEmpty() && err.contains("missing.csv"));
+    QCOMPARE(run({"--archive-dir", "a", "--export", "a.csv"}), 0);
+    QCOMPARE(readFile(dir.file("a.csv")), twoDraws);
+    QCOMPARE(run({"--no-such-option"}), 2);
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "test_commandline.moc"
