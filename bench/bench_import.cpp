@@ -7,6 +7,11 @@
 #include "archive/Import.h"
 #include "archive/ResultsFile.h"
 #include "archive/SimulatedDraws.h"
+#include "main/Unit1.h"
+#include "windows/ImportWindow.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 QByteArray exported()
@@ -53,3 +58,21 @@ BENCHMARK(BM_Import_ExportedFile)->Unit(benchmark::kMillisecond);
 
 static void BM_Import_SiteLayout(benchmark::State& state) { preview(state, siteLayout()); }
 BENCHMARK(BM_Import_SiteLayout)->Unit(benchmark::kMillisecond);
+
+// What the user waits for after choosing the file: the preview window over the 32767-draw
+// archive reads the program's export of 32767 draws, merges it and lists every row.
+static void BM_Import_PreviewWindow(benchmark::State& state)
+{
+    TForm1& f = bench::form1();
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("bench-results.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(exported()) < 0) {
+        state.SkipWithError("cannot write the results file");
+        return;
+    }
+    file.close();
+    bench::timed(state, [&f, &path] { f.importer->preview(path); });
+    f.importer->ImportCancelClick();
+    QFile::remove(path);
+}
+BENCHMARK(BM_Import_PreviewWindow)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,19 @@
 // Takes the README's screenshots from the program's own windows, on the demo archive.
 //   sortivo-screenshots OUTPUT_DIR        (script/screenshots runs it under Xvfb)
 // Each shot opens its window the way a user does, clicking the named buttons, then saves
-// the window as a PNG.
+// the window as a PNG. The program starts in an empty folder, so the first shot is the
+// first-start panel, whose demo button then puts the demo archive there.
 #include "archive/SimulatedDraws.h"
+#include "base/Game.h"
 #include "main/Application.h"
 #include "main/Unit1.h"
+#include "platform/FileDialogs.h"
 #include "platform/Messages.h"
+#include "windows/ImportWindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -44,6 +53,32 @@ void settle()
         QTest::qWait(60);
     }
 }
+
+// A results file as a results site might offer the draws after the demo archive's last ones:
+// newest first, semicolons, numbers packed in one field, a prize column; two draws the archive
+// already holds, one that conflicts with it and one with a Euronumber out of range. Simulated,
+// like the demo archive.
+QByteArray resultsSample()
+{
+    const std::vector<TDrawRecord> draws = SimulatedDraws::make(SimulatedDraws::DemoCount + 8);
+    QByteArray out("Concorso;Data;Numeri estratti;Euronumeri;Montepremi\r\n");
+    for (size_t i = draws.size(); i-- > draws.size() - 10;) {
+        TDrawRecord d = draws[i];
+        if (i == draws.size() - 3)
+            d.Numbers[7] = 9;
+        if (i == draws.size() - 10) {
+            qint16 other = Game::MainLow;
+            while (std::find(d.Numbers.begin() + 1, d.Numbers.begin() + 6, other) != d.Numbers.begin() + 6)
+                ++other;
+            d.Numbers[1] = other;
+        }
+        out += QByteArray::number(qulonglong(i + 1)) + ';' + d.DateText.toLatin1() + ";\"";
+        for (int pos = 1; pos <= 5; ++pos)
+            out += QByteArray::number(d.Numbers[size_t(pos)]) + (pos < 5 ? "-" : "\";");
+        out += QByteArray::number(d.Numbers[6]) + ' ' + QByteArray::number(d.Numbers[7]) + ";\"1.234.567,00\"\r\n";
+    }
+    return out;
+}
 }
 
 int main(int argc, char* argv[])
@@ -72,8 +107,6 @@ int main(int argc, char* argv[])
     const QDir out(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     QDir().mkpath(out.path());
     QTemporaryDir work;
-    SimulatedDraws::write(work.filePath(QStringLiteral("estrazioni.dat")),
-                          SimulatedDraws::make(SimulatedDraws::DemoCount));
     QDir::setCurrent(work.path());
     QStringList messages;
     ScopedMessageSink sink([&](const QString& m) { messages << m; });
@@ -81,6 +114,11 @@ int main(int argc, char* argv[])
     SortivoWindows windows;
     TForm1& form1 = windows.Form1();
     form1.show();
+    settle();
+    int failures = 0;
+    if (!form1.grab().save(out.filePath(QStringLiteral("first-start.png"))))
+        ++failures;
+    QTest::mouseClick(form1.DemoArchive, Qt::LeftButton, {}, form1.DemoArchive->rect().center());
     settle();
 
     const std::vector<Shot> shots{
@@ -112,7 +150,6 @@ int main(int argc, char* argv[])
         {"editor.png", "Taggiorna", {{"TForm1", "SpeedButton7"}}},
         {"info.png", "Tinfo", {}},
     };
-    int failures = 0;
     for (const Shot& shot : shots) {
         for (const Click& c : shot.clicks) {
             QWidget* w = findWindow(form1, QString::fromLatin1(c.window));
@@ -148,6 +185,23 @@ int main(int argc, char* argv[])
             ++failures;
         if (window != &form1)
             window->hide();
+    }
+
+    // The import preview of a results file, cancelled afterwards.
+    {
+        QFile results(work.filePath(QStringLiteral("results.csv")));
+        if (!results.open(QIODevice::WriteOnly) || results.write(resultsSample()) < 0)
+            ++failures;
+        results.close();
+        setFileChooser([&](const QString&) { return results.fileName(); });
+        if (auto* importDraws = form1.findChild<QAction*>(QStringLiteral("ImportDraws")))
+            importDraws->trigger();
+        setFileChooser({});
+        settle();
+        if (!form1.importer->isVisible() ||
+            !form1.importer->grab().save(out.filePath(QStringLiteral("import-preview.png"))))
+            ++failures;
+        form1.importer->ImportCancelClick();
     }
     for (const QString& m : messages)
         std::fprintf(stderr, "screenshots: message: %s\n", qPrintable(m));

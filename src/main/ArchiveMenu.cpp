@@ -34,6 +34,10 @@ void TForm1::buildArchiveTools()
     FirstStart = newFrame(outer, QStringLiteral("FirstStart"));
     FirstStart->setFrameShape(QFrame::StyledPanel);
     auto* panel = new QVBoxLayout(FirstStart);
+    auto* title = newLabel(FirstStart, QStringLiteral("FirstStartTitle"),
+                           QStringLiteral("There is no archive of draws in this folder yet"));
+    setBold(title, 1.2);
+    panel->addWidget(title);
     FirstStartText = newLabel(FirstStart, QStringLiteral("FirstStartText"), QString());
     FirstStartText->setWordWrap(true);
     FirstStartText->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -84,12 +88,13 @@ void TForm1::showArchiveStatus()
     if (missing) {
         ArchiveStatus->setText(QStringLiteral("No archive: %1 does not exist").arg(path));
         FirstStartText->setText(
-            QStringLiteral("There is no archive of draws in this folder (%1), so there is nothing to show yet.\n"
+            QStringLiteral("The folder %1 holds no %3, so there is nothing to show.\n"
                            "Start an empty archive here and add draws by hand, import draws from a results file, "
                            "or put here the demo archive of %2 simulated draws to try the program: the demo "
                            "draws are made up, not real results.")
                 .arg(QDir::toNativeSeparators(archive.absolutePath()))
-                .arg(SimulatedDraws::DemoCount));
+                .arg(SimulatedDraws::DemoCount)
+                .arg(Game::archiveFile()));
     } else {
         const qint64 draws = archive.size() / RawRecord::Size;
         ArchiveStatus->setText(QStringLiteral("Archive: %1, %2 %3")
@@ -110,7 +115,8 @@ void TForm1::ImportDrawsClick()
 
 void TForm1::ExportDrawsClick()
 {
-    const QString path = chooseFileToSave(this, QStringLiteral("Export draws"), QStringLiteral("estrazioni.csv"),
+    const QString path = chooseFileToSave(this, QStringLiteral("Export draws"),
+                                          QFileInfo(Game::archiveFile()).completeBaseName() + QStringLiteral(".csv"),
                                           QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;

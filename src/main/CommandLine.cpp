@@ -73,10 +73,11 @@ Request parse(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Statistics of the Vintara lottery draws. The archive estrazioni.dat lives in the working "
+        QStringLiteral("Statistics of the Vintara lottery draws. The archive %1 lives in the working "
                        "folder, or in the folder given with --archive-dir.\n"
                        "Exit status of --import and --export: 0 done, 1 done but rows of the file were rejected "
-                       "or in conflict, 2 nothing done."));
+                       "or in conflict, 2 nothing done.")
+            .arg(Game::archiveFile()));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOption({ArchiveDir, QStringLiteral("Use the archive in DIR (created when missing)."),

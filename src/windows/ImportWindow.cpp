@@ -143,9 +143,10 @@ TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport
     Rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     Rows->verticalHeader()->hide();
     Rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Rows->verticalHeader()->setDefaultSectionSize(Rows->fontMetrics().height() + 6);
     Rows->horizontalHeader()->setStretchLastSection(true);
     Rows->setWordWrap(false);
-    Rows->setColumnWidth(0, 60);
+    Rows->setColumnWidth(0, 50);
     Rows->setColumnWidth(1, 330);
     Rows->setColumnWidth(2, 130);
     layout->addWidget(Rows, 1);
