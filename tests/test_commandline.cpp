@@ -118,9 +118,10 @@ void CommandLineTest::nothingIsWrittenWhenNothingCanBeDone()
     // A write that fails halfway leaves the old archive whole and nothing beside it.
     twoDrawArchive().writeTo(archive());
     writeFile(dir.file("new.csv"), "01/03/2013,1,2,3,4,5,1,2\n");
-    Files::setReplaceFailureForTests(true);
-    o = cli({"--import", "new.csv"});
-    Files::setReplaceFailureForTests(false);
+    {
+        const Files::ScopedReplaceFailure failing;
+        o = cli({"--import", "new.csv"});
+    }
     QCOMPARE(o.status, int(CommandLine::NothingDone));
     QVERIFY2(o.err.contains("the archive was not changed"), qPrintable(o.err));
     QCOMPARE(readFile(archive()), twoDrawArchive().bytes());

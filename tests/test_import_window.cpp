@@ -190,9 +190,10 @@ void ImportWindowTest::interruptedImportLeavesTheOldArchive()
     App app;
     FileChoice choice(dir.file("draws.csv"));
     trigger(app, "TForm1", "ImportDraws");
-    Files::setReplaceFailureForTests(true);
-    click(app.get<QPushButton>("TImport", "ImportConfirm"));
-    Files::setReplaceFailureForTests(false);
+    {
+        const Files::ScopedReplaceFailure failing;
+        click(app.get<QPushButton>("TImport", "ImportConfirm"));
+    }
     const QStringList said = messages.take();
     QCOMPARE(said.size(), 1);
     QVERIFY2(said.front().endsWith("the archive was not changed."), qPrintable(said.front()));

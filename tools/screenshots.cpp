@@ -193,10 +193,9 @@ int main(int argc, char* argv[])
         if (!results.open(QIODevice::WriteOnly) || results.write(resultsSample()) < 0)
             ++failures;
         results.close();
-        setFileChooser([&](const QString&) { return results.fileName(); });
+        const ScopedFileChooser chooser([&](const QString&) { return results.fileName(); });
         if (auto* importDraws = form1.findChild<QAction*>(QStringLiteral("ImportDraws")))
             importDraws->trigger();
-        setFileChooser({});
         settle();
         if (!form1.importer->isVisible() ||
             !form1.importer->grab().save(out.filePath(QStringLiteral("import-preview.png"))))

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <utility>
 
 namespace {
 FileChooser& chooser()
@@ -14,7 +15,9 @@ FileChooser& chooser()
 }
 }
 
-void setFileChooser(FileChooser c) { chooser() = std::move(c); }
+ScopedFileChooser::ScopedFileChooser(FileChooser c) : m_previous(std::exchange(chooser(), std::move(c))) {}
+
+ScopedFileChooser::~ScopedFileChooser() { chooser() = std::move(m_previous); }
 
 QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& filter)
 {

@@ -18,7 +18,17 @@ QString chooseFileToSave(QWidget* parent, const QString& title, const QString& s
 bool saveBytesAs(QWidget* parent, const QString& title, const QString& suggestedName, const QString& filter,
                  const QString& suffix, const QByteArray& bytes);
 
-// Test seam: while a chooser is set, no dialog is shown and every dialog answers with what it
-// returns (empty: cancelled). Pass {} to restore the dialogs.
+// Test seam: while one lives, no dialog is shown and every dialog answers with what its chooser
+// returns for the dialog's title (empty: cancelled); the one before it (or the dialogs) comes
+// back when it ends.
 using FileChooser = std::function<QString(const QString& title)>;
-void setFileChooser(FileChooser chooser);
+class ScopedFileChooser {
+public:
+    explicit ScopedFileChooser(FileChooser chooser);
+    ~ScopedFileChooser();
+    ScopedFileChooser(const ScopedFileChooser&) = delete;
+    ScopedFileChooser& operator=(const ScopedFileChooser&) = delete;
+
+private:
+    FileChooser m_previous;
+};

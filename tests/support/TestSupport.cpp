@@ -88,15 +88,13 @@ QStringList MessageCapture::take()
     return out;
 }
 
-FileChoice::FileChoice(const QString& name) : m_name(name)
+FileChoice::FileChoice(const QString& name)
+    : m_name(name), m_chooser([this](const QString& title) {
+          asked << title;
+          return m_name;
+      })
 {
-    setFileChooser([this](const QString& title) {
-        asked << title;
-        return m_name;
-    });
 }
-
-FileChoice::~FileChoice() { setFileChooser({}); }
 
 namespace {
 QtMessageHandler previousHandler = nullptr;

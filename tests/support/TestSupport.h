@@ -3,6 +3,7 @@
 // message capture, and the program's windows over the folder's archive.
 #include "archive/DrawRecord.h"
 #include "main/Application.h"
+#include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 
 #include <QStringList>
@@ -67,11 +68,11 @@ private:
 class FileChoice {
 public:
     explicit FileChoice(const QString& name);
-    ~FileChoice();
     QStringList asked;
 
 private:
     QString m_name;
+    ScopedFileChooser m_chooser;
 };
 
 // The whole program over the archive in the current folder (create it first).
