@@ -134,7 +134,7 @@ void CommandLineTest::nothingIsWrittenWhenNothingCanBeDone()
     writeFile(dir.file("late.csv"), "01/01/2099,1,2,3,4,5,1,2\n");
     o = cli({"--import", "late.csv"});
     QCOMPARE(o.status, int(CommandLine::NothingDone));
-    QVERIFY2(o.err.contains("more than the 32767"), qPrintable(o.err));
+    QVERIFY2(o.err.contains("more than the " + QString::number(Game::MaxArchiveDraws)), qPrintable(o.err));
     QCOMPARE(QFileInfo(archive()).size(), Game::MaxArchiveDraws * RawRecord::Size);
 }
 
