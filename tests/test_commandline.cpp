@@ -2,6 +2,7 @@
 // through the unit the program's main calls and through the built program itself.
 #include "support/TestSupport.h"
 
+#include "archive/ArchiveLock.h"
 #include "archive/SimulatedDraws.h"
 #include "base/Game.h"
 #include "main/CommandLine.h"
@@ -126,6 +127,16 @@ void CommandLineTest::nothingIsWrittenWhenNothingCanBeDone()
     QVERIFY2(o.err.contains("the archive was not changed"), qPrintable(o.err));
     QCOMPARE(readFile(archive()), twoDrawArchive().bytes());
     QCOMPARE(QDir().entryList(QDir::Files), (QStringList{"estrazioni.dat", "new.csv", "words.txt"}));
+
+    // While another copy holds the archive lock, nothing is written.
+    {
+        ArchiveLock other(archive());
+        QVERIFY(other.tryLock());
+        o = cli({"--import", "new.csv"});
+    }
+    QCOMPARE(o.status, int(CommandLine::NothingDone));
+    QVERIFY2(o.err.contains("Another copy"), qPrintable(o.err));
+    QCOMPARE(readFile(archive()), twoDrawArchive().bytes());
 
     // An archive that would pass the limit is not touched.
     ArchiveBuilder full;

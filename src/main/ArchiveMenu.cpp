@@ -1,10 +1,12 @@
 // Where the archive comes from: the first-start panel shown while the working folder holds no
 // archive, the status line with the archive's path and draw count, and the main menu's import
 // and export of draws.
+#include "archive/ArchiveLock.h"
 #include "archive/SimulatedDraws.h"
 #include "main/ArchiveTransfer.h"
 #include "main/Unit1.h"
 #include "platform/FileDialogs.h"
+#include "platform/Files.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
 #include "platform/Widgets.h"
@@ -128,20 +130,41 @@ void TForm1::ExportDrawsClick()
         showMessage(QStringLiteral("Nothing exported: %1").arg(why));
 }
 
+// Both first-start archives are made under the archive lock and never over an archive that
+// appeared meanwhile (another copy may have made one).
 void TForm1::NewArchiveClick()
 {
+    ArchiveLock lock(Game::archiveFile());
+    QString why;
+    if (!lock.tryLock(why)) {
+        showMessage(why);
+        return;
+    }
     QFile archive(Game::archiveFile());
-    // Never over an archive that appeared meanwhile.
     if (!archive.exists() && !archive.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         showMessage(QStringLiteral("The archive could not be created: %1").arg(archive.errorString()));
     archive.close();
+    lock.unlock();
     carica();
 }
 
 void TForm1::DemoArchiveClick()
 {
-    if (!QFileInfo::exists(Game::archiveFile()) &&
-        !SimulatedDraws::write(Game::archiveFile(), SimulatedDraws::make(SimulatedDraws::DemoCount)))
-        showMessage(QStringLiteral("The demo archive could not be written into %1").arg(QDir::currentPath()));
+    ArchiveLock lock(Game::archiveFile());
+    QString why;
+    if (!lock.tryLock(why)) {
+        showMessage(why);
+        return;
+    }
+    if (!QFileInfo::exists(Game::archiveFile())) {
+        QByteArray bytes;
+        for (const TDrawRecord& draw : SimulatedDraws::make(SimulatedDraws::DemoCount)) {
+            const RawRecord raw = draw.toRaw();
+            bytes.append(reinterpret_cast<const char*>(raw.bytes), RawRecord::Size);
+        }
+        if (!Files::writeAtomically(Game::archiveFile(), bytes, why))
+            showMessage(QStringLiteral("The demo archive could not be written: %1").arg(why));
+    }
+    lock.unlock();
     carica();
 }

@@ -1,4 +1,5 @@
 #include "main/ArchiveTransfer.h"
+#include "archive/ArchiveLock.h"
 #include "archive/Export.h"
 #include "base/Game.h"
 #include "platform/Files.h"
@@ -16,6 +17,7 @@ Archive readArchive(const QString& path)
     archive.exists = info.exists();
     if (!archive.exists)
         return archive;
+    archive.readOnly = !info.isWritable();
     if (!Files::readAll(path, archive.bytes)) {
         archive.problem = QStringLiteral("The archive %1 cannot be read.").arg(info.absoluteFilePath());
         return archive;
@@ -73,6 +75,18 @@ bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& wh
 {
     if (!plan.writes()) {
         why = QStringLiteral("there is nothing to import");
+        return false;
+    }
+    ArchiveLock lock(archivePath);
+    if (!lock.tryLock(why))
+        return false;
+    const Archive now = readArchive(archivePath);
+    if (now.readOnly) {
+        why = QStringLiteral("%1 is read-only: it can be viewed but not changed").arg(archivePath);
+        return false;
+    }
+    if (now.exists != plan.archive.exists || now.bytes != plan.archive.bytes) {
+        why = QStringLiteral("%1 was changed by someone else since the file was read").arg(archivePath);
         return false;
     }
     const std::vector<RawRecord>& merged = plan.outcome.merged;

@@ -5,7 +5,8 @@
 // An import is planned first (the file read, checked and merged with the archive as it is now)
 // and written afterwards, in one step: the merged archive goes into a new file beside the old
 // one, which is flushed and renamed over it (Files::writeAtomically), so the archive is always
-// either the old one or the whole new one.
+// either the old one or the whole new one. The write holds the archive lock, and is made only
+// when the archive is still what the plan was made on.
 #include "archive/Import.h"
 #include "archive/ResultsFile.h"
 
@@ -18,6 +19,7 @@ namespace ArchiveTransfer {
 // The archive file as it lies on the disk.
 struct Archive {
     bool exists = false;
+    bool readOnly = false; // it exists and may not be written
     QByteArray bytes;
     std::vector<RawRecord> records;
     QString problem; // why it cannot be used: unreadable, an incomplete record, too many draws
@@ -43,8 +45,9 @@ ImportPlan planImport(const QString& resultsPath, const QString& archivePath);
 // otherwise how the file was read, the counts and the rows not applied.
 QString summary(const ImportPlan& plan);
 
-// Writes the merged archive over `archivePath` in one step. False with the reason in `why`;
-// the archive is then as it was.
+// Writes the merged archive over `archivePath` in one step, holding the archive lock. False
+// with the reason in `why` (another copy holds the lock, the archive is read-only or changed
+// since the plan, the write failed); the archive is then as it was.
 bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& why);
 
 // Writes the archive as CSV into `csvPath`; `draws` tells how many. False with the reason.

@@ -187,23 +187,18 @@ bool replaceAtomically(const QString& from, const QString& to, QString& why, int
 
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString& why)
 {
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    // Beside the file the name stands for, so that the rename stays on one file system.
+    QTemporaryFile temporary(resolvedTarget(QFileInfo(path).absoluteFilePath()) + QStringLiteral(".XXXXXX"));
     if (!temporary.open()) {
         why = QStringLiteral("cannot create a file beside %1: %2").arg(path, temporary.errorString());
         return false;
     }
-    const QFileDevice::Permissions kept =
-        target.exists() ? QFile::permissions(path)
-                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                              QFileDevice::ReadOther;
-    if (temporary.write(bytes) != bytes.size() || !temporary.flush() || !temporary.setPermissions(kept)) {
+    if (temporary.write(bytes) != bytes.size() || !temporary.flush()) {
         why = QStringLiteral("cannot write %1: %2").arg(temporary.fileName(), temporary.errorString());
         return false;
     }
-    temporary.close();
     // Once renamed, the temporary name is gone and removing it at the end does nothing.
-    return replaceAtomically(temporary.fileName(), path, why);
+    return replaceAtomically(temporary.fileName(), path, why, temporary.handle());
 }
 
 bool readAll(const QString& path, QByteArray& into)

@@ -19,8 +19,8 @@ bool createExclusive(const QString& path, QFile& file, QString& why);
 // file. Returns false with the reason in `why` when a step fails; `to` is then untouched.
 bool replaceAtomically(const QString& from, const QString& to, QString& why, int fromHandle = -1);
 
-// Writes `bytes` into a new file beside `path` and puts it in place of `path` with
-// replaceAtomically, keeping the old file's permissions. Returns false with the reason in `why`
+// Writes `bytes` into a new file beside `path` (beside the file it leads to, when it is a link)
+// and puts it in place of `path` with replaceAtomically. Returns false with the reason in `why`
 // when a step fails; `path` is then untouched and the new file is gone.
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString& why);
 

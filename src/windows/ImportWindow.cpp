@@ -192,6 +192,8 @@ void TImport::preview(const QString& path)
                                         "can hold.")
                              .arg(outcome.total)
                              .arg(Game::MaxArchiveDraws));
+    else if (m_plan.writes() && m_plan.archive.readOnly)
+        Outcome->setText(QStringLiteral("%1 is read-only: it can be viewed but not changed.").arg(archive));
     else if (m_plan.writes())
         Outcome->setText(QStringLiteral("Import adds %1 draws in date order to %2, which will then hold %3 draws. "
                                         "Conflicts and rejected rows are left out.")
@@ -201,7 +203,7 @@ void TImport::preview(const QString& path)
     else
         Outcome->setText(QStringLiteral("Nothing new to import: %1 stays as it is.").arg(archive));
     m_rows->reset(m_plan);
-    ImportConfirm->setEnabled(m_plan.writes());
+    ImportConfirm->setEnabled(m_plan.writes() && !m_plan.archive.readOnly);
     show();
     raise();
     activateWindow();
