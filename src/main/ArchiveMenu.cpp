@@ -90,10 +90,9 @@ void TForm1::showArchiveStatus()
     if (missing) {
         ArchiveStatus->setText(QStringLiteral("No archive: %1 does not exist").arg(path));
         FirstStartText->setText(
-            QStringLiteral("The folder %1 holds no %3, so there is nothing to show.\n"
-                           "Start an empty archive here and add draws by hand, import draws from a results file, "
-                           "or put here the demo archive of %2 simulated draws to try the program: the demo "
-                           "draws are made up, not real results.")
+            QStringLiteral("%1 holds no %3. Start an empty archive and add draws by hand, import draws from a "
+                           "results file, or try the program on the demo archive of %2 simulated draws (made up, "
+                           "not real results).")
                 .arg(QDir::toNativeSeparators(archive.absolutePath()))
                 .arg(SimulatedDraws::DemoCount)
                 .arg(Game::archiveFile()));

@@ -160,6 +160,8 @@ TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport
     layout->addLayout(buttons);
     onClick(ImportConfirm, this, &TImport::ImportConfirmClick);
     onClick(ImportCancel, this, &TImport::ImportCancelClick);
+    // Room for the rows' text and the counts side by side, on any screen the program fits.
+    setMinimumSize(760, 460);
     resize(900, 560);
 }
 
