@@ -109,9 +109,7 @@ bool copyOver(int fd, const QString& target, mode_t mode, QString& why)
 }
 }
 
-ScopedReplaceFailure::ScopedReplaceFailure() : m_previous(std::exchange(failReplace(), true)) {}
-
-ScopedReplaceFailure::~ScopedReplaceFailure() { failReplace() = m_previous; }
+ScopedReplaceFailure::ScopedReplaceFailure() : Scoped(failReplace(), true) {}
 
 bool createExclusive(const QString& path, QFile& file, QString& why)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Scoped.h"
 // File operations of the update and the import.
 #include <QByteArray>
 #include <QString>
@@ -28,14 +29,8 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString& why)
 bool readAll(const QString& path, QByteArray& into);
 
 // Test seam: while one lives, replaceAtomically fails before it touches anything.
-class ScopedReplaceFailure {
+class ScopedReplaceFailure : Scoped<bool> {
 public:
     ScopedReplaceFailure();
-    ~ScopedReplaceFailure();
-    ScopedReplaceFailure(const ScopedReplaceFailure&) = delete;
-    ScopedReplaceFailure& operator=(const ScopedReplaceFailure&) = delete;
-
-private:
-    bool m_previous;
 };
 }

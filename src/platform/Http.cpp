@@ -26,11 +26,7 @@ bool isIdentityEncoding(const QByteArray& encoding)
 }
 }
 
-HttpClient::ScopedTimeoutCap::ScopedTimeoutCap(int milliseconds) : m_previous(std::exchange(timeoutCap(), milliseconds))
-{
-}
-
-HttpClient::ScopedTimeoutCap::~ScopedTimeoutCap() { timeoutCap() = m_previous; }
+HttpClient::ScopedTimeoutCap::ScopedTimeoutCap(int milliseconds) : Scoped(timeoutCap(), milliseconds) {}
 
 int HttpClient::readTimeout() const { return timeoutCap() > 0 ? qMin(m_timeout, timeoutCap()) : m_timeout; }
 

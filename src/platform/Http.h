@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Scoped.h"
 // The HTTP client of the update: one GET, the body written into a file as it arrives.
 // The request runs on the user-interface thread in a local event loop that excludes user
 // input: windows repaint, but no other action can start until it has finished or failed.
@@ -34,15 +35,9 @@ public:
     const QString& errorText() const { return m_error; }
 
     // Test seam: while one lives, every read time-out is at most `milliseconds` long.
-    class ScopedTimeoutCap {
+    class ScopedTimeoutCap : Scoped<int> {
     public:
         explicit ScopedTimeoutCap(int milliseconds);
-        ~ScopedTimeoutCap();
-        ScopedTimeoutCap(const ScopedTimeoutCap&) = delete;
-        ScopedTimeoutCap& operator=(const ScopedTimeoutCap&) = delete;
-
-    private:
-        int m_previous;
     };
 
 private:

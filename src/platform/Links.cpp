@@ -10,9 +10,7 @@ std::function<void(const QUrl&)>& sink()
 }
 }
 
-ScopedLinkSink::ScopedLinkSink(LinkSink s) : m_previous(std::exchange(sink(), std::move(s))) {}
-
-ScopedLinkSink::~ScopedLinkSink() { sink() = std::move(m_previous); }
+ScopedLinkSink::ScopedLinkSink(LinkSink s) : Scoped(sink(), std::move(s)) {}
 
 void openLink(const QUrl& url)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Scoped.h"
 #include <QUrl>
 #include <functional>
 
@@ -13,13 +14,7 @@ void openLink(const QUrl& url);
 
 // Test seam: while one lives, links go to its sink instead of the desktop.
 using LinkSink = std::function<void(const QUrl&)>;
-class ScopedLinkSink {
+class ScopedLinkSink : Scoped<LinkSink> {
 public:
     explicit ScopedLinkSink(LinkSink sink);
-    ~ScopedLinkSink();
-    ScopedLinkSink(const ScopedLinkSink&) = delete;
-    ScopedLinkSink& operator=(const ScopedLinkSink&) = delete;
-
-private:
-    LinkSink m_previous;
 };

@@ -11,9 +11,7 @@ MessageSink& sink()
 }
 }
 
-ScopedMessageSink::ScopedMessageSink(MessageSink s) : m_previous(std::exchange(sink(), std::move(s))) {}
-
-ScopedMessageSink::~ScopedMessageSink() { sink() = std::move(m_previous); }
+ScopedMessageSink::ScopedMessageSink(MessageSink s) : Scoped(sink(), std::move(s)) {}
 
 void showMessage(const QString& text)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Scoped.h"
 #include <QString>
 #include <functional>
 
@@ -8,13 +9,7 @@ void showMessage(const QString& text);
 // Test seam: while one lives, messages go to its sink instead of a box; the one before it (or
 // the box) comes back when it ends, so no test can leave it switched on.
 using MessageSink = std::function<void(const QString&)>;
-class ScopedMessageSink {
+class ScopedMessageSink : Scoped<MessageSink> {
 public:
     explicit ScopedMessageSink(MessageSink sink);
-    ~ScopedMessageSink();
-    ScopedMessageSink(const ScopedMessageSink&) = delete;
-    ScopedMessageSink& operator=(const ScopedMessageSink&) = delete;
-
-private:
-    MessageSink m_previous;
 };

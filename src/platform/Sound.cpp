@@ -10,9 +10,7 @@ BeepSink& sink()
 }
 }
 
-ScopedBeepSink::ScopedBeepSink(BeepSink s) : m_previous(std::exchange(sink(), std::move(s))) {}
-
-ScopedBeepSink::~ScopedBeepSink() { sink() = std::move(m_previous); }
+ScopedBeepSink::ScopedBeepSink(BeepSink s) : Scoped(sink(), std::move(s)) {}
 
 void beep()
 {

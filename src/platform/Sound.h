@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Scoped.h"
 #include <functional>
 
 // Sounds the system's default beep.
@@ -6,13 +7,7 @@ void beep();
 
 // Test seam: while one lives, beeps go to its sink instead of the speaker.
 using BeepSink = std::function<void()>;
-class ScopedBeepSink {
+class ScopedBeepSink : Scoped<BeepSink> {
 public:
     explicit ScopedBeepSink(BeepSink sink);
-    ~ScopedBeepSink();
-    ScopedBeepSink(const ScopedBeepSink&) = delete;
-    ScopedBeepSink& operator=(const ScopedBeepSink&) = delete;
-
-private:
-    BeepSink m_previous;
 };

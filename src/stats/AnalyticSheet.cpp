@@ -76,17 +76,23 @@ std::vector<Row> duetRows(std::span<const QString> text, std::span<const QString
     return rowsOf(text, maxDelay, [&](int v) { return size_t(v) < date.size() ? date[size_t(v)] : QString(); });
 }
 
+namespace {
+// Counts one more number (or duet) with delay v.
+void countDelay(std::vector<qint64>& withDelay, int v)
+{
+    if (v < 0)
+        return;
+    if (size_t(v) >= withDelay.size())
+        withDelay.resize(size_t(v) + 1, 0);
+    ++withDelay[size_t(v)];
+}
+}
+
 void addSingleFairFigures(std::vector<Row>& rows, const NumberDelays& delay, qint64 draws)
 {
     std::vector<qint64> withDelay;
-    for (int n = Game::MainLow; n <= Game::MainHigh; ++n) {
-        const int v = delay[size_t(n)];
-        if (v < 0)
-            continue;
-        if (size_t(v) >= withDelay.size())
-            withDelay.resize(size_t(v) + 1, 0);
-        ++withDelay[size_t(v)];
-    }
+    for (int n = Game::MainLow; n <= Game::MainHigh; ++n)
+        countDelay(withDelay, delay[size_t(n)]);
     addObserved(rows, withDelay);
     for (Row& row : rows)
         row.expected = FairDraw::expectedDelayCount(FairDraw::MainNumbers, row.delay, draws);
@@ -96,14 +102,8 @@ void addDuetFairFigures(std::vector<Row>& rows, const DuetDelays& delay, qint64 
 {
     std::vector<qint64> withDelay;
     for (int i = Game::MainLow; i < Game::MainHigh; ++i)
-        for (int j = i + 1; j <= Game::MainHigh; ++j) {
-            const int v = delay[size_t(i)][size_t(j)];
-            if (v < 0)
-                continue;
-            if (size_t(v) >= withDelay.size())
-                withDelay.resize(size_t(v) + 1, 0);
-            ++withDelay[size_t(v)];
-        }
+        for (int j = i + 1; j <= Game::MainHigh; ++j)
+            countDelay(withDelay, delay[size_t(i)][size_t(j)]);
     addObserved(rows, withDelay);
     for (Row& row : rows)
         row.expected = FairDraw::expectedDuetDelayCount(row.delay, draws);
