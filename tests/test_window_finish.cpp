@@ -370,6 +370,12 @@ private slots:
             QTest::keyClick(&f, key);
             QCOMPARE(shown(), draw);
         }
+        f.SpeedButton1->setFocus();
+        QTest::keyClick(f.SpeedButton1, Qt::Key_Return);
+        QCOMPARE(shown(), 29); // the arrow buttons take Return like the other buttons
+        f.SpeedButton2->setFocus();
+        QTest::keyClick(f.SpeedButton2, Qt::Key_Enter);
+        QCOMPARE(shown(), 30);
         f.Edit1->setFocus();
         QTest::keyClick(f.Edit1, Qt::Key_Home);
         QTest::keyClick(f.Edit1, Qt::Key_Down);

@@ -460,9 +460,16 @@ void TForm1::firstDraw()
 }
 
 // Up and Down step one draw, PageUp and PageDown ten, Home and End go to the first and the last
-// draw, as the buttons do (and only while they are enabled); edit boxes keep these keys.
+// draw, as the buttons do (and only while they are enabled); edit boxes keep these keys. Return
+// presses the arrow buttons too, which as tool buttons leave it to their window.
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    if (enter && (focus == SpeedButton1 || focus == SpeedButton2) && focus->isEnabled()) {
+        static_cast<QAbstractButton*>(focus)->click();
+        return;
+    }
     if (event->modifiers() == Qt::NoModifier && !qobject_cast<QLineEdit*>(focusWidget()) && SpeedButton2->isEnabled()) {
         QAbstractButton* button = nullptr;
         switch (event->key()) {

@@ -15,9 +15,7 @@ FileChooser& chooser()
 }
 }
 
-ScopedFileChooser::ScopedFileChooser(FileChooser c) : m_previous(std::exchange(chooser(), std::move(c))) {}
-
-ScopedFileChooser::~ScopedFileChooser() { chooser() = std::move(m_previous); }
+ScopedFileChooser::ScopedFileChooser(FileChooser c) : Scoped(chooser(), std::move(c)) {}
 
 QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& filter)
 {
@@ -29,9 +27,9 @@ QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& f
 QString chooseFileToSave(QWidget* parent, const QString& title, const QString& suggestedName, const QString& filter,
                          const QString& suffix)
 {
-    QString name = chooser() ? chooser()(title)
-                             : QFileDialog::getSaveFileName(parent, title,
-                                                            QDir::current().filePath(suggestedName), filter);
+    QString name = chooser()
+                       ? chooser()(title)
+                       : QFileDialog::getSaveFileName(parent, title, QDir::current().filePath(suggestedName), filter);
     if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
         name += u'.' + suffix;
     return name;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Scoped.h"
 // The file dialogs of import, export and the save actions of charts, grids and reports.
 #include <QByteArray>
 #include <QString>
@@ -22,13 +23,7 @@ bool saveBytesAs(QWidget* parent, const QString& title, const QString& suggested
 // returns for the dialog's title (empty: cancelled); the one before it (or the dialogs) comes
 // back when it ends.
 using FileChooser = std::function<QString(const QString& title)>;
-class ScopedFileChooser {
+class ScopedFileChooser : Scoped<FileChooser> {
 public:
     explicit ScopedFileChooser(FileChooser chooser);
-    ~ScopedFileChooser();
-    ScopedFileChooser(const ScopedFileChooser&) = delete;
-    ScopedFileChooser& operator=(const ScopedFileChooser&) = delete;
-
-private:
-    FileChooser m_previous;
 };
