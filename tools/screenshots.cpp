@@ -9,6 +9,7 @@
 #include "main/Unit1.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
+#include "platform/Widgets.h"
 #include "windows/ImportWindow.h"
 
 #include <QAction>
@@ -88,17 +89,7 @@ int main(int argc, char* argv[])
     // a dark desktop theme shows them.
     if (qEnvironmentVariableIntValue("SORTIVO_SCREENSHOTS_DARK") == 1) {
         QApplication::setStyle(QStringLiteral("Fusion"));
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(45, 45, 45));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::Button, QColor(60, 60, 60));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-        dark.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
-        QApplication::setPalette(dark);
+        QApplication::setPalette(darkPalette());
     }
     if (argc != 2) {
         std::fprintf(stderr, "usage: sortivo-screenshots OUTPUT_DIR\n");

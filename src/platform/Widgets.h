@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,9 @@ QFont pixelFont(const QFont& base, int pixels, bool bold);
 // One of the style's standard icons, read from the style only when first drawn: loading them
 // decodes several images each, which would otherwise slow the start-up for windows not yet shown.
 QIcon standardIcon(QStyle::StandardPixmap which);
+
+// A dark system palette (for Fusion), as a dark desktop theme gives: the windows must read on it.
+QPalette darkPalette();
 
 // Background colour kept in the palette (QPalette::Window) so code and tests read it back.
 // Unless the widget was given a text colour of its own, its text becomes black or white,
