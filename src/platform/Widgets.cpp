@@ -162,8 +162,15 @@ void setBackground(QWidget* widget, const QColor& color)
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-    if (!widget->property(OwnTextColor).toBool())
-        paintText(widget, contrastingText(color));
+    if (widget->property(OwnTextColor).toBool())
+        return;
+    // Only the text drawn on this background follows it: buttons and edit boxes inside a coloured
+    // panel keep their own faces, and with them their own text colours.
+    const QColor text = contrastingText(color);
+    palette.setColor(QPalette::WindowText, text);
+    if (qobject_cast<QAbstractScrollArea*>(widget))
+        palette.setColor(QPalette::Text, text);
+    widget->setPalette(palette);
 }
 
 QColor background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
