@@ -2,7 +2,7 @@
 // record, as happens before a download may replace the archive.
 #include "BenchSupport.h"
 #include "archive/DrawRules.h"
-#include "platform/Files.h"
+#include "base/Files.h"
 
 static void BM_UpdateDownloadCheck(benchmark::State& state)
 {

@@ -1,7 +1,7 @@
 // The analytic sheet's delay core against the reference, on hand-made and randomised archives.
 #include "AnalyticReference.h"
 #include "stats/AnalyticDelays.h"
-#include "support/TestSupport.h"
+#include "support/CoreSupport.h"
 
 #include <QTest>
 #include <random>
@@ -132,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AnalyticCoreTest)
+QTEST_GUILESS_MAIN(AnalyticCoreTest)
 #include "test_analytic_delays.moc"

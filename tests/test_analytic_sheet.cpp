@@ -2,7 +2,7 @@
 // texts and a row's date, by hand and against the reference on random archives.
 #include "AnalyticReference.h"
 #include "stats/AnalyticSheet.h"
-#include "support/TestSupport.h"
+#include "support/CoreSupport.h"
 
 #include <QTest>
 #include <cmath>
@@ -165,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AnalyticSheetTest)
+QTEST_GUILESS_MAIN(AnalyticSheetTest)
 #include "test_analytic_sheet.moc"

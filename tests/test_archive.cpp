@@ -2,7 +2,7 @@
 #include "archive/RecordFile.h"
 #include "archive/SimulatedDraws.h"
 #include "base/Errors.h"
-#include "support/TestSupport.h"
+#include "support/CoreSupport.h"
 
 #include <QFile>
 #include <QTest>
@@ -193,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ArchiveTest)
+QTEST_GUILESS_MAIN(ArchiveTest)
 #include "test_archive.moc"

@@ -6,7 +6,7 @@
 #include "archive/SimulatedDraws.h"
 #include "base/Game.h"
 #include "main/CommandLine.h"
-#include "platform/Files.h"
+#include "base/Files.h"
 
 #include <QDir>
 #include <QFileInfo>

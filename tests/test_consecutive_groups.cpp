@@ -72,5 +72,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ConsecutiveGroupsTest)
+QTEST_GUILESS_MAIN(ConsecutiveGroupsTest)
 #include "test_consecutive_groups.moc"

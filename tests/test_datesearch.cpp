@@ -1,7 +1,7 @@
 // The search by date's scans on hand-made archives: the exact date, and the candidate dates of a
 // month with the records that follow them.
 #include "stats/DateSearch.h"
-#include "support/TestSupport.h"
+#include "support/CoreSupport.h"
 
 #include <QTest>
 
@@ -69,5 +69,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DateSearchTest)
+QTEST_GUILESS_MAIN(DateSearchTest)
 #include "test_datesearch.moc"

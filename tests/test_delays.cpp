@@ -1,7 +1,7 @@
 // The delay and frequency counts and the group selection, on hand-made and randomised draws,
 // against a step-by-step reference written here.
 #include "stats/Delays.h"
-#include "support/TestSupport.h"
+#include "support/CoreSupport.h"
 
 #include <QRandomGenerator>
 #include <QTest>

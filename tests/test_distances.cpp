@@ -89,5 +89,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DistancesTest)
+QTEST_GUILESS_MAIN(DistancesTest)
 #include "test_distances.moc"

@@ -9,7 +9,7 @@
 #include "stats/FairnessFigures.h"
 #include "stats/WalkForward.h"
 #include "stats/Wizard.h"
-#include "support/TestSupport.h"
+#include "support/CoreSupport.h"
 
 #include <QTest>
 #include <cmath>

@@ -39,5 +39,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FuzzCorpusTest)
+QTEST_GUILESS_MAIN(FuzzCorpusTest)
 #include "test_fuzzcorpus.moc"

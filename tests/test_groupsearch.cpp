@@ -1,7 +1,7 @@
 // The group search core on hand-made and random records.
 #include "stats/GroupSearch.h"
 #include "support/GroupReference.h"
-#include "support/TestSupport.h"
+#include "support/CoreSupport.h"
 
 #include <QTest>
 
@@ -196,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GroupSearchCoreTest)
+QTEST_GUILESS_MAIN(GroupSearchCoreTest)
 #include "test_groupsearch.moc"

@@ -4,7 +4,7 @@
 #include "archive/ResultsFile.h"
 #include "archive/SimulatedDraws.h"
 #include "base/Game.h"
-#include "support/TestSupport.h"
+#include "support/CoreSupport.h"
 
 #include <QDate>
 #include <QStringEncoder>

@@ -7,7 +7,7 @@
 #include "archive/SimulatedDraws.h"
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
-#include "platform/Files.h"
+#include "base/Files.h"
 #include "platform/ReportBox.h"
 #include "platform/TextGrid.h"
 

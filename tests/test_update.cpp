@@ -7,7 +7,7 @@
 #include "archive/DrawRules.h"
 #include "base/Game.h"
 #include "main/Unit1.h"
-#include "platform/Files.h"
+#include "base/Files.h"
 #include "platform/Http.h"
 
 #include <QDir>

@@ -98,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WizardTest)
+QTEST_GUILESS_MAIN(WizardTest)
 #include "test_wizard.moc"

@@ -6,7 +6,7 @@
 #include "main/ArchiveTransfer.h"
 #include "main/Unit1.h"
 #include "platform/FileDialogs.h"
-#include "platform/Files.h"
+#include "base/Files.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
 #include "platform/Widgets.h"

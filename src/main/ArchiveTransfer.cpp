@@ -2,7 +2,7 @@
 #include "archive/ArchiveLock.h"
 #include "archive/Export.h"
 #include "base/Game.h"
-#include "platform/Files.h"
+#include "base/Files.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Scoped.h"
+#include "base/Scoped.h"
 // The file dialogs of import, export and the save actions of charts, grids and reports.
 #include <QByteArray>
 #include <QString>

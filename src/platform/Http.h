@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Scoped.h"
+#include "base/Scoped.h"
 // The HTTP client of the update: one GET, the body written into a file as it arrives.
 // The request runs on the user-interface thread in a local event loop that excludes user
 // input: windows repaint, but no other action can start until it has finished or failed.

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Scoped.h"
+#include "base/Scoped.h"
 #include <QString>
 #include <functional>
 

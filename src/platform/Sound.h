@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Scoped.h"
+#include "base/Scoped.h"
 #include <functional>
 
 // Sounds the system's default beep.

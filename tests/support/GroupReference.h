@@ -4,7 +4,7 @@
 // frequency is F, the actual delay E - hF (E without hits), and the historical delay the
 // longest run of misses before, between and after the hits.
 #include "archive/DrawRecord.h"
-#include "support/TestSupport.h"
+#include "support/CoreSupport.h"
 
 #include <QList>
 #include <QSet>

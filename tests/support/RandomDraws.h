@@ -1,7 +1,7 @@
 #pragma once
 // Random draws for the pattern cores' tests: mostly five distinct numbers of 1..50, sometimes
 // repeated numbers and stored values outside 1..50, as a damaged archive may hold.
-#include "support/TestSupport.h"
+#include "support/CoreSupport.h"
 
 #include <array>
 #include <random>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Scoped.h"
+#include "base/Scoped.h"
 // File operations of the update and the import.
 #include <QByteArray>
 #include <QString>
