@@ -1,4 +1,5 @@
 #include "archive/DrawDate.h"
+#include "archive/DrawRules.h"
 #include "archive/Export.h"
 #include "archive/Import.h"
 #include "archive/ResultsFile.h"
@@ -319,6 +320,46 @@ private slots:
               "Conflict, line 4: 08/02/2013,11,12,13,14,16,5,6 - the archive has 08/02/2013 "
               "11-12-13-14-15 / 5-6\n"})
             QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
+    }
+
+    // An archive may give one date twice (a draw typed again with other numbers): a file draw
+    // equal to either is present, another is a conflict, and new draws keep their place.
+    void mergeWithTwoArchiveDrawsOfOneDate()
+    {
+        const std::vector<TDrawRecord> archive = ArchiveBuilder()
+                                                     .draw("15/02/2013", {1, 2, 3, 4, 5}, {1, 2})
+                                                     .draw("15/02/2013", {6, 7, 8, 9, 10}, {3, 4})
+                                                     .draw("22/02/2013", {11, 12, 13, 14, 15}, {5, 6})
+                                                     .draws();
+        Import::Outcome o = Import::merge(
+            raw(archive),
+            readLines({"15/02/2013,10,9,8,7,6,4,3", "08/02/2013,21,22,23,24,25,1,3", "19/02/2013,31,32,33,34,35,7,8"}));
+        QCOMPARE(o.added, 2);
+        QCOMPARE(o.alreadyPresent, 1);
+        QVERIFY(o.conflicts.isEmpty());
+        const std::vector<TDrawRecord> expected = ArchiveBuilder()
+                                                      .draw("08/02/2013", {21, 22, 23, 24, 25}, {1, 3})
+                                                      .draw("15/02/2013", {1, 2, 3, 4, 5}, {1, 2})
+                                                      .draw("15/02/2013", {6, 7, 8, 9, 10}, {3, 4})
+                                                      .draw("19/02/2013", {31, 32, 33, 34, 35}, {7, 8})
+                                                      .draw("22/02/2013", {11, 12, 13, 14, 15}, {5, 6})
+                                                      .draws();
+        QCOMPARE(bytesOf(o.merged), bytesOf(raw(expected)));
+
+        o = Import::merge(raw(archive), readLines({"15/02/2013,41,42,43,44,45,2,5"}));
+        QCOMPARE(o.added, 0);
+        QCOMPARE(rejectedOf(o.conflicts),
+                 QStringList{"1|15/02/2013,41,42,43,44,45,2,5|the archive has 15/02/2013 1-2-3-4-5 / 1-2"});
+        QCOMPARE(bytesOf(o.merged), bytesOf(raw(archive)));
+    }
+
+    // The update installs at most the draws an archive may hold.
+    void installableArchiveBoundary()
+    {
+        const QByteArray most = bytesOf(raw(SimulatedDraws::make(int(Game::MaxArchiveDraws))));
+        QVERIFY(DrawRules::isInstallableArchive(most));
+        QVERIFY(!DrawRules::isInstallableArchive(most + most.right(RawRecord::Size)));
+        QVERIFY(!DrawRules::isInstallableArchive(most.chopped(1)));
     }
 
     void mergeStopsAtTheArchiveLimit()

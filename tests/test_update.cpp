@@ -5,9 +5,10 @@
 
 #include "archive/ArchiveLock.h"
 #include "archive/DrawRules.h"
+#include "archive/Versions.h"
+#include "base/Files.h"
 #include "base/Game.h"
 #include "main/Unit1.h"
-#include "base/Files.h"
 #include "platform/Http.h"
 
 #include <QDir>
@@ -52,9 +53,12 @@ QString describe(int number, const TDrawRecord& draw)
     return parts.join(u' ');
 }
 
+// The folder's files, but for the archive's versions (kept before every change).
 QStringList filesIn(const WorkDir& dir)
 {
-    return QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    files.removeAll(QStringLiteral("estrazioni.dat.versions"));
+    return files;
 }
 
 // The 100 local draws, the same ones the publisher's archive starts with.
@@ -104,6 +108,60 @@ class UpdateTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // An archive with draws of its own (here one the publisher lacks and one date with other
+    // numbers) is never replaced: the publisher's draws are merged in after a preview.
+    void archiveWithDrawsOfItsOwnIsMergedNotReplaced()
+    {
+        WorkDir dir;
+        const QString conflictDate = hundred().draws()[50].DateText;
+        const QByteArray local = hundred().bytes().left(50 * RawRecord::Size) +
+                                 ArchiveBuilder()
+                                     .draw(conflictDate, {1, 2, 3, 4, 5}, {1, 2})
+                                     .draw(QStringLiteral("28/06/2024"), {10, 20, 30, 40, 50}, {7, 8})
+                                     .bytes();
+        writeFile(dir.archivePath(), local);
+        HttpTestServer server;
+        server.respond(200, published()); // 101 draws: 49 the archive lacks, one conflict, the new one
+        UpdateUrl url(server.url());
+        MessageCapture messages;
+        App app;
+        auto counts = [&] {
+            QStringList c;
+            for (const char* name : {"NewCount", "PresentCount", "ConflictCount"})
+                c << app.get<QLabel>("TImport", QString::fromLatin1(name))->text();
+            return c;
+        };
+
+        // Cancel changes nothing, and the download is gone either way.
+        click(app.get<QPushButton>("TForm1", "BitBtn3"));
+        QCOMPARE(messages.take(), QStringList());
+        QVERIFY(app.window("TImport")->isVisible());
+        QCOMPARE(app.window("TImport")->windowTitle(), QStringLiteral("Archive update"));
+        QCOMPARE(counts(), (QStringList{"50", "50", "1"}));
+        QCOMPARE(filesIn(dir), QStringList{"estrazioni.dat"});
+        click(app.get<QPushButton>("TImport", "ImportCancel"));
+        QCOMPARE(readFile(dir.archivePath()), local);
+
+        click(app.get<QPushButton>("TForm1", "BitBtn3"));
+        click(app.get<QPushButton>("TImport", "ImportConfirm"));
+        QCOMPARE(messages.take(), QStringList{"Archive updated succesfully: 50 draws of the publisher added, the "
+                                              "archive holds 102 draws."});
+        const QByteArray merged = readFile(dir.archivePath());
+        QCOMPARE(merged.size(), 102 * RawRecord::Size);
+        // The archive's own draws stay: its numbers for the conflicting date, its 2024 draw last.
+        QCOMPARE(merged.left(51 * RawRecord::Size), local.left(51 * RawRecord::Size));
+        QCOMPARE(merged.right(RawRecord::Size), local.right(RawRecord::Size));
+        QCOMPARE(shown(app), QStringLiteral("102 28/06/2024 10 20 30 40 50 7 8"));
+        QCOMPARE(filesIn(dir), QStringList{"estrazioni.dat"});
+
+        // The change can be undone, byte for byte.
+        QString done, why;
+        bool nothing = false;
+        QVERIFY2(Versions::undoLast(dir.archivePath(), done, nothing, why), qPrintable(why));
+        QCOMPARE(done, QStringLiteral("update: 50 draws added"));
+        QCOMPARE(readFile(dir.archivePath()), local);
+    }
+
     void largerDownloadReplacesArchiveAndShowsItsLastDraw()
     {
         WorkDir dir;
@@ -161,7 +219,6 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const QByteArray local = hundred().bytes();
-        ArchiveBuilder differentSameSize = ArchiveBuilder().simulated(100, 99);
         ArchiveBuilder ninetyNine = ArchiveBuilder().simulated(99, 7);
         const QByteArray next = ArchiveBuilder().draw("01/03/2014", {44, 3, 19, 27, 8}, {5, 2}).bytes();
         QByteArray html = "<html><head><title>Site moved</title></head><body>";
@@ -169,7 +226,6 @@ private slots:
             html += "<p>This page has moved. Please visit our new home page for more lottery apps.</p>";
         html += "</body></html>";
 
-        QTest::newRow("equal size") << 200 << differentSameSize.bytes() << NotNeeded;
         QTest::newRow("smaller") << 200 << ninetyNine.bytes() << NotNeeded;
         QTest::newRow("404") << 404 << QByteArray("<html>Not found, and longer than the archive ").repeated(80)
                              << Connection;

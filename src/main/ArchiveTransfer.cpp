@@ -1,8 +1,10 @@
 #include "main/ArchiveTransfer.h"
 #include "archive/ArchiveLock.h"
+#include "archive/DrawDate.h"
 #include "archive/Export.h"
-#include "base/Game.h"
+#include "archive/Versions.h"
 #include "base/Files.h"
+#include "base/Game.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -23,8 +25,7 @@ Archive readArchive(const QString& path)
         return archive;
     }
     if (archive.bytes.size() % RawRecord::Size != 0) {
-        archive.problem = QStringLiteral("The archive %1 ends in an incomplete record.")
-                              .arg(info.absoluteFilePath());
+        archive.problem = QStringLiteral("The archive %1 ends in an incomplete record.").arg(info.absoluteFilePath());
         return archive;
     }
     const qsizetype count = archive.bytes.size() / RawRecord::Size;
@@ -64,6 +65,54 @@ ImportPlan planImport(const QString& resultsPath, const QString& archivePath)
     return plan;
 }
 
+bool extendsArchive(const QByteArray& archive, const QByteArray& download)
+{
+    return download.size() >= archive.size() && download.startsWith(archive);
+}
+
+ImportPlan planUpdate(const QByteArray& download, const QString& archivePath)
+{
+    ImportPlan plan;
+    plan.update = true;
+    plan.source = QStringLiteral("the publisher's archive");
+    plan.archive = readArchive(archivePath);
+    if (!plan.archive.problem.isEmpty()) {
+        plan.problem = plan.archive.problem;
+        return plan;
+    }
+    // Each record of the download is one row, numbered from 1 like the draws.
+    ResultsFile::Result file;
+    file.columns = QStringLiteral("the publisher's archive file");
+    RawRecord record;
+    for (qsizetype at = 0; at + RawRecord::Size <= download.size(); at += RawRecord::Size) {
+        std::memcpy(record.bytes, download.constData() + at, RawRecord::Size);
+        ResultsFile::Draw draw;
+        draw.line = int(at / RawRecord::Size) + 1;
+        draw.date = DrawDate::fromRecord(record);
+        QStringList main, euro;
+        for (int pos = 1; pos <= Game::Positions; ++pos) {
+            draw.numbers[size_t(pos - 1)] = record.number(pos);
+            (pos <= Game::MainDrawn ? main : euro) << QString::number(record.number(pos));
+        }
+        draw.text =
+            QStringLiteral("%1 %2 / %3")
+                .arg(QString::fromLatin1(record.dateChars(), record.dateLength()), main.join(u'-'), euro.join(u'-'));
+        file.draws.push_back(draw);
+    }
+    plan.file = file;
+    plan.outcome = Import::merge(plan.archive.records, plan.file);
+    return plan;
+}
+
+QString changeText(const ImportPlan& plan)
+{
+    const QString what = plan.outcome.added == 1 ? QStringLiteral("1 draw added")
+                                                 : QStringLiteral("%1 draws added").arg(plan.outcome.added);
+    if (plan.update)
+        return QStringLiteral("update: %1").arg(what);
+    return QStringLiteral("import of %1: %2").arg(QFileInfo(plan.source).fileName(), what);
+}
+
 QString summary(const ImportPlan& plan)
 {
     if (!plan.problem.isEmpty())
@@ -92,7 +141,16 @@ bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& wh
     const std::vector<RawRecord>& merged = plan.outcome.merged;
     QByteArray bytes(qsizetype(merged.size()) * RawRecord::Size, Qt::Uninitialized);
     std::memcpy(bytes.data(), merged.data(), size_t(bytes.size()));
-    return Files::writeAtomically(archivePath, bytes, why);
+    Versions::Store versions(archivePath);
+    QString kept;
+    if (!versions.keep(changeText(plan), kept, why)) {
+        why = QStringLiteral("the archive could not be kept as a version: %1").arg(why);
+        return false;
+    }
+    if (Files::writeAtomically(archivePath, bytes, why))
+        return true;
+    versions.drop(kept);
+    return false;
 }
 
 bool exportCsv(const QString& archivePath, const QString& csvPath, qint64& draws, QString& why)

@@ -27,11 +27,12 @@ struct Archive {
 Archive readArchive(const QString& path);
 
 struct ImportPlan {
-    QString source; // the results file
+    QString source;      // the results file
+    bool update = false; // the publisher's archive, downloaded by the update
     ResultsFile::Result file;
     Import::Outcome outcome;
-    Archive archive;  // what the merge was made on
-    QString problem;  // why nothing can be imported; empty when the file was read
+    Archive archive; // what the merge was made on
+    QString problem; // why nothing can be imported; empty when the file was read
     // Nothing can be done: the file or the archive unreadable, no draws found, over the limit.
     bool impossible() const { return !problem.isEmpty() || outcome.overLimit; }
     // Some rows of the file are not applied (rejected or in conflict).
@@ -41,13 +42,25 @@ struct ImportPlan {
 };
 ImportPlan planImport(const QString& resultsPath, const QString& archivePath);
 
+// Whether every draw of `archive` (date and numbers, byte for byte) stands, in order, at the
+// start of `download`: then the download may simply replace it.
+bool extendsArchive(const QByteArray& archive, const QByteArray& download);
+// The publisher's archive (whole, checked records) merged into the archive like a results
+// file: draws the archive lacks go in by date, the archive's own draws stay, a date with other
+// numbers is a conflict and the archive's draw is kept.
+ImportPlan planUpdate(const QByteArray& download, const QString& archivePath);
+// What a written plan did, as the archive's versions record it:
+// "import of results.csv: 12 draws added".
+QString changeText(const ImportPlan& plan);
+
 // What the command line prints and the preview shows: the reason when nothing could be read,
 // otherwise how the file was read, the counts and the rows not applied.
 QString summary(const ImportPlan& plan);
 
-// Writes the merged archive over `archivePath` in one step, holding the archive lock. False
-// with the reason in `why` (another copy holds the lock, the archive is read-only or changed
-// since the plan, the write failed); the archive is then as it was.
+// Writes the merged archive over `archivePath` in one step, holding the archive lock, after
+// keeping the archive as it was as a version. False with the reason in `why` (another copy
+// holds the lock, the archive is read-only or changed since the plan, the write failed); the
+// archive is then as it was.
 bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& why);
 
 // Writes the archive as CSV into `csvPath`; `draws` tells how many. False with the reason.

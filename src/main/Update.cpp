@@ -1,14 +1,20 @@
-// The automatic update: download the publisher's archive into "estrazioni3.dat" and, when it
-// is larger than the local one and holds only draws the editor would store, put it in place of
-// "estrazioni.dat" in one atomic step and load it. One copy of the program at a time changes
-// the archive: the update holds the archive lock from the download to the reload.
+// The automatic update: download the publisher's archive into "estrazioni3.dat"; when it holds
+// only draws the editor would store and carries every draw of the local archive, in order, at
+// its start, put it in place of "estrazioni.dat" in one atomic step and load it. An archive
+// that also holds draws of its own (imported, typed) is never replaced: the publisher's draws
+// are merged into it like an import, shown first in the import preview. One copy of the
+// program at a time changes the archive: the update holds the archive lock from the download
+// to the reload, and every change is kept as a version first.
 #include "archive/ArchiveLock.h"
 #include "archive/DrawRules.h"
-#include "base/Game.h"
-#include "main/Unit1.h"
+#include "archive/Versions.h"
 #include "base/Files.h"
+#include "base/Game.h"
+#include "main/ArchiveTransfer.h"
+#include "main/Unit1.h"
 #include "platform/Http.h"
 #include "platform/Messages.h"
+#include "windows/ImportWindow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -38,13 +44,13 @@ qint32 sizeOf(const QString& name)
     return qint32(qMin<qint64>(file.recordCount(), std::numeric_limits<qint32>::max()));
 }
 
-// Whether the finished download may become the archive; read through the handle it was
-// written with.
-bool downloadIsInstallable(QFile& download)
+// The finished download, read through the handle it was written with; false when it cannot
+// be read or is no archive the program could install.
+bool readInstallable(QFile& download, QByteArray& bytes)
 {
     if (!download.seek(0))
         return false;
-    const QByteArray bytes = download.readAll();
+    bytes = download.readAll();
     return download.error() == QFileDevice::NoError && DrawRules::isInstallableArchive(bytes);
 }
 
@@ -135,20 +141,47 @@ void TForm1::BitBtn3Click()
 
     controlladimensionelocale();
     controlladimensioneremoto();
-    if (RemoteSize <= LocalSize) {
-        showMessage(QStringLiteral("Update still not available or not needed"));
+    const QString notNeeded = QStringLiteral("Update still not available or not needed");
+    // Only whole draws that the editor would store reach the archive.
+    QByteArray published;
+    if (!readInstallable(download, published)) {
+        showMessage(RemoteSize <= LocalSize ? notNeeded : NotValid);
         return;
     }
-    // Only whole draws that the editor would store replace the archive.
-    if (!downloadIsInstallable(download)) {
-        showMessage(NotValid);
+    QByteArray local;
+    if (QFile::exists(Game::archiveFile()) && !Files::readAll(Game::archiveFile(), local)) {
+        showMessage(QStringLiteral("Cannot read %1: the archive was not changed").arg(Game::archiveFile()));
+        return;
+    }
+    if (!ArchiveTransfer::extendsArchive(local, published)) {
+        // The archive holds draws the publisher's does not: merge, never replace. The download
+        // is removed on the way out; the preview works on the bytes.
+        const ArchiveTransfer::ImportPlan plan = ArchiveTransfer::planUpdate(published, Game::archiveFile());
+        if (plan.problem.isEmpty() && plan.outcome.added == 0 && plan.outcome.conflicts.isEmpty())
+            showMessage(notNeeded);
+        else
+            importer->previewUpdate(plan, published);
+        return;
+    }
+    if (RemoteSize <= LocalSize) {
+        showMessage(notNeeded);
         return;
     }
 
+    Versions::Store versions(Game::archiveFile());
+    QString kept;
+    const qint64 added = (RemoteSize - LocalSize) / RawRecord::Size;
+    if (!versions.keep(QStringLiteral("update: %1 %2 added").arg(added).arg(added == 1 ? "draw" : "draws"), kept,
+                       why)) {
+        showMessage(QStringLiteral("The archive could not be kept as a version (%1): it was not changed").arg(why));
+        return;
+    }
     libera();
     const bool installed = Files::replaceAtomically(Game::downloadFile(), Game::archiveFile(), why, download.handle());
     if (installed)
         download.close(); // renamed: nothing left to remove
+    else
+        versions.drop(kept);
     carica();
     SpeedButton3Click();
     showMessage(installed ? QStringLiteral("Archive updated succesfully") : NotInstalled);

@@ -40,8 +40,8 @@ public:
         qsizetype r = 0;
         while (d < draws.size() || r < rejected.size()) {
             if (r < rejected.size() && (d == draws.size() || rejected[r].line < draws[d].line)) {
-                m_entries.push_back({rejected[r].line, rejected[r].text, QStringLiteral("rejected"),
-                                     rejected[r].reason, true});
+                m_entries.push_back(
+                    {rejected[r].line, rejected[r].text, QStringLiteral("rejected"), rejected[r].reason, true});
                 ++r;
                 continue;
             }
@@ -68,10 +68,7 @@ public:
         endResetModel();
     }
 
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_entries.size());
-    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_entries.size()); }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4; }
 
     QVariant data(const QModelIndex& index, int role) const override
@@ -168,18 +165,44 @@ TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport
 void TImport::preview(const QString& path)
 {
     m_plan = ArchiveTransfer::planImport(path, Game::archiveFile());
+    m_published.clear();
+    showPlan();
+}
+
+void TImport::previewUpdate(const ArchiveTransfer::ImportPlan& plan, const QByteArray& published)
+{
+    m_plan = plan;
+    m_published = published;
+    showPlan();
+}
+
+void TImport::showPlan()
+{
     if (!m_plan.problem.isEmpty()) {
         const QString why = ArchiveTransfer::summary(m_plan).trimmed();
         m_plan = {};
+        m_published.clear();
         m_rows->reset(m_plan);
         hide();
         showMessage(why);
         return;
     }
+    const bool update = m_plan.update;
+    setWindowTitle(update ? QStringLiteral("Archive update") : QStringLiteral("Import draws"));
+    ImportConfirm->setText(update ? QStringLiteral("Add the new draws") : QStringLiteral("Import"));
     const Import::Outcome& outcome = m_plan.outcome;
-    // The summary's first lines tell how the file was read; the counts have labels of their own.
-    QStringList reading = ArchiveTransfer::summary(m_plan).split(u'\n').mid(0, 3);
-    reading.prepend(QStringLiteral("File: %1").arg(QFileInfo(path).absoluteFilePath()));
+    QStringList reading;
+    if (update) {
+        reading << QStringLiteral("The publisher's archive holds %1 draws, but not every draw of %2: it does not "
+                                  "replace the archive. Its draws are merged in instead; the archive's own draws "
+                                  "stay.")
+                       .arg(m_plan.file.draws.size())
+                       .arg(Game::archiveFile());
+    } else {
+        // The summary's first lines tell how the file was read; the counts have labels of their own.
+        reading = ArchiveTransfer::summary(m_plan).split(u'\n').mid(0, 3);
+        reading.prepend(QStringLiteral("File: %1").arg(QFileInfo(m_plan.source).absoluteFilePath()));
+    }
     if (outcome.repeated > 0)
         reading << QStringLiteral("Draws the file gives more than once: %1 (counted once)").arg(outcome.repeated);
     Reading->setText(reading.join(u'\n'));
@@ -197,8 +220,10 @@ void TImport::preview(const QString& path)
     else if (m_plan.writes() && m_plan.archive.readOnly)
         Outcome->setText(QStringLiteral("%1 is read-only: it can be viewed but not changed.").arg(archive));
     else if (m_plan.writes())
-        Outcome->setText(QStringLiteral("Import adds %1 draws in date order to %2, which will then hold %3 draws. "
-                                        "Conflicts and rejected rows are left out.")
+        Outcome->setText(QStringLiteral("%1 adds %2 draws in date order to %3, which will then hold %4 draws. "
+                                        "Conflicts and rejected rows are left out: the archive keeps its own draw "
+                                        "of those dates.")
+                             .arg(update ? QStringLiteral("The update") : QStringLiteral("Import"))
                              .arg(outcome.added)
                              .arg(archive)
                              .arg(outcome.total));
@@ -218,7 +243,10 @@ void TImport::ImportConfirmClick()
     // A draw added by hand since the preview changes what the merge gives: preview again.
     const ArchiveTransfer::Archive now = ArchiveTransfer::readArchive(Game::archiveFile());
     if (now.exists != m_plan.archive.exists || now.bytes != m_plan.archive.bytes) {
-        preview(m_plan.source);
+        if (m_plan.update)
+            previewUpdate(ArchiveTransfer::planUpdate(m_published, Game::archiveFile()), m_published);
+        else
+            preview(m_plan.source);
         showMessage(QStringLiteral("The archive changed since the preview: the counts are new. Press Import again "
                                    "to import."));
         return;
@@ -227,12 +255,18 @@ void TImport::ImportConfirmClick()
     QString why;
     const bool written = ArchiveTransfer::writeImport(m_plan, Game::archiveFile(), why);
     const ArchiveTransfer::ImportPlan done = std::exchange(m_plan, {});
+    m_published.clear();
     if (written)
         hide();
     else
         ImportConfirm->setEnabled(false);
     Form1.carica();
-    if (written)
+    if (written && done.update)
+        showMessage(QStringLiteral("Archive updated succesfully: %1 draws of the publisher added, the archive holds "
+                                   "%2 draws.")
+                        .arg(done.outcome.added)
+                        .arg(done.outcome.total));
+    else if (written)
         showMessage(QStringLiteral("Imported %1 draws: the archive holds %2 draws.")
                         .arg(done.outcome.added)
                         .arg(done.outcome.total));
@@ -243,6 +277,7 @@ void TImport::ImportConfirmClick()
 void TImport::ImportCancelClick()
 {
     m_plan = {};
+    m_published.clear();
     m_rows->reset(m_plan);
     hide();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The import preview: a results file read, checked and merged with the archive as it is now,
 // shown before anything is written. "Import" writes the merged archive in one step and reloads
-// it in the main window; "Cancel" (or closing the window) writes nothing.
+// it in the main window; "Cancel" (or closing the window) writes nothing. The update shows the
+// merge of the publisher's archive here too, when it may not simply replace the archive.
 #include "main/ArchiveTransfer.h"
 #include "windows/SecondaryWindow.h"
 
@@ -18,6 +19,9 @@ public:
     // Reads `path` and shows what an import would do. A file that cannot be read at all is
     // reported in a message instead, and the window stays hidden.
     void preview(const QString& path);
+    // Shows what merging the publisher's archive (the update's download) would do. Nothing is
+    // read again from the download: the plan holds it.
+    void previewUpdate(const ArchiveTransfer::ImportPlan& plan, const QByteArray& published);
     void ImportConfirmClick();
     void ImportCancelClick();
 
@@ -32,6 +36,8 @@ public:
     QPushButton* ImportCancel = nullptr;
 
 private:
+    void showPlan();
     ArchiveTransfer::ImportPlan m_plan;
+    QByteArray m_published; // the update's download, while its merge is shown
     ImportRows* m_rows = nullptr;
 };
