@@ -1,0 +1,82 @@
+#pragma once
+// The rows a player plays, kept in a plain text file: one row a line.
+//
+//   5 12 20 30 40 + 3 7          a row: five main numbers, a +, two Euronumbers
+//   5,12,20,30,40,3,7            seven numbers without a + : the last two are the Euronumbers
+//   1 2 3 4 5 6 7 + 1 2 3  # mine   a system row: 6 to 10 main numbers and 2 to 5 Euronumbers
+//                                   after the +; the text after # is the row's label
+//
+// Numbers are separated as in a results file: spaces, tabs, commas, semicolons or |, and a
+// dash between two numbers ("5-12-20-30-40"). Empty lines and lines that start with # are
+// skipped. Every row is checked with the editor's rules (main numbers 1-50, Euronumbers 1-8, no
+// number twice); a line that is no row is named with its line number and the reason, never
+// dropped without a word.
+//
+// The player's own rows live in schedine.txt beside the archive. It is written like the
+// archive: in one step (a new file renamed over the old one), holding the archive's lock.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <vector>
+
+namespace TicketFile {
+
+inline constexpr int MinMain = 5;
+inline constexpr int MaxMain = 10;
+inline constexpr int MinEuro = 2;
+inline constexpr int MaxEuro = 5;
+
+// One row, or one system row standing for all its rows of 5 + 2.
+struct Ticket {
+    std::vector<int> main; // 5..10 main numbers, in the order written
+    std::vector<int> euro; // 2..5 Euronumbers, in the order written
+    QString label;
+    int line = 0; // line of the file (from 1) it was read from; 0 when typed in a window
+
+    bool isSystem() const { return main.size() > 5 || euro.size() > 2; }
+    // The rows of 5 + 2 it stands for: C(main, 5) * C(euro, 2).
+    qint64 rowCount() const;
+    // "5 12 20 30 40 + 3 7", the numbers only.
+    QString numbersText() const;
+    // The line of a rows file: the numbers, then " # label" when it has one.
+    QString lineText() const;
+    bool operator==(const Ticket& other) const
+    {
+        return main == other.main && euro == other.euro && label == other.label;
+    }
+};
+
+// A line that is no row.
+struct BadLine {
+    int line = 0;
+    QString text;
+    QString reason; // e.g. "main number 51 is outside 1-50"
+};
+
+struct Result {
+    std::vector<Ticket> tickets; // in file order
+    QList<BadLine> bad;          // in file order
+};
+
+// Reads one line of a rows file. False with the reason when it is no row; an empty line or a
+// comment gives false with an empty reason.
+bool parseLine(const QString& text, Ticket& into, QString& reason);
+
+// Reads a whole rows file (UTF-8, with or without byte-order mark; line ends LF or CR LF).
+Result read(const QByteArray& bytes);
+
+// The rows file for `tickets`, one line each.
+QByteArray write(const std::vector<Ticket>& tickets);
+
+// The player's rows file, beside the archive in the working folder.
+QString playerFile();
+
+// Reads the player's rows file; none when it does not exist. False with the reason when it
+// exists but cannot be read.
+bool load(const QString& path, Result& into, QString& why);
+
+// Writes `tickets` as the rows file `path` in one step, holding the lock of the archive
+// `archive`. False with the reason (another copy holds the lock, the write failed); the file is
+// then as it was.
+bool save(const QString& path, const QString& archive, const std::vector<Ticket>& tickets, QString& why);
+}
