@@ -59,6 +59,7 @@ private slots:
     void exportThenImportGivesTheSameArchive();
     void optionMistakes();
     void theBuiltProgramWorksWithoutADisplay();
+    void checkTicketsHandWorkedTable();
 };
 
 void CommandLineTest::importExitStatuses()
@@ -195,9 +196,9 @@ void CommandLineTest::exportThenImportGivesTheSameArchive()
 void CommandLineTest::optionMistakes()
 {
     WorkDir dir;
-    for (const QStringList& wrong : {QStringList{"--import", "a.csv", "--export", "b.csv"}, QStringList{"--dry-run"},
-                                     QStringList{"--archive-dir", "x", "--user-data"}, QStringList{"--imprt", "a"},
-                                     QStringList{"stray"}}) {
+    for (const QStringList& wrong :
+         {QStringList{"--import", "a.csv", "--export", "b.csv"}, QStringList{"--dry-run"},
+          QStringList{"--archive-dir", "x", "--user-data"}, QStringList{"--imprt", "a"}, QStringList{"stray"}}) {
         const Outcome o = cli(wrong);
         QCOMPARE(o.status, int(CommandLine::NothingDone));
         QVERIFY2(o.err.contains("sortivo --help"), qPrintable(wrong.join(' ')));
@@ -239,6 +240,57 @@ void CommandLineTest::theBuiltProgramWorksWithoutADisplay()
     QCOMPARE(run({"--archive-dir", "a", "--export", "a.csv"}), 0);
     QCOMPARE(readFile(dir.file("a.csv")), twoDraws);
     QCOMPARE(run({"--no-such-option"}), 2);
+}
+
+// A system row of 6 + 3 (18 rows) and a row against two draws: the table worked out by hand.
+// Fair draw: 2 draws x 19 rows = 38 rows of 5 + 2, times P(m) P(e).
+void CommandLineTest::checkTicketsHandWorkedTable()
+{
+    WorkDir dir;
+    ArchiveBuilder()
+        .draw("23/02/2024", {7, 8, 9, 11, 12}, {5, 6}) // before --from
+        .draw("01/03/2024", {1, 2, 3, 4, 5}, {1, 2})
+        .draw("08/03/2024", {1, 2, 10, 20, 30}, {1, 3})
+        .writeTo(archive());
+    const QByteArray rows = "# my rows\n1 2 3 4 5 6 + 1 2 3 # system of 18 rows\n10,20,30,40,50,3,4\n";
+    writeFile(dir.file("rows.txt"), rows);
+    const QString table = "category,hits,fair_draw_expects\n"
+                          "5+2,1,0.00\n5+1,2,0.00\n5+0,0,0.00\n"
+                          "4+2,5,0.00\n4+1,10,0.00\n4+0,0,0.00\n"
+                          "3+2,0,0.01\n3+1,1,0.08\n3+0,0,0.10\n"
+                          "2+2,4,0.09\n2+1,8,1.09\n2+0,0,1.36\n"
+                          "1+2,2,0.48\n1+1,4,5.73\n1+0,0,7.16\n"
+                          "0+2,0,0.78\n0+1,0,9.39\n0+0,1,11.74\n";
+    Outcome o = cli({"--check-tickets", "rows.txt", "--from", "01/03/2024"});
+    QCOMPARE(o.status, int(CommandLine::Done));
+    QCOMPARE(o.out, table);
+    QCOMPARE(o.err, QString());
+    QCOMPARE(cli({"--check-tickets", "rows.txt", "--from", "1/3/2024", "--to", "08/03/2024"}).out, table);
+    // The whole archive by default: 3 draws x 19 rows.
+    o = cli({"--check-tickets", "rows.txt"});
+    QVERIFY2(o.out.endsWith("0+0,20,17.61\n"), qPrintable(o.out)); // and 19 rows of 0+0 in the first draw
+
+    // A bad row is named on standard error; the valid rows are still checked.
+    writeFile(dir.file("rows.txt"), rows + "5 12 20 30 51 + 3 7\n");
+    o = cli({"--check-tickets", "rows.txt", "--from", "01/03/2024"});
+    QCOMPARE(o.status, int(CommandLine::RowsLeftOut));
+    QCOMPARE(o.out, table);
+    QCOMPARE(o.err, QStringLiteral("line 4: main number 51 is outside 1-50\n"));
+
+    writeFile(dir.file("bad.txt"), "1 2 3\n");
+    o = cli({"--check-tickets", "bad.txt"});
+    QCOMPARE(o.status, int(CommandLine::NothingDone));
+    QCOMPARE(o.out, QString());
+    QVERIFY(o.err.startsWith("line 1: 3 numbers"));
+    for (const QStringList& args :
+         {QStringList{"--check-tickets", "missing.txt"},
+          QStringList{"--check-tickets", "rows.txt", "--from", "31/02/2024"},
+          QStringList{"--check-tickets", "rows.txt", "--from", "08/03/2024", "--to", "01/03/2024"},
+          QStringList{"--from", "01/03/2024"}}) {
+        o = cli(args);
+        QVERIFY2(o.status != int(CommandLine::Done) && o.status != int(CommandLine::RowsLeftOut) && o.out.isEmpty(),
+                 qPrintable(args.join(' ') + ": " + o.err));
+    }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

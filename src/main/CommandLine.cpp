@@ -1,6 +1,8 @@
 #include "main/CommandLine.h"
+#include "base/Files.h"
 #include "base/Game.h"
 #include "main/ArchiveTransfer.h"
+#include "stats/Tickets.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,6 +22,9 @@ const QString UserData = QStringLiteral("user-data");
 const QString ImportFile = QStringLiteral("import");
 const QString DryRun = QStringLiteral("dry-run");
 const QString ExportFile = QStringLiteral("export");
+const QString CheckTickets = QStringLiteral("check-tickets");
+const QString From = QStringLiteral("from");
+const QString To = QStringLiteral("to");
 
 QString versionText() { return QStringLiteral("Sortivo " SORTIVO_VERSION "\n"); }
 
@@ -54,6 +59,37 @@ int importDraws(const Request& request, const QString& file, QTextStream& out, Q
         out << "Nothing new to import: " << archive << " was not changed.\n";
     }
     return plan.partial() ? RowsLeftOut : Done;
+}
+
+// The rows of a file against the archive's draws of the period: CSV of every category's hits
+// beside what a fair draw expects; each bad line on standard error.
+int checkTickets(const Request& request, const QString& file, QTextStream& out, QTextStream& err)
+{
+    const QFileInfo info(file);
+    QByteArray bytes;
+    if (!info.isFile() || info.size() > (1 << 20) || !Files::readAll(file, bytes)) {
+        err << "Cannot read the rows file " << file << ".\n";
+        return NothingDone;
+    }
+    const TicketFile::Result rows = TicketFile::read(bytes);
+    for (const TicketFile::BadLine& bad : rows.bad)
+        err << "line " << bad.line << ": " << bad.reason << "\n";
+    if (rows.tickets.empty()) {
+        err << "No valid row in " << file << ".\n";
+        return NothingDone;
+    }
+    const ArchiveTransfer::Archive archive = ArchiveTransfer::readArchive(Game::archiveFile());
+    if (!archive.exists || !archive.problem.isEmpty()) {
+        err << (archive.exists ? archive.problem : QStringLiteral("There is no archive %1").arg(Game::archiveFile()))
+            << ".\n";
+        return NothingDone;
+    }
+    const Tickets::Check c = Tickets::check(Tickets::inPeriod(archive.records, request.from, request.to), rows.tickets);
+    out << "category,hits,fair_draw_expects\n";
+    for (int k = 0; k < Tickets::Categories; ++k)
+        out << Tickets::categoryName(k) << ',' << c.hits[size_t(k)] << ','
+            << QString::number(c.expected[size_t(k)], 'f', 2) << '\n';
+    return rows.bad.isEmpty() ? Done : RowsLeftOut;
 }
 
 int exportDraws(const QString& file, QTextStream& out, QTextStream& err)
@@ -91,6 +127,15 @@ Request parse(const QStringList& arguments)
     parser.addOption({DryRun, QStringLiteral("With --import: read, check and report, but write nothing.")});
     parser.addOption({ExportFile, QStringLiteral("Write the archive as CSV into FILE, without a window."),
                       QStringLiteral("FILE")});
+    parser.addOption({CheckTickets,
+                      QStringLiteral("Check the rows of FILE (one row a line) against the archive's draws and print "
+                                     "each category's hits beside what a fair draw expects, as CSV. Exit status 1 "
+                                     "when lines of FILE are no rows (each named on standard error), 2 when none is."),
+                      QStringLiteral("FILE")});
+    parser.addOption({From, QStringLiteral("With --check-tickets: the first day of the draws checked."),
+                      QStringLiteral("dd/mm/yyyy")});
+    parser.addOption(
+        {To, QStringLiteral("With --check-tickets: the last day of the draws checked."), QStringLiteral("dd/mm/yyyy")});
 
     if (!parser.parse(arguments))
         return error(parser.errorText());
@@ -115,8 +160,16 @@ Request parse(const QStringList& arguments)
     if (parser.isSet(DryRun) && !parser.isSet(ImportFile))
         return error(QStringLiteral("--dry-run goes with --import."));
     if (parser.values(ArchiveDir).size() > 1 || parser.values(ImportFile).size() > 1 ||
-        parser.values(ExportFile).size() > 1)
+        parser.values(ExportFile).size() > 1 || parser.values(CheckTickets).size() > 1 ||
+        parser.values(From).size() > 1 || parser.values(To).size() > 1)
         return error(QStringLiteral("Each option may be given once."));
+    if (parser.isSet(CheckTickets) && (parser.isSet(ImportFile) || parser.isSet(ExportFile)))
+        return error(QStringLiteral("--check-tickets goes alone, without --import or --export."));
+    if ((parser.isSet(From) || parser.isSet(To)) && !parser.isSet(CheckTickets))
+        return error(QStringLiteral("--from and --to go with --check-tickets."));
+    for (const QString& end : {From, To})
+        if (parser.isSet(end) && Tickets::dateKey(parser.value(end)) == 0)
+            return error(QStringLiteral("--%1 %2 is no date of the form dd/mm/yyyy.").arg(end, parser.value(end)));
 
     if (parser.isSet(ArchiveDir))
         r.folder = parser.value(ArchiveDir);
@@ -129,6 +182,13 @@ Request parse(const QStringList& arguments)
     } else if (parser.isSet(ExportFile)) {
         r.action = Request::Action::Export;
         r.file = parser.value(ExportFile);
+    } else if (parser.isSet(CheckTickets)) {
+        r.action = Request::Action::CheckTickets;
+        r.file = parser.value(CheckTickets);
+        r.from = Tickets::dateKey(parser.value(From));
+        r.to = Tickets::dateKey(parser.value(To));
+        if (r.from != 0 && r.to != 0 && r.from > r.to)
+            return error(QStringLiteral("--from %1 comes after --to %2.").arg(parser.value(From), parser.value(To)));
     }
     return r;
 }
@@ -184,6 +244,8 @@ int run(const Request& request, QTextStream& out, QTextStream& err)
         return importDraws(request, file, out, err);
     case Action::Export:
         return exportDraws(file, out, err);
+    case Action::CheckTickets:
+        return checkTickets(request, file, out, err);
     default:
         return Done;
     }

@@ -4,6 +4,8 @@
 //   sortivo [--archive-dir DIR | --user-data]                    the windows, in DIR or the user's data folder
 //   sortivo [--archive-dir DIR] --import FILE [--dry-run]        merge a results file into the archive
 //   sortivo [--archive-dir DIR] --export FILE                    write the archive as CSV
+//   sortivo [--archive-dir DIR] --check-tickets FILE [--from dd/mm/yyyy] [--to dd/mm/yyyy]
+//                                                                check rows against the draws, CSV
 //   sortivo --help | --version
 //
 // Import and export open no window: the summary goes to standard output, errors to standard
@@ -22,12 +24,15 @@ enum ExitStatus {
 };
 
 struct Request {
-    enum class Action { Windows, Help, Version, Import, Export, Error };
+    enum class Action { Windows, Help, Version, Import, Export, CheckTickets, Error };
     Action action = Action::Windows;
     QString folder;      // where the archive lives; empty: the working folder
     QString file;        // the results file to import or the CSV file to write
     bool dryRun = false; // import: read, check and report, write nothing
     QString text;        // the help or version text, or what is wrong with the arguments
+    // --check-tickets: the period's first and last day (yyyymmdd); 0 leaves that end open.
+    int from = 0;
+    int to = 0;
     // Help, version, import and export run without a window.
     bool needsWindows() const { return action == Action::Windows || action == Action::Error; }
 };
