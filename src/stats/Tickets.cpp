@@ -14,7 +14,7 @@ namespace {
 constexpr int MainPool = Game::MainHigh - Game::MainLow + 1;
 constexpr int EuroPool = Game::EuroHigh - Game::EuroLow + 1;
 // (main hits, Euronumber hits) of a row in a draw, 0..5 and 0..2, as one index.
-constexpr int Pairs = (Game::MainDrawn + 1) * (Game::EuroDrawn + 1);
+constexpr size_t Pairs = (Game::MainDrawn + 1) * (Game::EuroDrawn + 1);
 constexpr int pair(int a, int b) { return a * (Game::EuroDrawn + 1) + b; }
 // The verdict's category: 3 or more main numbers.
 constexpr int VerdictMain = 3;
@@ -76,6 +76,22 @@ Law convolve(const Law& a, const Law& b)
         for (size_t j = 0; j < b.pmf.size(); ++j)
             out.pmf[i + j] += a.pmf[i] * b.pmf[j];
     return out;
+}
+
+// The heart of the check, one step per draw and row: two popcounts and a count. Built twice,
+// once for processors with the popcnt instruction, chosen when the program loads.
+[[gnu::target_clones("popcnt", "default")]] void countPairs(const std::vector<Masks>& draws,
+                                                            const std::vector<Masks>& rows, std::vector<qint32>& caught)
+{
+    const size_t count = rows.size();
+    const Masks* row = rows.data();
+    qint32* into = caught.data();
+    for (const Masks& draw : draws)
+        for (size_t t = 0; t < count; ++t) {
+            const int a = std::popcount(row[t].main & draw.main);
+            const int b = std::popcount(row[t].euro & draw.euro);
+            ++into[t * Pairs + size_t(pair(a, b))];
+        }
 }
 
 QString percent(double chance)
@@ -144,21 +160,24 @@ Check check(std::span<const RawRecord> draws, const std::vector<TicketFile::Tick
         c.systemRows = c.systemRows || tickets[t].isSystem();
     }
 
-    // How often each row caught a main numbers and b Euronumbers.
-    std::vector<std::array<qint64, Pairs>> caught(rows, std::array<qint64, Pairs>{});
-    for (size_t d = 0; d < draws.size(); ++d) {
-        const Masks drawn = masksOf(draws[d]);
-        for (size_t t = 0; t < rows; ++t) {
-            const int a = std::popcount(masks[t].main & drawn.main);
-            const int b = std::popcount(masks[t].euro & drawn.euro);
-            ++caught[t][size_t(pair(a, b))];
-            if (results && (everyResult || isWorthShowing(a, b))) {
+    // How often each row caught a main numbers and b Euronumbers: caught[t * Pairs + pair(a, b)].
+    std::vector<qint32> caught(rows * Pairs, 0);
+    std::vector<Masks> drawn(draws.size());
+    for (size_t d = 0; d < draws.size(); ++d)
+        drawn[d] = masksOf(draws[d]);
+    countPairs(drawn, masks, caught);
+    if (results) {
+        for (size_t d = 0; d < drawn.size(); ++d)
+            for (size_t t = 0; t < rows; ++t) {
+                const Masks both{masks[t].main & drawn[d].main, masks[t].euro & drawn[d].euro};
+                const int a = std::popcount(both.main);
+                const int b = std::popcount(both.euro);
+                if (!everyResult && !isWorthShowing(a, b))
+                    continue;
                 ++c.listed;
                 if (results->size() < most)
-                    results->push_back(DrawResult{int(d), int(t), a, b,
-                                                  Masks{masks[t].main & drawn.main, masks[t].euro & drawn.euro}});
+                    results->push_back(DrawResult{int(d), int(t), a, b, both});
             }
-        }
     }
 
     std::vector<qint64> verdictRows(MainPool + 1, 0); // rows by their count of main numbers
@@ -168,7 +187,7 @@ Check check(std::span<const RawRecord> draws, const std::vector<TicketFile::Tick
         verdictRows[size_t(std::min(m, MainPool))] += 1;
         for (int a = 0; a <= Game::MainDrawn; ++a)
             for (int b = 0; b <= Game::EuroDrawn; ++b) {
-                const qint64 times = caught[t][size_t(pair(a, b))];
+                const qint64 times = caught[t * Pairs + size_t(pair(a, b))];
                 if (times == 0)
                     continue;
                 if (a >= VerdictMain)
