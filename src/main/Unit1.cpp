@@ -55,10 +55,35 @@ void TForm1::buildWindow()
     setCentralWidget(central);
     auto* columns = new QHBoxLayout(central);
 
-    // ---- Left column: the shown draw, navigation and the date search ----
+    // Left column: the shown draw, navigation and the date search.
     auto* left = new QVBoxLayout;
     columns->addLayout(left, 0);
+    left->addWidget(buildDrawDisplay(central));
+    left->addLayout(buildNavigation(central));
+    left->addWidget(buildDateSearch(central));
+    auto* label13 =
+        newLabel(central, QStringLiteral("Label13"),
+                 QStringLiteral("Guide to fast learning and use of the software is in each function you choose"));
+    label13->setWordWrap(true);
+    left->addWidget(label13);
+    left->addStretch();
 
+    // Middle column: the menu panel with the statistics.
+    columns->addWidget(buildStatisticsButtons(central), 1);
+
+    // Right column: update, its help, calendar and links.
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right, 0);
+    buildUpdate(central, right);
+    buildCalendarAndLinks(central, right);
+    right->addStretch();
+
+    buildMenuBar();
+    setWindowTitle(QStringLiteral("Sortivo"));
+}
+
+QWidget* TForm1::buildDrawDisplay(QWidget* central)
+{
     auto* drawBox = new QGroupBox(central);
     drawBox->setObjectName(QStringLiteral("DrawBox"));
     auto* drawGrid = new QGridLayout(drawBox);
@@ -90,8 +115,11 @@ void TForm1::buildWindow()
         NumberPanels[size_t(i)] = panel;
         drawGrid->addWidget(panel, 2, i);
     }
-    left->addWidget(drawBox);
+    return drawBox;
+}
 
+QLayout* TForm1::buildNavigation(QWidget* central)
+{
     auto* navigation = new QGridLayout;
     SpeedButton6 = newButton(central, QStringLiteral("SpeedButton6"), QStringLiteral("+10"));
     SpeedButton2 = new QToolButton(central);
@@ -115,8 +143,19 @@ void TForm1::buildWindow()
     navigation->addWidget(SpeedButton4, 3, 0);
     navigation->addWidget(SpeedButton3, 1, 1, 2, 1);
     navigation->setColumnStretch(2, 1);
-    left->addLayout(navigation);
 
+    onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
+    onClick(SpeedButton1, this, [this] { SpeedButton1Click(); });
+    onClick(SpeedButton6, this, [this] { SpeedButton6Click(); });
+    onClick(SpeedButton4, this, [this] { SpeedButton4Click(); });
+    onClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
+    return navigation;
+}
+
+// The date candidates (Panel9) are built here but stand in the menu panel, in the place of its
+// note (see buildStatisticsButtons).
+QWidget* TForm1::buildDateSearch(QWidget* central)
+{
     auto* searchBox = new QGroupBox(central);
     searchBox->setObjectName(QStringLiteral("SearchBox"));
     auto* search = new QGridLayout(searchBox);
@@ -164,18 +203,17 @@ void TForm1::buildWindow()
     BitBtn2 = newButton(Panel9, QStringLiteral("BitBtn2"), QStringLiteral("Show"));
     candidates->addWidget(BitBtn2);
     Panel9->hide();
-    left->addWidget(searchBox);
 
-    auto* label13 =
-        newLabel(central, QStringLiteral("Label13"),
-                 QStringLiteral("Guide to fast learning and use of the software is in each function you choose"));
-    label13->setWordWrap(true);
-    left->addWidget(label13);
-    left->addStretch();
+    onClick(BitBtn1, this, [this] { BitBtn1Click(); });
+    onClick(BitBtn2, this, [this] { BitBtn2Click(); });
+    for (QLineEdit* box : {Edit1, Edit2, Edit3})
+        returnPresses(box, BitBtn1);
+    return searchBox;
+}
 
-    // ---- Middle column: the menu panel with the statistics ----
+QWidget* TForm1::buildStatisticsButtons(QWidget* central)
+{
     auto* panel11 = newFrame(central, QStringLiteral("Panel11"));
-    columns->addWidget(panel11, 1);
     auto* menu = new QGridLayout(panel11);
     auto* label5 = newLabel(panel11, QStringLiteral("Label5"), QStringLiteral("First 5 numbers stats"));
     auto* label6 = newLabel(panel11, QStringLiteral("Label6"), QStringLiteral("Euronumbers Stats"));
@@ -216,9 +254,22 @@ void TForm1::buildWindow()
     menuButton(SpeedButton15, "SpeedButton15", "Close", 9, 1);
     menu->setRowStretch(10, 1);
 
-    // ---- Right column: update, its help, calendar and links ----
-    auto* right = new QVBoxLayout;
-    columns->addLayout(right, 0);
+    onClick(SpeedButton5, this, [this] { SpeedButton5Click(); });
+    onClick(SpeedButton19, this, [this] { SpeedButton19Click(); });
+    onClick(SpeedButton8, this, [this] { showWindow(stat1); });
+    onClick(SpeedButton9, this, [this] { showWindow(stat1); });
+    onClick(SpeedButton10, this, [this] { showWindow(stat1); });
+    onClick(SpeedButton11, this, [this] { showWindow(stat2); });
+    onClick(SpeedButton17, this, [this] { showWindow(distanze); });
+    onClick(SpeedButton20, this, [this] { showWindow(consecutivi); });
+    onClick(SpeedButton16, this, [this] { showWindow(migliori); });
+    onClick(SpeedButton7, this, [this] { showWindow(aggiorna); });
+    onClick(SpeedButton15, this, [this] { SpeedButton15Click(); });
+    return panel11;
+}
+
+void TForm1::buildUpdate(QWidget* central, QVBoxLayout* right)
+{
     BitBtn3 = newButton(central, QStringLiteral("BitBtn3"), QStringLiteral("Archive update (automatic..clic once)"));
     BitBtn3->setMinimumHeight(34);
     right->addWidget(BitBtn3);
@@ -259,6 +310,20 @@ void TForm1::buildWindow()
     Panel12->hide();
     right->addWidget(Panel12, 1);
 
+    onClick(BitBtn3, this, [this] { BitBtn3Click(); });
+    // The help stands where the calendar is while it is read, so the window keeps its height.
+    onClick(SpeedButton18, this, [this] {
+        Calendar1->hide();
+        Panel12->show();
+    });
+    onClick(Button26, this, [this] {
+        Panel12->hide();
+        Calendar1->show();
+    });
+}
+
+void TForm1::buildCalendarAndLinks(QWidget* central, QVBoxLayout* right)
+{
     Calendar1 = new QCalendarWidget(central);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setFirstDayOfWeek(Qt::Sunday);
@@ -276,9 +341,13 @@ void TForm1::buildWindow()
     SpeedButton14 = newButton(central, QStringLiteral("SpeedButton14"), QStringLiteral("Write for more info"));
     right->addWidget(SpeedButton12);
     right->addWidget(SpeedButton14);
-    right->addStretch();
 
-    // ---- Main menu ----
+    onClick(SpeedButton12, this, [] { openLink(PublisherLinks::WebSite); });
+    onClick(SpeedButton14, this, [] { openLink(PublisherLinks::Mail); });
+}
+
+void TForm1::buildMenuBar()
+{
     auto* menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
     QAction* informations = menuBar->addAction(QStringLiteral("Informations, EULA to read before use       "));
@@ -298,42 +367,6 @@ void TForm1::buildWindow()
                 if (info)
                     info->exec();
             }));
-
-    // ---- Handlers ----
-    onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
-    onClick(SpeedButton1, this, [this] { SpeedButton1Click(); });
-    onClick(SpeedButton6, this, [this] { SpeedButton6Click(); });
-    onClick(SpeedButton4, this, [this] { SpeedButton4Click(); });
-    onClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
-    onClick(BitBtn1, this, [this] { BitBtn1Click(); });
-    onClick(BitBtn2, this, [this] { BitBtn2Click(); });
-    onClick(SpeedButton5, this, [this] { SpeedButton5Click(); });
-    onClick(SpeedButton19, this, [this] { SpeedButton19Click(); });
-    onClick(SpeedButton8, this, [this] { showWindow(stat1); });
-    onClick(SpeedButton9, this, [this] { showWindow(stat1); });
-    onClick(SpeedButton10, this, [this] { showWindow(stat1); });
-    onClick(SpeedButton11, this, [this] { showWindow(stat2); });
-    onClick(SpeedButton17, this, [this] { showWindow(distanze); });
-    onClick(SpeedButton20, this, [this] { showWindow(consecutivi); });
-    onClick(SpeedButton16, this, [this] { showWindow(migliori); });
-    onClick(SpeedButton7, this, [this] { showWindow(aggiorna); });
-    onClick(SpeedButton15, this, [this] { SpeedButton15Click(); });
-    onClick(BitBtn3, this, [this] { BitBtn3Click(); });
-    // The help stands where the calendar is while it is read, so the window keeps its height.
-    onClick(SpeedButton18, this, [this] {
-        Calendar1->hide();
-        Panel12->show();
-    });
-    onClick(Button26, this, [this] {
-        Panel12->hide();
-        Calendar1->show();
-    });
-    for (QLineEdit* box : {Edit1, Edit2, Edit3})
-        returnPresses(box, BitBtn1);
-    onClick(SpeedButton12, this, [] { openLink(PublisherLinks::WebSite); });
-    onClick(SpeedButton14, this, [] { openLink(PublisherLinks::Mail); });
-
-    setWindowTitle(QStringLiteral("Sortivo"));
 }
 
 void TForm1::FormCreate()

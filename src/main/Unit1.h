@@ -10,11 +10,13 @@
 class QCalendarWidget;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 class QAbstractButton;
 
 class Tritardi;
@@ -134,6 +136,14 @@ protected:
 private:
     void FormCreate();
     void buildWindow();
+    // One builder per area of the window; each connects its own controls.
+    QWidget* buildDrawDisplay(QWidget* central);
+    QLayout* buildNavigation(QWidget* central);
+    QWidget* buildDateSearch(QWidget* central);
+    QWidget* buildStatisticsButtons(QWidget* central);
+    void buildUpdate(QWidget* central, QVBoxLayout* right);
+    void buildCalendarAndLinks(QWidget* central, QVBoxLayout* right);
+    void buildMenuBar();
     void buildArchiveTools();
     void setNavigationEnabled(bool enabled);
     void stepTo(qint32 record);

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 void PeriodBox::build(QWidget* parent, const QString& caption)
 {
@@ -45,6 +47,42 @@ void PeriodBox::fillEmptyEnd(int drawCount)
 {
     if (Edit2->text().isEmpty())
         Edit2->setText(intToStr(drawCount));
+}
+
+PatternPanel buildPatternPanel(QWidget* window, QVBoxLayout* column, PeriodBox& period, const QString& periodCaption,
+                               std::initializer_list<LegendLine> lines, BarChart& chart)
+{
+    PatternPanel panel;
+    period.build(window, periodCaption);
+    column->addWidget(period.GroupBox2);
+    panel.calculate = newHandButton(window, QStringLiteral("BitBtn1"), QStringLiteral("Calculate"));
+    returnPresses(period.Edit1, panel.calculate);
+    returnPresses(period.Edit2, panel.calculate);
+    panel.calculate->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
+    panel.calculate->setMinimumHeight(34);
+    column->addWidget(panel.calculate);
+
+    QFrame* panel1 = newFrame(window, QStringLiteral("Panel1"));
+    panel.legend = new QVBoxLayout(panel1);
+    for (const LegendLine& line : lines) {
+        QLabel* label = newLabel(panel1, QString::fromLatin1(line.name), QString::fromLatin1(line.text));
+        if (line.bold)
+            setBold(label);
+        if (line.color.isValid())
+            setTextColor(label, line.color);
+        panel.legend->addWidget(label);
+        if (line.spaceAfter > 0)
+            panel.legend->addSpacing(line.spaceAfter);
+    }
+    panel.fairBaseline = newFairBaselineBox(panel1, chart);
+    panel.legend->addWidget(panel.fairBaseline);
+    column->addWidget(panel1);
+    column->addStretch();
+
+    panel.close = newHandButton(window, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
+    panel.close->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
+    column->addWidget(panel.close);
+    return panel;
 }
 
 QLabel* newWrappedLabel(QWidget* parent, const char* name, const QString& text)

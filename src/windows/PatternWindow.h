@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QString>
+#include <initializer_list>
 
 class BarChart;
 class QCheckBox;
@@ -14,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 struct PeriodBox {
@@ -30,6 +32,27 @@ struct PeriodBox {
     // When the window opens with no period end yet, it ends at the archive's last draw.
     void fillEmptyEnd(int drawCount);
 };
+
+// One line of a pattern chart's legend; `spaceAfter` pixels stand below it.
+struct LegendLine {
+    const char* name;
+    const char* text;
+    bool bold = false;
+    QColor color = {};
+    int spaceAfter = 0;
+};
+
+// The column beside a pattern chart: the period box, "Calculate" (`BitBtn1`, pressed by Return
+// in the period's boxes), the legend (`Panel1`) ending with "Fair draw", and "Close" (`BitBtn2`)
+// at the bottom.
+struct PatternPanel {
+    QPushButton* calculate = nullptr;
+    QVBoxLayout* legend = nullptr; // a window's own legend controls go before fairBaseline
+    QCheckBox* fairBaseline = nullptr;
+    QPushButton* close = nullptr;
+};
+PatternPanel buildPatternPanel(QWidget* window, QVBoxLayout* column, PeriodBox& period, const QString& periodCaption,
+                               std::initializer_list<LegendLine> lines, BarChart& chart);
 
 // A label whose text wraps.
 QLabel* newWrappedLabel(QWidget* parent, const char* name, const QString& text);

@@ -69,42 +69,22 @@ Tdistanze::Tdistanze(TForm1& form1)
 
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
-    period.build(this, QStringLiteral("Set limits for calculation"));
-    right->addWidget(period.GroupBox2);
-    BitBtn1 = newHandButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Calculate"));
-    returnPresses(period.Edit1, BitBtn1);
-    returnPresses(period.Edit2, BitBtn1);
-    BitBtn1->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
-    BitBtn1->setMinimumHeight(34);
-    right->addWidget(BitBtn1);
-
-    QFrame* panel1 = newFrame(this, QStringLiteral("Panel1"));
-    auto* legend = new QVBoxLayout(panel1);
-    struct Line {
-        const char* name;
-        const char* text;
-        bool bold;
-        QColor color;
-    };
-    const Line lines[] = {
-        {"Label7", "On the left of graph", false, {}},     {"Label8", "the DISTANCE", true, {}},
-        {"Label9", "On the right in graph", false, {}},    {"Label10", "BLU = DELAY", true, Colors::Blue},
-        {"Label11", "RED = FREQUENCY", true, Colors::Red}, {"Label12", "of Duet with that distance", false, {}},
-        {"Label15", "into the period", false, {}}};
-    for (const Line& line : lines) {
-        QLabel* label = newLabel(panel1, QString::fromLatin1(line.name), QString::fromLatin1(line.text));
-        if (line.bold)
-            setBold(label);
-        if (line.color.isValid())
-            setTextColor(label, line.color);
-        legend->addWidget(label);
-    }
-    CheckBox1 = new QCheckBox(QStringLiteral("Show delay only"), panel1);
+    const PatternPanel side = buildPatternPanel(this, right, period, QStringLiteral("Set limits for calculation"),
+                                                {{"Label7", "On the left of graph"},
+                                                 {"Label8", "the DISTANCE", true},
+                                                 {"Label9", "On the right in graph"},
+                                                 {"Label10", "BLU = DELAY", true, Colors::Blue},
+                                                 {"Label11", "RED = FREQUENCY", true, Colors::Red},
+                                                 {"Label12", "of Duet with that distance"},
+                                                 {"Label15", "into the period"}},
+                                                *chart);
+    BitBtn1 = side.calculate;
+    BitBtn2 = side.close;
+    FairBaseline = side.fairBaseline;
+    CheckBox1 = new QCheckBox(QStringLiteral("Show delay only"), FairBaseline->parentWidget());
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setCursor(Qt::PointingHandCursor);
-    legend->addWidget(CheckBox1);
-    FairBaseline = newFairBaselineBox(panel1, *chart);
-    legend->addWidget(FairBaseline);
+    side.legend->insertWidget(side.legend->indexOf(FairBaseline), CheckBox1);
     chart->setBaseline(0, QStringLiteral("FairSeries"), fairDelayColor(),
                        [this](int index) { return FairDraw::expectedDelay(fairChance(0, index), fairDraws); });
     chart->setBaseline(1, QStringLiteral("FairSeries2"), fairFrequencyColor(),
@@ -114,13 +94,8 @@ Tdistanze::Tdistanze(TForm1& form1)
         return series == 0 ? fairDelayText(chance, qint64(chart->value(series, index)), fairDraws)
                            : fairFrequencyText(chance, fairDraws);
     });
-    right->addWidget(panel1);
-    right->addStretch();
-    BitBtn2 = newHandButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
     escapeButton = BitBtn2;
     screenShare = 0.95; // room for twenty bar labels one above the other
-    BitBtn2->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
-    right->addWidget(BitBtn2);
 
     page->addWidget(newWrappedLabel(
         this, "Label13",

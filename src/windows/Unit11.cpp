@@ -82,39 +82,24 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
 
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
-    period.build(this, QStringLiteral("Set period for calculation"));
-    right->addWidget(period.GroupBox2);
-    BitBtn1 = newHandButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Calculate"));
-    returnPresses(period.Edit1, BitBtn1);
-    returnPresses(period.Edit2, BitBtn1);
-    BitBtn1->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
-    BitBtn1->setMinimumHeight(34);
-    right->addWidget(BitBtn1);
-    QFrame* panel1 = newFrame(this, QStringLiteral("Panel1"));
-    auto* legend = new QVBoxLayout(panel1);
-    const char* const legendLines[6][2] = {
-        {"Label7", "Number on the left"}, {"Label8", "of the graph means"}, {"Label9", "the first number of the group"},
-        {"Label10", "Each bar shows"},    {"Label11", "the delay of DUET"}, {"Label12", "in that group"}};
-    for (int line = 0; line < 6; ++line) {
-        legend->addWidget(
-            newLabel(panel1, QString::fromLatin1(legendLines[line][0]), QString::fromLatin1(legendLines[line][1])));
-        if (line == 2)
-            legend->addSpacing(10);
-    }
-    FairBaseline = newFairBaselineBox(panel1, *chart);
-    legend->addWidget(FairBaseline);
-    right->addWidget(panel1);
-    right->addStretch();
+    const PatternPanel side = buildPatternPanel(this, right, period, QStringLiteral("Set period for calculation"),
+                                                {{"Label7", "Number on the left"},
+                                                 {"Label8", "of the graph means"},
+                                                 {"Label9", "the first number of the group", false, {}, 10},
+                                                 {"Label10", "Each bar shows"},
+                                                 {"Label11", "the delay of DUET"},
+                                                 {"Label12", "in that group"}},
+                                                *chart);
+    BitBtn1 = side.calculate;
+    BitBtn2 = side.close;
+    FairBaseline = side.fairBaseline;
     chart->setBaseline(0, QStringLiteral("FairSeries"), fairDelayColor(),
                        [this](int index) { return FairDraw::expectedDelay(fairChance(index), fairDraws); });
     chart->setHoverText([this](int series, int index) {
         return fairDelayText(fairChance(index), qint64(chart->value(series, index)), fairDraws);
     });
-    BitBtn2 = newHandButton(this, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
     escapeButton = BitBtn2;
     screenShare = 0.95; // room for twenty bar labels one above the other
-    BitBtn2->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
-    right->addWidget(BitBtn2);
 
     QLabel* label13 = newWrappedLabel(
         this, "Label13", QStringLiteral("Note: Calculation is based on the first 5 numbers drawn in the game"));

@@ -75,7 +75,17 @@ QLabel* wrapped(QWidget* parent, const char* name, const char* text)
 void Taggiorna::buildWindow()
 {
     auto* column = new QVBoxLayout(this);
+    buildInstructions(column);
+    column->addWidget(buildInputPanel());
+    column->addWidget(buildNotes());
+    column->addStretch();
+    setKeyboardOrder();
+    connectButtons();
+}
 
+// The title and how to add or modify a draw.
+void Taggiorna::buildInstructions(QVBoxLayout* column)
+{
     auto* label7 = newLabel(this, QStringLiteral("Label7"), QStringLiteral("New draw / Modiffy draw "));
     label7->setFont(boldFont(label7, 1.4));
     setTextColor(label7, Colors::Navy);
@@ -92,7 +102,11 @@ void Taggiorna::buildWindow()
     instructions->addWidget(
         wrapped(panel1, "Label1", "in this panel and make changes, alway press CONFIRM  at end of operations"));
     column->addWidget(panel1);
+}
 
+// The green panel: the date and the seven numbers, then the buttons of both modes.
+QWidget* Taggiorna::buildInputPanel()
+{
     auto* panel2 = newFrame(this, QStringLiteral("Panel2"));
     setBackground(panel2, Colors::Green);
     auto* input = new QGridLayout(panel2);
@@ -137,13 +151,6 @@ void Taggiorna::buildWindow()
     SpeedButton5 = newButton(panel2, QStringLiteral("SpeedButton5"), QStringLiteral("Cancel change"));
     BitBtn3 = newButton(panel2, QStringLiteral("BitBtn3"), QStringLiteral("Close / Back to menu"));
     escapeButton = BitBtn3;
-    // Return in the last field confirms what is being typed: a new draw or a change.
-    connect(Edit7, &QLineEdit::returnPressed, this, [this] {
-        if (BitBtn2->isEnabled())
-            BitBtn2->click();
-        else if (SpeedButton4->isEnabled())
-            SpeedButton4->click();
-    });
     auto* adding = new QHBoxLayout;
     adding->addWidget(BitBtn1);
     adding->addWidget(BitBtn2);
@@ -157,8 +164,12 @@ void Taggiorna::buildWindow()
     input->addWidget(BitBtn3, 7, 0, 1, 7);
     Edit8 = newEdit(panel2, QStringLiteral("Edit8"), 11);
     Edit8->hide();
-    column->addWidget(panel2);
+    return panel2;
+}
 
+// Where the automatic update is, and what to do after updating.
+QWidget* Taggiorna::buildNotes()
+{
     auto* panel3 = newFrame(this, QStringLiteral("Panel3"));
     auto* note = new QVBoxLayout(panel3);
     note->addWidget(
@@ -176,14 +187,19 @@ void Taggiorna::buildWindow()
     setTextColor(label11, Colors::Red);
     label11->setFont(boldFont(label11));
     note->addWidget(label11);
-    column->addWidget(panel3);
-    column->addStretch();
+    return panel3;
+}
 
+void Taggiorna::setKeyboardOrder()
+{
     // Keyboard order: day, month, year, the five main numbers, the two Euronumbers.
     const std::array<QLineEdit*, 10> fields = inputFields();
     for (size_t i = 1; i < fields.size(); ++i)
         setTabOrder(fields[i - 1], fields[i]);
+}
 
+void Taggiorna::connectButtons()
+{
     onClick(BitBtn1, this, &Taggiorna::BitBtn1Click);
     onClick(BitBtn2, this, &Taggiorna::BitBtn2Click);
     onClick(SpeedButton2, this, &Taggiorna::SpeedButton2Click);
@@ -191,6 +207,13 @@ void Taggiorna::buildWindow()
     onClick(SpeedButton4, this, &Taggiorna::SpeedButton4Click);
     onClick(SpeedButton5, this, &Taggiorna::SpeedButton5Click);
     onClick(BitBtn3, this, &Taggiorna::BitBtn3Click);
+    // Return in the last field confirms what is being typed: a new draw or a change.
+    connect(Edit7, &QLineEdit::returnPressed, this, [this] {
+        if (BitBtn2->isEnabled())
+            BitBtn2->click();
+        else if (SpeedButton4->isEnabled())
+            SpeedButton4->click();
+    });
 }
 
 std::array<QLineEdit*, 10> Taggiorna::inputFields() const

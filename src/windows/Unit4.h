@@ -7,6 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // The manual editor: appends a new draw to the archive or replaces the draw the main window
 // shows. Adding speaks English, modifying Italian. Three modes, shown by which buttons are
@@ -58,6 +59,11 @@ private:
 
     void FormCreate();
     void buildWindow();
+    void buildInstructions(QVBoxLayout* column);
+    QWidget* buildInputPanel();
+    QWidget* buildNotes();
+    void setKeyboardOrder();
+    void connectButtons();
     // The ten input fields: ed1, ed2, ed3, Edit1..Edit7.
     std::array<QLineEdit*, 10> inputFields() const;
     void clearFields();
