@@ -1,8 +1,10 @@
 // What a fair draw would show, where the user sees it: the fair-draw check window, the fair-draw
 // lines and tooltips of the charts, the group search's two figures and the wizard's test on past
 // draws. Every figure here was worked out by hand for the small archives below.
+#include "archive/SimulatedDraws.h"
 #include "main/Unit1.h"
 #include "platform/TextGrid.h"
+#include "platform/Widgets.h"
 #include "support/Bars.h"
 #include "support/TestSupport.h"
 
@@ -75,20 +77,28 @@ private slots:
         app.form1().findChild<QAction*>("FairDrawCheck")->trigger();
         QVERIFY(app.window(F)->isVisible());
         const auto* grid = app.get<TextGrid>(F, "FairGrid");
-        QCOMPARE(row(grid, 1), QStringLiteral("1|2|0.2|0 - 1|0|100.0"));
-        QCOMPARE(row(grid, 2), QStringLiteral("2|1|0.2|0 - 1|1|90.0"));
-        QCOMPARE(row(grid, 10), QStringLiteral("10|0|0.2|0 - 1|2|81.0"));
-        QCOMPARE(row(grid, 50), QStringLiteral("50|0|0.2|0 - 1|2|81.0"));
-        QCOMPARE(row(grid, 52), QStringLiteral("1|2|0.5|0 - 2|0|100.0"));
-        QCOMPARE(row(grid, 53), QStringLiteral("2|1|0.5|0 - 2|1|75.0"));
+        QCOMPARE(row(grid, 1), QStringLiteral("1|2|0.2|0 - 1|0|100.0|50.0"));
+        QCOMPARE(row(grid, 2), QStringLiteral("2|1|0.2|0 - 1|1|90.0|45.0"));
+        QCOMPARE(row(grid, 10), QStringLiteral("10|0|0.2|0 - 1|2|81.0|40.5"));
+        QCOMPARE(row(grid, 50), QStringLiteral("50|0|0.2|0 - 1|2|81.0|40.5"));
+        QCOMPARE(row(grid, 52), QStringLiteral("1|2|0.5|0 - 2|0|100.0|8.0"));
+        QCOMPARE(row(grid, 53), QStringLiteral("2|1|0.5|0 - 2|1|75.0|6.0"));
         QCOMPARE(grid->rows(), 60);
+        // Too few draws for any test: no X², no verdict.
         QCOMPARE(app.get<QLabel>(F, "ChiSquareMain")->text(),
-                 QStringLiteral("X² = 54.44, 49 degrees of freedom, p = 0.275"));
+                 QStringLiteral("Too few draws to judge: this test needs at least 50."));
         QCOMPARE(app.get<QLabel>(F, "ChiSquareEuro")->text(),
-                 QStringLiteral("X² = 9.33, 7 degrees of freedom, p = 0.230"));
+                 QStringLiteral("Too few draws to judge: this test needs at least 20."));
+        QCOMPARE(app.get<QLabel>(F, "Verdict")->text(),
+                 QStringLiteral("too few draws to judge: the tests need at least 50 draws"));
+        QCOMPARE(app.get<QLabel>(F, "FalseAlarmRate")->text(), QString());
+        // 41 numbers out for both draws: any two draws leave some number out that long.
+        QCOMPARE(app.get<QLabel>(F, "LongestDelayMain")->text(),
+                 QStringLiteral("Longest delay: 2 draws (41 numbers). In a fair draw the longest of the 50 delays "
+                                "reaches 2 or more in 100.0 % of archives this long."));
         // 20 duets drawn; 1225 (243/245)^2 expected never drawn.
-        QCOMPARE(app.get<QLabel>(F, "DuetsNeverDrawn")->text(), QStringLiteral("1205, a fair draw expects 1205.1"));
-        QCOMPARE(app.get<QLabel>(F, "Verdict")->text(), QStringLiteral("consistent with a fair draw"));
+        QCOMPARE(app.get<QLabel>(F, "DuetsNeverDrawn")->text(),
+                 QStringLiteral("1205, a fair draw expects 1205.1 (95 % range 1204 - 1206)"));
         // Number 1 came back after one draw: one gap of 1 against 50 * 1 * 0.1² expected.
         const QList<QAbstractSeries*> series = app.get<QChartView>(F, "GapChart")->chart()->series();
         QCOMPARE(series.size(), 2);
@@ -105,15 +115,30 @@ private slots:
     void fairnessVerdictAndMissingArchive()
     {
         {
+            // Numbers in turn, 1-5, 6-10, ..., 46-50: perfectly even, yet nothing like chance.
             WorkDir dir;
-            ArchiveBuilder same;
-            for (int i = 0; i < 20; ++i)
-                same.draw("02/03/2012", {1, 2, 3, 4, 5}, {1, 2});
-            same.writeTo(dir.archivePath());
+            ArchiveBuilder cyclic;
+            for (int i = 0; i < 600; ++i) {
+                const int m = 5 * (i % 10), e = 2 * (i % 4);
+                cyclic.draw("02/03/2012", {m + 1, m + 2, m + 3, m + 4, m + 5}, {e + 1, e + 2});
+            }
+            cyclic.writeTo(dir.archivePath());
             App app;
             app.form1().findChild<QAction*>("FairDrawCheck")->trigger();
+            QCOMPARE(app.get<QLabel>(F, "ChiSquareMain")->text(),
+                     QStringLiteral("X² = 0.00, 49 degrees of freedom, p = 1.000"));
             QCOMPARE(app.get<QLabel>(F, "Verdict")->text(),
-                     QStringLiteral("unusual: check the archive for typing errors"));
+                     QStringLiteral("unusual: the main numbers come out far too evenly for chance; the Euronumbers "
+                                    "come out far too evenly for chance; far more duets never drawn than a fair draw "
+                                    "leaves; the gaps between appearances do not follow a fair draw's curve"));
+            QCOMPARE(textColor(app.get<QLabel>(F, "Verdict")), Colors::Red);
+            // A fair archive of the same length.
+            ArchiveBuilder().simulated(600, SimulatedDraws::DefaultSeed).writeTo(dir.archivePath());
+            app.form1().findChild<QAction*>("FairDrawCheck")->trigger();
+            QCOMPARE(app.get<QLabel>(F, "Verdict")->text(), QStringLiteral("consistent with a fair draw"));
+            QCOMPARE(textColor(app.get<QLabel>(F, "Verdict")), Colors::Green);
+            QCOMPARE(app.get<QLabel>(F, "FalseAlarmRate")->text(),
+                     QStringLiteral("These tests call a fair archive of this length unusual 4.7 % of the time."));
         }
         WorkDir dir;
         MessageCapture messages;

@@ -11,8 +11,12 @@
 #include "stats/Wizard.h"
 #include "support/CoreSupport.h"
 
+#include <boost/math/distributions/chi_squared.hpp>
+
 #include <QTest>
 #include <cmath>
+#include <numeric>
+#include <random>
 
 using namespace testing;
 using FairDraw::Euronumbers;
@@ -55,6 +59,39 @@ std::vector<long double> binomialCdf(qint64 draws, double p)
 }
 
 std::vector<RawRecord> fairArchive(int draws, quint32 seed) { return raw(SimulatedDraws::make(draws, seed)); }
+
+// Fair draws straight into records, quicker than dated ones for the thousands of archives below:
+// k different numbers of the pool by a partial shuffle, for the main numbers and the Euronumbers.
+class FastDraws {
+public:
+    explicit FastDraws(quint32 seed, FairDraw::Pool main = MainNumbers, FairDraw::Pool euro = Euronumbers)
+        : m_main(main), m_euro(euro), m_rng(seed)
+    {
+    }
+    void fill(std::vector<RawRecord>& draws)
+    {
+        for (RawRecord& r : draws) {
+            r = RawRecord{};
+            draw(m_main, r);
+            draw(m_euro, r);
+        }
+    }
+
+private:
+    void draw(FairDraw::Pool pool, RawRecord& r)
+    {
+        std::array<int, 50> numbers{};
+        std::iota(numbers.begin(), numbers.begin() + pool.size(), pool.low);
+        for (int i = 0; i < pool.drawn; ++i) {
+            std::uniform_int_distribution<int> pick(i, pool.size() - 1);
+            std::swap(numbers[size_t(i)], numbers[size_t(pick(m_rng))]);
+            unsigned char* at = r.bytes + 12 + 2 * (pool.firstPosition + i - 1);
+            at[0] = (unsigned char)(numbers[size_t(i)]);
+        }
+    }
+    FairDraw::Pool m_main, m_euro;
+    std::mt19937 m_rng;
+};
 }
 
 class TestFairDraw : public QObject {
@@ -67,6 +104,11 @@ private slots:
     void simulatedArchivesAgreeWithFormulas();
     void walkForwardMatchesTheWizardFromScratch();
     void walkForwardHandCase();
+    void longestDelayMatchesEnumeration();
+    void verdictIsCalibrated();
+    void unusualArchivesAreFlagged();
+    void figuresForPeople_data();
+    void figuresForPeople();
 };
 
 void TestFairDraw::closedForms()
@@ -314,6 +356,147 @@ void TestFairDraw::walkForwardHandCase()
     QCOMPARE_NEAR(w.meanLow, 2.5 - half, 1e-5);
     QCOMPARE_NEAR(w.meanHigh, 2.5 + half, 1e-5);
     QCOMPARE_NEAR(w.expectedRows[1], 4 * 744975 / AllDraws, 1e-12);
+}
+
+void TestFairDraw::longestDelayMatchesEnumeration()
+{
+    // A game of 2 out of 6: every sequence of d draws out of the 15, counting those that leave
+    // some number out of all of them.
+    constexpr FairDraw::Pool small{1, 6, 2, 1};
+    std::vector<int> draws; // bit masks of the 15 draws
+    for (int a = 0; a < 6; ++a)
+        for (int b = a + 1; b < 6; ++b)
+            draws.push_back(1 << a | 1 << b);
+    for (int d = 1; d <= 5; ++d) {
+        qint64 sequences = 1, leavingOne = 0;
+        for (int i = 0; i < d; ++i)
+            sequences *= 15;
+        for (qint64 code = 0; code < sequences; ++code) {
+            int seen = 0;
+            for (qint64 c = code, i = 0; i < d; ++i, c /= 15)
+                seen |= draws[size_t(c % 15)];
+            leavingOne += seen != 0b111111;
+        }
+        QCOMPARE_NEAR(FairDraw::longestDelayChance(small, d, 10), double(leavingOne) / double(sequences), 1e-14);
+    }
+    QCOMPARE(FairDraw::longestDelayChance(small, 0, 10), 1.0);
+    QCOMPARE(FairDraw::longestDelayChance(small, 11, 10), 0.0);
+    // The figures a player meets: a delay of 40 among 50 over 600 draws; one Euronumber in eight.
+    QCOMPARE_NEAR(FairDraw::longestDelayChance(MainNumbers, 40, 600), 0.537, 0.0005);
+    QCOMPARE(FairDraw::longestDelayChance(MainNumbers, 9, 600), 1.0);
+    const double single = FairDraw::delayChance(Euronumbers, 12, 600);
+    QVERIFY(FairDraw::longestDelayChance(Euronumbers, 12, 600) < 8 * single);
+    QVERIFY(FairDraw::longestDelayChance(Euronumbers, 12, 600) > 8 * single - 28 * single * single);
+}
+
+// The verdict over fair archives of 600 draws: each frequency X² lands beyond its 1 % and 5 %
+// points as often as promised, and all tests together call the archive unusual as often as
+// their levels promise, at most 5 % of the time.
+void TestFairDraw::verdictIsCalibrated()
+{
+    constexpr int Archives = 4000, D = 600;
+    const boost::math::chi_squared_distribution<double> main(49), euro(7);
+    const double main1 = boost::math::quantile(boost::math::complement(main, 0.01));
+    const double main5 = boost::math::quantile(boost::math::complement(main, 0.05));
+    const double euro1 = boost::math::quantile(boost::math::complement(euro, 0.01));
+    const double euro5 = boost::math::quantile(boost::math::complement(euro, 0.05));
+    Sample beyondMain1, beyondMain5, beyondEuro1, beyondEuro5, unusual, neverDrawn;
+    FastDraws source(2026);
+    std::vector<RawRecord> draws(D);
+    for (int a = 0; a < Archives; ++a) {
+        source.fill(draws);
+        const FairnessFigures::Figures f = FairnessFigures::compute(draws);
+        beyondMain1.add(f.main.fairness.statistic > main1), beyondMain5.add(f.main.fairness.statistic > main5);
+        beyondEuro1.add(f.euro.fairness.statistic > euro1), beyondEuro5.add(f.euro.fairness.statistic > euro5);
+        unusual.add(f.verdict.unusual());
+        neverDrawn.add(f.duetsNeverDrawn);
+    }
+    qInfo("X² beyond its 1 %% and 5 %% points: main %.2f %%, %.2f %%; Euronumbers %.2f %%, %.2f %%",
+          100 * beyondMain1.mean(), 100 * beyondMain5.mean(), 100 * beyondEuro1.mean(), 100 * beyondEuro5.mean());
+    QCOMPARE_NEAR(beyondMain1.mean(), 0.01, 0.01);
+    QCOMPARE_NEAR(beyondMain5.mean(), 0.05, 0.01);
+    QCOMPARE_NEAR(beyondEuro1.mean(), 0.01, 0.01);
+    QCOMPARE_NEAR(beyondEuro5.mean(), 0.05, 0.01);
+    const double promised = FairnessFigures::falseAlarmRate(D);
+    QVERIFY(promised <= 0.05);
+    QCOMPARE_NEAR(unusual.mean(), promised, 0.01);
+    QVERIFY(unusual.mean() <= 0.05);
+    qInfo("verdict: %.2f %% of %d fair archives called unusual (levels promise %.2f %%)", 100 * unusual.mean(),
+          Archives, 100 * promised);
+    // The exact spread of the duets never drawn.
+    const FairDraw::CountRange range = FairDraw::duetsNeverDrawnRange(D, 0.95);
+    QCOMPARE_SAMPLE(neverDrawn, range.expected);
+    const double variance = neverDrawn.error() * neverDrawn.error() * neverDrawn.n;
+    QCOMPARE_NEAR(variance, range.variance, 0.1 * range.variance);
+}
+
+void TestFairDraw::unusualArchivesAreFlagged()
+{
+    using FairnessFigures::Finding;
+    // Numbers in turn, 1-5, 6-10, ..., 46-50, and Euronumbers 1-2, ..., 7-8: perfectly even
+    // frequencies, every gap 10 draws (4 for the Euronumbers), 1125 duets never drawn.
+    ArchiveBuilder cyclic;
+    for (int i = 0; i < 600; ++i) {
+        const int m = 5 * (i % 10), e = 2 * (i % 4);
+        cyclic.draw("x", {m + 1, m + 2, m + 3, m + 4, m + 5}, {e + 1, e + 2});
+    }
+    FairnessFigures::Figures f = FairnessFigures::compute(raw(cyclic.draws()));
+    QCOMPARE(f.main.fairness.statistic, 0.0);
+    QCOMPARE(f.duetsNeverDrawn, 1125);
+    QCOMPARE(f.verdict.findings, (std::vector<Finding>{Finding::MainTooEven, Finding::EuroTooEven,
+                                                       Finding::TooManyDuetsOut, Finding::MainGaps}));
+    QVERIFY(f.verdict.unusual());
+
+    // Number 50 and Euronumber 8 left out of an otherwise fair archive: too long a delay.
+    std::vector<RawRecord> draws(600);
+    FastDraws(5, {1, 49, 5, 1}, {1, 7, 2, 6}).fill(draws);
+    f = FairnessFigures::compute(draws);
+    QCOMPARE(f.main.longest.numbers, std::vector<int>{50});
+    QCOMPARE(f.main.longest.delay, qint64(600));
+    const auto found = [&f](Finding x) { return std::count(f.verdict.findings.begin(), f.verdict.findings.end(), x); };
+    QCOMPARE(found(Finding::MainLongestDelay) + found(Finding::EuroLongestDelay), 2);
+
+    // The demo archive is consistent; below 50 draws there is no verdict at all.
+    f = FairnessFigures::compute(fairArchive(600, SimulatedDraws::DefaultSeed));
+    QVERIFY(f.verdict.enoughDraws);
+    QCOMPARE(f.verdict.findings, std::vector<Finding>{});
+    for (const int d : {0, 1, 49}) {
+        f = FairnessFigures::compute(raw(ArchiveBuilder().simulated(d).draws()));
+        QVERIFY(!f.verdict.enoughDraws && !f.verdict.unusual());
+        QCOMPARE(f.main.enoughDraws, false);
+        QCOMPARE(f.euro.enoughDraws, d >= 20);
+    }
+}
+
+void TestFairDraw::figuresForPeople_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("p");
+    QTest::newRow("zero") << 0.0 << "0.0"
+                          << "p = 0.000";
+    QTest::newRow("tiny") << 1e-9 << "< 0.1"
+                          << "p < 0.001";
+    QTest::newRow("rounds up") << 0.0006 << "0.1"
+                               << "p = 0.001";
+    QTest::newRow("just below") << 0.00049 << "< 0.1"
+                                << "p < 0.001";
+    QTest::newRow("middle") << 0.0466 << "4.7"
+                            << "p = 0.047";
+    QTest::newRow("near one") << 0.99996 << "> 99.9"
+                              << "p > 0.999";
+    QTest::newRow("one") << 1.0 << "100.0"
+                         << "p = 1.000";
+}
+
+void TestFairDraw::figuresForPeople()
+{
+    QFETCH(double, value);
+    QFETCH(QString, percent);
+    QFETCH(QString, p);
+    QCOMPARE(FairDraw::percentText(value), percent);
+    QCOMPARE(FairDraw::chanceText(value), percent + " %");
+    QCOMPARE(FairDraw::pValueText(value), p);
 }
 
 QTEST_GUILESS_MAIN(TestFairDraw)

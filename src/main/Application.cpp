@@ -1,6 +1,8 @@
 #include "main/Application.h"
 #include "main/Unit1.h"
 #include "windows/FairnessWindow.h"
+#include "windows/FiguresHelp.h"
+#include "windows/ImportWindow.h"
 #include "windows/Unit10.h"
 #include "windows/Unit11.h"
 #include "windows/Unit14.h"
@@ -11,7 +13,6 @@
 #include "windows/Unit6.h"
 #include "windows/Unit7.h"
 #include "windows/Unit9.h"
-#include "windows/ImportWindow.h"
 
 #include <QApplication>
 
@@ -32,12 +33,14 @@ SortivoWindows::SortivoWindows()
     f.ritardieuro = new TRitardieuro(f);
     f.fairness = new TFairness(f);
     f.importer = new TImport(f);
+    f.figuresHelp = new TFiguresHelp(f);
 }
 
 SortivoWindows::~SortivoWindows()
 {
     TForm1& f = *m_form1;
     // The secondary windows are top-level and have no parent: delete them newest first.
+    delete f.figuresHelp;
     delete f.importer;
     delete f.fairness;
     delete f.ritardieuro;

@@ -31,6 +31,7 @@ class Tconsecutivi;
 class TRitardieuro;
 class TFairness;
 class TImport;
+class TFiguresHelp;
 
 class TForm1 : public QMainWindow, public ArchiveState, public StatsResults {
     Q_OBJECT
@@ -51,6 +52,7 @@ public:
     TRitardieuro* ritardieuro = nullptr;
     TFairness* fairness = nullptr;
     TImport* importer = nullptr;
+    TFiguresHelp* figuresHelp = nullptr; // "What these figures mean"
 
     // Draw display and archive loading.
     void Showrecord();

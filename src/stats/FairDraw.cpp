@@ -3,6 +3,7 @@
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/hypergeometric.hpp>
+#include <boost/math/distributions/normal.hpp>
 
 #include <algorithm>
 #include <bit>
@@ -253,5 +254,122 @@ double expectedGapCount(Pool pool, qint64 gap, qint64 draws)
         return 0;
     const double p = pool.chance();
     return pool.size() * double(draws - gap) * p * p * survival(p, gap - 1);
+}
+}
+
+namespace FairDraw {
+
+QString percentText(double chance)
+{
+    const QString text = QString::number(100 * chance, 'f', 1);
+    if (chance > 0 && text == QLatin1StringView("0.0"))
+        return QStringLiteral("< 0.1");
+    if (chance < 1 && text == QLatin1StringView("100.0"))
+        return QStringLiteral("> 99.9");
+    return text;
+}
+
+QString chanceText(double chance) { return percentText(chance) + QStringLiteral(" %"); }
+
+QString pValueText(double p)
+{
+    const QString text = QString::number(p, 'f', 3);
+    if (p > 0 && text == QLatin1StringView("0.000"))
+        return QStringLiteral("p < 0.001");
+    if (p < 1 && text == QLatin1StringView("1.000"))
+        return QStringLiteral("p > 0.999");
+    return QStringLiteral("p = ") + text;
+}
+
+QString nextDrawNote(Pool pool)
+{
+    return QStringLiteral("its chance of being drawn next is still %1 %, as for every number.")
+        .arg(QString::number(100 * pool.chance()));
+}
+
+qint64 minimumDraws(Pool pool)
+{
+    return qint64(std::ceil(LeastExpectedPerCell * double(pool.size()) / double(pool.drawn) - 1e-9));
+}
+
+double longestDelayChance(Pool pool, qint64 delay, qint64 draws)
+{
+    if (delay <= 0)
+        return 1;
+    if (delay > draws)
+        return 0;
+    const int n = pool.size();
+    const int k = pool.drawn;
+    if (delay * k < n) // too few draws to hold every number: one is always out
+        return 1;
+    // Long double: for short delays the terms run to 1e5 and cancel down to a chance near 1.
+    long double sum = 0;
+    long double choose = 1; // C(n, s)
+    for (int s = 1; s <= n - k; ++s) {
+        choose = choose * (n - s + 1) / s;
+        long double outTogether = 1; // C(n-s, k) / C(n, k): none of the s numbers in a draw
+        for (int i = 0; i < k; ++i)
+            outTogether *= (long double)(n - s - i) / (n - i);
+        const long double term = choose * std::pow(outTogether, (long double)delay);
+        sum += s % 2 == 1 ? term : -term;
+    }
+    return std::clamp(double(sum), 0.0, 1.0);
+}
+
+CountRange duetsNeverDrawnRange(qint64 draws, double level)
+{
+    CountRange out;
+    const double d = double(std::max<qint64>(draws, 0));
+    const double n = MainNumbers.size();
+    const double k = MainNumbers.drawn;
+    const double q = duetChance();
+    const double three = q * (k - 2) / (n - 2);      // a draw holds three given numbers
+    const double four = three * (k - 3) / (n - 3);   // ... four given numbers
+    const double sharing = 2.0 * (n - 2);            // duets sharing one number with a given duet
+    const double disjoint = DuetCount - 1 - sharing; // duets with no number in common
+    const double alone = std::pow(1 - q, d);
+    const double withSharing = std::pow(1 - 2 * q + three, d);
+    const double withDisjoint = std::pow(1 - 2 * q + four, d);
+    out.expected = DuetCount * alone;
+    out.variance = std::max(0.0, DuetCount * (alone * (1 - alone) + sharing * (withSharing - alone * alone) +
+                                              disjoint * (withDisjoint - alone * alone)));
+    const double z = boost::math::quantile(boost::math::normal_distribution<double>(), (1 + level) / 2);
+    const double half = z * std::sqrt(out.variance);
+    out.low = std::clamp<qint64>(qint64(std::floor(out.expected - half)), 0, DuetCount);
+    out.high = std::clamp<qint64>(qint64(std::ceil(out.expected + half)), 0, DuetCount);
+    return out;
+}
+
+Fairness gapFairness(Pool pool, std::span<const qint64> gaps, qint64 draws)
+{
+    Fairness out;
+    out.degreesOfFreedom = 0;
+    // A closed cell is held back until the next one closes, so that a short tail can join it.
+    double heldObserved = 0, heldExpected = 0;
+    double observed = 0, expected = 0;
+    double sum = 0;
+    int cells = 0;
+    const auto term = [](double o, double e) { return e > 0 ? (o - e) * (o - e) / e : 0.0; };
+    for (qint64 g = 1; g < draws; ++g) {
+        observed += size_t(g) < gaps.size() ? double(gaps[size_t(g)]) : 0.0;
+        expected += expectedGapCount(pool, g, draws);
+        if (expected >= LeastExpectedPerCell) {
+            if (cells > 0)
+                sum += term(heldObserved, heldExpected);
+            heldObserved = observed, heldExpected = expected;
+            observed = expected = 0;
+            ++cells;
+        }
+    }
+    if (cells == 0)
+        return out;
+    sum += term(heldObserved + observed, heldExpected + expected);
+    if (cells < 2)
+        return out;
+    out.statistic = sum;
+    out.degreesOfFreedom = cells - 1;
+    const boost::math::chi_squared_distribution<double> law(out.degreesOfFreedom);
+    out.pValue = boost::math::cdf(boost::math::complement(law, out.statistic));
+    return out;
 }
 }

@@ -14,6 +14,7 @@
 #include "archive/DrawRecord.h"
 #include "base/Game.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <array>
 #include <span>
@@ -123,4 +124,54 @@ std::vector<qint64> gapCounts(std::span<const RawRecord> draws, Pool pool);
 // What a fair draw expects of entry g over D draws: n (D - g) p² (1-p)^(g-1), the geometric
 // law of a gap weighted by the D - g places such a gap can start.
 double expectedGapCount(Pool pool, qint64 gap, qint64 draws);
+}
+
+namespace FairDraw {
+// ---- Figures written for people -----------------------------------------------------------------
+// A chance as a percentage with one decimal, without the sign: "4.7", and "< 0.1" or "> 99.9"
+// where the rounding would show 0.0 or 100.0 for a chance that is neither.
+QString percentText(double chance);
+// The same followed by " %": "4.7 %", "< 0.1 %".
+QString chanceText(double chance);
+// A p-value as a fraction with three decimals: "p = 0.386", and "p < 0.001" or "p > 0.999"
+// where the rounding would hide that it is neither 0 nor 1.
+QString pValueText(double p);
+// What a delay never changes, the close of every note about one: "its chance of being drawn next
+// is still 10 %, as for every number." (25 % for the Euronumbers).
+QString nextDrawNote(Pool pool);
+
+// ---- Enough draws to judge ----------------------------------------------------------------------
+// The draws a test of the pool's frequencies needs so that every number expects at least 5
+// appearances: 50 for the main numbers, 20 for the Euronumbers.
+inline constexpr double LeastExpectedPerCell = 5;
+qint64 minimumDraws(Pool pool);
+
+// ---- The longest delay among all numbers of a pool ----------------------------------------------
+// The chance that the longest of the pool's n delays over D draws is `delay` or more, that is that
+// some number stayed out of the last `delay` draws. By inclusion and exclusion over the s numbers
+// that stay out together:
+//   P(max >= d) = sum_{s=1..n-k} (-1)^(s+1) C(n,s) (C(n-s,k) / C(n,k))^d
+// 1 at 0 and whenever d draws of k cannot hold all n numbers; 0 beyond D.
+double longestDelayChance(Pool pool, qint64 delay, qint64 draws);
+
+// ---- Duets never drawn: their spread ------------------------------------------------------------
+// Mean and variance of the count of duets never drawn in D draws, exact: besides each duet's own
+// chance (1-q)^D, two duets both stay out of a draw with chance 1 - 2q + t, t being the chance
+// that a draw holds all three numbers (duets sharing one) or all four (disjoint duets); 96 other
+// duets share a number with a given one, 1128 do not.
+struct CountRange {
+    double expected = 0;
+    double variance = 0;
+    qint64 low = 0;
+    qint64 high = 0;
+};
+// The range holding `level` (0.95, 0.99) of the count by the normal law, rounded outwards and kept
+// within 0..1225.
+CountRange duetsNeverDrawnRange(qint64 draws, double level);
+
+// ---- Gaps between appearances against the geometric curve ---------------------------------------
+// Pearson's X² of the gap counts (gapCounts) against expectedGapCount, cells of neighbouring gaps
+// merged from the shortest up until each expects at least 5 (the longest gaps join the last cell);
+// degrees of freedom: cells - 1. Fewer than two cells: nothing to judge (X² 0, p 1, 0 degrees).
+Fairness gapFairness(Pool pool, std::span<const qint64> gaps, qint64 draws);
 }

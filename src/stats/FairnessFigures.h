@@ -1,7 +1,8 @@
 #pragma once
 // Every figure of the fair-draw check over a whole archive, beside what a fair draw gives: one
-// row per number of each pool, the fairness of the frequencies, the gaps between appearances
-// and the duets never drawn. Plain values in, plain values out; windows only format them.
+// row per number of each pool, the fairness of the frequencies, the gaps between appearances,
+// the longest delays, the duets never drawn, and the verdict that weighs them together. Plain
+// values in, plain values out; windows only format them.
 #include "archive/DrawRecord.h"
 #include "stats/FairDraw.h"
 
@@ -16,22 +17,65 @@ struct NumberRow {
     qint64 frequency = 0;
     FairDraw::FrequencyRange fair; // expected frequency and its 95 % range
     qint64 delay = 0;
-    double delayChance = 1; // chance of this delay or more in a fair draw
+    double delayChance = 1;     // chance of this delay or more in a fair draw
+    double expectedDelayed = 0; // numbers of the pool a fair draw expects with this delay or more
+};
+
+// The longest delay of a pool and the chance that the longest of all its delays reaches it.
+struct Longest {
+    qint64 delay = 0;
+    std::vector<int> numbers; // every number with that delay, ascending
+    double chance = 1;
 };
 
 struct PoolFigures {
     std::vector<NumberRow> rows; // low..high
+    bool enoughDraws = false;    // at least FairDraw::minimumDraws of the pool
     FairDraw::Fairness fairness;
     std::vector<qint64> gaps;         // entry g: observed gaps of g draws
     std::vector<double> expectedGaps; // entry g: what a fair draw expects
+    FairDraw::Fairness gapFairness;
+    Longest longest;
 };
+
+// ---- The verdict --------------------------------------------------------------------------------
+// Each test calls a fair archive unusual with a small chance, its level; together they do so at
+// most 5 % of the time.
+enum class Finding {
+    MainTooUneven, // X² of the main numbers' frequencies: p below UnevenLevel
+    MainTooEven,   // ... p above EvenLevel
+    EuroTooUneven,
+    EuroTooEven,
+    TooManyDuetsOut,  // duets never drawn above their 99 % range
+    TooFewDuetsOut,   // ... below it
+    MainGaps,         // gaps of the main numbers against the geometric curve: p below GapLevel
+    MainLongestDelay, // the longest delay's chance below LongestLevel
+    EuroLongestDelay,
+};
+inline constexpr double UnevenLevel = 0.004;
+inline constexpr double EvenLevel = 0.999;
+inline constexpr double DuetRangeLevel = 0.99;
+inline constexpr double GapLevel = 0.01;
+inline constexpr double LongestLevel = 0.01;
+
+struct Verdict {
+    bool enoughDraws = false; // fewer draws than the main numbers' test needs: no verdict
+    std::vector<Finding> findings;
+    // The chance that a fair archive of this many draws is called unusual, by the levels above
+    // (the longest delays' exact tail at their thresholds), the tests taken as independent.
+    double falseAlarmRate = 0;
+    bool unusual() const { return enoughDraws && !findings.empty(); }
+};
+double falseAlarmRate(qint64 draws);
 
 struct Figures {
     qint64 draws = 0;
     PoolFigures main;
     PoolFigures euro;
     int duetsNeverDrawn = 0;
-    double expectedDuetsNeverDrawn = 0;
+    FairDraw::CountRange duetRange;   // 95 %
+    FairDraw::CountRange duetRange99; // the verdict's range
+    Verdict verdict;
 };
 
 // The draws oldest first; delays and frequencies as the delay calculations count them.

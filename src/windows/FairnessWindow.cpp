@@ -3,6 +3,7 @@
 #include "platform/Guard.h"
 #include "platform/TextGrid.h"
 #include "platform/Widgets.h"
+#include "windows/FiguresHelp.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -22,7 +23,7 @@
 #include <cmath>
 
 namespace {
-constexpr int GridColumns = 6;
+constexpr int GridColumns = 7;
 constexpr int EuroHeadingRow = Game::MainHigh - Game::MainLow + 2;
 constexpr int GridRows = EuroHeadingRow + (Game::EuroHigh - Game::EuroLow + 1) + 1;
 // The gap chart shows gaps of 1 up to this many draws, where nearly all of them lie.
@@ -30,20 +31,75 @@ constexpr int LongestGapShown = 40;
 
 QString oneDecimal(double value) { return QString::number(value, 'f', 1); }
 
-QLabel* figureLabel(QWidget* parent, const QString& name)
+QLabel* figureLabel(QWidget* parent, const QString& name, const QString& toolTip = QString())
 {
     QLabel* label = newLabel(parent, name, QString());
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+    label->setToolTip(toolTip);
     return label;
 }
+
+QString tooFewDraws(FairDraw::Pool pool)
+{
+    return QStringLiteral("Too few draws to judge: this test needs at least %1.").arg(FairDraw::minimumDraws(pool));
+}
+
+const QString ChiSquareTip = QStringLiteral(
+    "X² measures how far the frequencies stray from what a fair draw expects; p is the chance that a fair draw "
+    "strays this far or further. A p below %1 reads as too uneven, a p above %2 as too even for chance.");
 }
 
 QString chiSquareText(const FairDraw::Fairness& fairness)
 {
-    return QStringLiteral("X² = %1, %2 degrees of freedom, p = %3")
+    return QStringLiteral("X² = %1, %2 degrees of freedom, %3")
         .arg(QString::number(fairness.statistic, 'f', 2))
         .arg(fairness.degreesOfFreedom)
-        .arg(QString::number(fairness.pValue, 'f', 3));
+        .arg(FairDraw::pValueText(fairness.pValue));
+}
+
+QString longestDelayText(const FairnessFigures::Longest& longest, FairDraw::Pool pool)
+{
+    // A handful of numbers by name; more share the delay only early in a short archive.
+    constexpr qsizetype Named = 5;
+    QStringList numbers;
+    for (int n : longest.numbers)
+        numbers << QString::number(n);
+    const QString which = numbers.size() == 1       ? QStringLiteral("number ") + numbers.front()
+                          : numbers.size() <= Named ? QStringLiteral("numbers ") + numbers.join(QStringLiteral(", "))
+                                                    : QStringLiteral("%1 numbers").arg(numbers.size());
+    return QStringLiteral("Longest delay: %1 draws (%2). In a fair draw the longest of the %3 delays reaches %1 or "
+                          "more in %4 of archives this long.")
+        .arg(longest.delay)
+        .arg(which)
+        .arg(pool.size())
+        .arg(FairDraw::chanceText(longest.chance));
+}
+
+QString findingText(FairnessFigures::Finding finding)
+{
+    using FairnessFigures::Finding;
+    switch (finding) {
+    case Finding::MainTooUneven:
+        return QStringLiteral("the main numbers come out far too unevenly for chance");
+    case Finding::MainTooEven:
+        return QStringLiteral("the main numbers come out far too evenly for chance");
+    case Finding::EuroTooUneven:
+        return QStringLiteral("the Euronumbers come out far too unevenly for chance");
+    case Finding::EuroTooEven:
+        return QStringLiteral("the Euronumbers come out far too evenly for chance");
+    case Finding::TooManyDuetsOut:
+        return QStringLiteral("far more duets never drawn than a fair draw leaves");
+    case Finding::TooFewDuetsOut:
+        return QStringLiteral("far fewer duets never drawn than a fair draw leaves");
+    case Finding::MainGaps:
+        return QStringLiteral("the gaps between appearances do not follow a fair draw's curve");
+    case Finding::MainLongestDelay:
+        return QStringLiteral("a main number has been missing far longer than a fair draw allows");
+    case Finding::EuroLongestDelay:
+        return QStringLiteral("a Euronumber has been missing far longer than a fair draw allows");
+    }
+    return {};
 }
 
 int TFairness::mainRow(int number) { return number - Game::MainLow + 1; }
@@ -65,40 +121,97 @@ TFairness::TFairness(TForm1& form1)
     page->addLayout(body, 1);
 
     FairGrid = new TextGrid(this, QStringLiteral("FairGrid"), GridColumns, GridRows, 92, 16);
-    const QStringList headers{QStringLiteral("Number"),   QStringLiteral("Frequency"),
-                              QStringLiteral("Expected"), QStringLiteral("95 % range"),
-                              QStringLiteral("Delay"),    QStringLiteral("Chance of delay (%)")};
-    for (int c = 0; c < GridColumns; ++c)
-        FairGrid->setCellText(c, 0, headers[c]);
-    FairGrid->setColumnWidth(0, 60);
+    const QString stillNote =
+        QStringLiteral(" A long delay changes nothing: its chance of being drawn next is still 10 % "
+                       "(25 % for a Euronumber), as for every number.");
+    const std::pair<QString, QString> headers[GridColumns] = {
+        {QStringLiteral("Number"), QStringLiteral("The main numbers 1 to 50, then the Euronumbers 1 to 8.")},
+        {QStringLiteral("Frequency"), QStringLiteral("How many draws of the archive held the number.")},
+        {QStringLiteral("Expected"),
+         QStringLiteral("The frequency a fair draw gives on average over this many draws.")},
+        {QStringLiteral("95 % range"),
+         QStringLiteral("A fair draw keeps a number's frequency inside this range 95 times in 100: with 50 "
+                        "numbers about 2 fall outside it by chance alone.")},
+        {QStringLiteral("Delay"), QStringLiteral("Draws since the number last came out.") + stillNote},
+        {QStringLiteral("Chance of delay (%)"),
+         QStringLiteral("The chance that a fair draw leaves one given number out this long or longer. With 50 "
+                        "numbers about 2.5 show a chance under 5 % by chance alone.") +
+             stillNote},
+        {QStringLiteral("Numbers expected with this delay or more"),
+         QStringLiteral("How many numbers of the pool a fair draw expects to be out this long or longer.") + stillNote},
+    };
+    for (int c = 0; c < GridColumns; ++c) {
+        FairGrid->setCellText(c, 0, headers[c].first);
+        FairGrid->horizontalHeaderItem(c)->setToolTip(headers[c].second);
+    }
+    FairGrid->setColumnWidth(0, 56);
+    FairGrid->setColumnWidth(1, 76);
+    FairGrid->setColumnWidth(2, 72);
+    FairGrid->setColumnWidth(3, 84);
+    FairGrid->setColumnWidth(4, 56);
     FairGrid->setColumnWidth(5, 130);
+    FairGrid->setColumnWidth(6, 250);
     FairGrid->setCellText(0, EuroHeadingRow, QStringLiteral("Euronumbers"));
-    FairGrid->setMinimumWidth(60 + 4 * 92 + 130 + FairGrid->verticalScrollBar()->sizeHint().width() +
+    FairGrid->setMinimumWidth(56 + 76 + 72 + 84 + 56 + 130 + 250 + FairGrid->verticalScrollBar()->sizeHint().width() +
                               2 * FairGrid->frameWidth());
-    body->addWidget(FairGrid);
+    auto* left = new QVBoxLayout;
+    left->addWidget(FairGrid, 1);
+    FairGridCaption = newLabel(
+        this, QStringLiteral("FairGridCaption"),
+        QStringLiteral("With 50 numbers, a fair draw shows about 2.5 with a chance of delay under 5 % and about 2 "
+                       "outside their 95 % range: a few such numbers are no sign of anything."));
+    FairGridCaption->setWordWrap(true);
+    setTextColor(FairGridCaption, Colors::Navy);
+    left->addWidget(FairGridCaption);
+    body->addLayout(left);
 
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
     auto* tests = new QGridLayout;
     QLabel* mainCaption = newLabel(this, QStringLiteral("Label2"), QStringLiteral("Main numbers:"));
     QLabel* euroCaption = newLabel(this, QStringLiteral("Label3"), QStringLiteral("Euronumbers:"));
+    QLabel* gapCaption = newLabel(this, QStringLiteral("Label6"), QStringLiteral("Gaps:"));
+    QLabel* longestCaption = newLabel(this, QStringLiteral("Label7"), QStringLiteral("Longest delays:"));
     QLabel* duetCaption = newLabel(this, QStringLiteral("Label4"), QStringLiteral("Duets never drawn:"));
     QLabel* verdictCaption = newLabel(this, QStringLiteral("Label5"), QStringLiteral("Verdict:"));
-    for (QLabel* l : {mainCaption, euroCaption, duetCaption, verdictCaption})
+    for (QLabel* l : {mainCaption, euroCaption, gapCaption, longestCaption, duetCaption, verdictCaption})
         setBold(l);
-    ChiSquareMain = figureLabel(this, QStringLiteral("ChiSquareMain"));
-    ChiSquareEuro = figureLabel(this, QStringLiteral("ChiSquareEuro"));
-    DuetsNeverDrawn = figureLabel(this, QStringLiteral("DuetsNeverDrawn"));
-    Verdict = figureLabel(this, QStringLiteral("Verdict"));
+    const QString chiSquareTip = ChiSquareTip.arg(FairnessFigures::UnevenLevel).arg(FairnessFigures::EvenLevel);
+    ChiSquareMain = figureLabel(this, QStringLiteral("ChiSquareMain"), chiSquareTip);
+    ChiSquareEuro = figureLabel(this, QStringLiteral("ChiSquareEuro"), chiSquareTip);
+    GapTest = figureLabel(this, QStringLiteral("GapTest"),
+                          QStringLiteral("X² of the gaps between appearances of the main numbers against a fair "
+                                         "draw's curve (the chart below); a p below %1 reads as unusual.")
+                              .arg(FairnessFigures::GapLevel));
+    const QString longestTip =
+        QStringLiteral("The chance is for the longest of all the pool's delays, not for one number chosen in "
+                       "advance: a few long delays are what a fair draw gives. A chance under 1 % reads as "
+                       "unusual. Whatever the delay, ");
+    LongestDelayMain = figureLabel(this, QStringLiteral("LongestDelayMain"),
+                                   longestTip + FairDraw::nextDrawNote(FairDraw::MainNumbers));
+    LongestDelayEuro = figureLabel(this, QStringLiteral("LongestDelayEuro"),
+                                   longestTip + FairDraw::nextDrawNote(FairDraw::Euronumbers));
+    DuetsNeverDrawn = figureLabel(
+        this, QStringLiteral("DuetsNeverDrawn"),
+        QStringLiteral("Pairs of main numbers that never came out together, beside what a fair draw leaves and "
+                       "its 95 % range. Outside the 99 % range the verdict calls it unusual."));
+    const QString verdictTip = QStringLiteral(
+        "The verdict weighs the tests together: the frequencies (too uneven or too even), the duets never drawn, "
+        "the gaps between appearances and the longest delays. Even a fair archive is sometimes called unusual: "
+        "the line below gives how often.");
+    Verdict = figureLabel(this, QStringLiteral("Verdict"), verdictTip);
     setBold(Verdict);
-    tests->addWidget(mainCaption, 0, 0);
-    tests->addWidget(ChiSquareMain, 0, 1);
-    tests->addWidget(euroCaption, 1, 0);
-    tests->addWidget(ChiSquareEuro, 1, 1);
-    tests->addWidget(duetCaption, 2, 0);
-    tests->addWidget(DuetsNeverDrawn, 2, 1);
-    tests->addWidget(verdictCaption, 3, 0);
-    tests->addWidget(Verdict, 3, 1);
+    FalseAlarmRate = figureLabel(this, QStringLiteral("FalseAlarmRate"), verdictTip);
+    int line = 0;
+    for (auto [caption, figure] :
+         {std::pair{mainCaption, ChiSquareMain}, std::pair{euroCaption, ChiSquareEuro}, std::pair{gapCaption, GapTest},
+          std::pair{longestCaption, LongestDelayMain}, std::pair{static_cast<QLabel*>(nullptr), LongestDelayEuro},
+          std::pair{duetCaption, DuetsNeverDrawn}, std::pair{verdictCaption, Verdict},
+          std::pair{static_cast<QLabel*>(nullptr), FalseAlarmRate}}) {
+        if (caption)
+            tests->addWidget(caption, line, 0, Qt::AlignTop);
+        tests->addWidget(figure, line++, 1);
+    }
     tests->setColumnStretch(1, 1);
     right->addLayout(tests);
 
@@ -109,7 +222,7 @@ TFairness::TFairness(TForm1& form1)
     GapChart = new QChartView(chart, this);
     GapChart->setObjectName(QStringLiteral("GapChart"));
     GapChart->setRenderHint(QPainter::Antialiasing);
-    GapChart->setMinimumSize(520, 340);
+    GapChart->setMinimumSize(420, 260);
     right->addWidget(GapChart, 1);
 
     NoPrediction = newLabel(
@@ -121,6 +234,8 @@ TFairness::TFairness(TForm1& form1)
     right->addWidget(NoPrediction);
 
     auto* bottom = new QHBoxLayout;
+    HelpButton = newFiguresHelpButton(this, form1, QStringLiteral("HelpButton"), QStringLiteral("verdict"));
+    bottom->addWidget(HelpButton);
     bottom->addStretch();
     CloseButton = newButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
     bottom->addWidget(CloseButton);
@@ -128,7 +243,7 @@ TFairness::TFairness(TForm1& form1)
 
     onClick(CloseButton, this, &TFairness::CloseButtonClick);
 
-    resize(std::max(minimumSizeHint().width(), 1100), 660);
+    resize(std::max(minimumSizeHint().width(), 1200), 700);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }
@@ -144,23 +259,49 @@ void TFairness::showFigures(const FairnessFigures::Figures& figures)
             FairGrid->setCellText(2, row, oneDecimal(r.fair.expected));
             FairGrid->setCellText(3, row, QStringLiteral("%1 - %2").arg(r.fair.low).arg(r.fair.high));
             FairGrid->setCellText(4, row, QString::number(r.delay));
-            FairGrid->setCellText(5, row, oneDecimal(100 * r.delayChance));
+            FairGrid->setCellText(5, row, FairDraw::percentText(r.delayChance));
+            FairGrid->setCellText(6, row, oneDecimal(r.expectedDelayed));
         };
         for (const FairnessFigures::NumberRow& r : figures.main.rows)
             fill(mainRow(r.number), r);
         for (const FairnessFigures::NumberRow& r : figures.euro.rows)
             fill(euroRow(r.number), r);
     }
-    ChiSquareMain->setText(chiSquareText(figures.main.fairness));
-    ChiSquareEuro->setText(chiSquareText(figures.euro.fairness));
-    DuetsNeverDrawn->setText(QStringLiteral("%1, a fair draw expects %2")
+    const auto judged = [](const FairnessFigures::PoolFigures& pool, FairDraw::Pool which,
+                           const FairDraw::Fairness& test) {
+        return pool.enoughDraws ? chiSquareText(test) : tooFewDraws(which);
+    };
+    ChiSquareMain->setText(judged(figures.main, FairDraw::MainNumbers, figures.main.fairness));
+    ChiSquareEuro->setText(judged(figures.euro, FairDraw::Euronumbers, figures.euro.fairness));
+    GapTest->setText(judged(figures.main, FairDraw::MainNumbers, figures.main.gapFairness));
+    if (figures.draws > 0) {
+        LongestDelayMain->setText(longestDelayText(figures.main.longest, FairDraw::MainNumbers));
+        LongestDelayEuro->setText(longestDelayText(figures.euro.longest, FairDraw::Euronumbers));
+    } else {
+        LongestDelayMain->setText(QStringLiteral("No draws."));
+        LongestDelayEuro->clear();
+    }
+    DuetsNeverDrawn->setText(QStringLiteral("%1, a fair draw expects %2 (95 % range %3 - %4)")
                                  .arg(figures.duetsNeverDrawn)
-                                 .arg(oneDecimal(figures.expectedDuetsNeverDrawn)));
-    const bool fair = FairDraw::consistentWithFairDraw(figures.main.fairness.pValue) &&
-                      FairDraw::consistentWithFairDraw(figures.euro.fairness.pValue);
-    Verdict->setText(fair ? QStringLiteral("consistent with a fair draw")
-                          : QStringLiteral("unusual: check the archive for typing errors"));
-    setTextColor(Verdict, fair ? Colors::Green : Colors::Red);
+                                 .arg(oneDecimal(figures.duetRange.expected))
+                                 .arg(figures.duetRange.low)
+                                 .arg(figures.duetRange.high));
+    const FairnessFigures::Verdict& verdict = figures.verdict;
+    if (!verdict.enoughDraws) {
+        Verdict->setText(QStringLiteral("too few draws to judge: the tests need at least %1 draws")
+                             .arg(FairDraw::minimumDraws(FairDraw::MainNumbers)));
+        setTextColor(Verdict, Colors::Navy);
+        FalseAlarmRate->clear();
+    } else {
+        QStringList reasons;
+        for (FairnessFigures::Finding f : verdict.findings)
+            reasons << findingText(f);
+        Verdict->setText(reasons.isEmpty() ? QStringLiteral("consistent with a fair draw")
+                                           : QStringLiteral("unusual: ") + reasons.join(QStringLiteral("; ")));
+        setTextColor(Verdict, reasons.isEmpty() ? Colors::Green : Colors::Red);
+        FalseAlarmRate->setText(QStringLiteral("These tests call a fair archive of this length unusual %1 of the time.")
+                                    .arg(FairDraw::chanceText(verdict.falseAlarmRate)));
+    }
     showGaps(figures.main);
 }
 
