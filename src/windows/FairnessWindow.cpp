@@ -150,9 +150,9 @@ TFairness::TFairness(TForm1& form1)
     FairGrid->setColumnWidth(3, 84);
     FairGrid->setColumnWidth(4, 56);
     FairGrid->setColumnWidth(5, 130);
-    FairGrid->setColumnWidth(6, 250);
+    FairGrid->setColumnWidth(6, 268);
     FairGrid->setCellText(0, EuroHeadingRow, QStringLiteral("Euronumbers"));
-    FairGrid->setMinimumWidth(56 + 76 + 72 + 84 + 56 + 130 + 250 + FairGrid->verticalScrollBar()->sizeHint().width() +
+    FairGrid->setMinimumWidth(56 + 76 + 72 + 84 + 56 + 130 + 268 + FairGrid->verticalScrollBar()->sizeHint().width() +
                               2 * FairGrid->frameWidth());
     auto* left = new QVBoxLayout;
     left->addWidget(FairGrid, 1);
