@@ -224,7 +224,7 @@ private slots:
         App app;
         QAction* item = app.form1().findChild<QAction*>("Informations1");
         QVERIFY(item);
-        QCOMPARE(item->text(), QStringLiteral("Informations, EULA to read before use       "));
+        QCOMPARE(QString(item->text()).remove(u'&'), QStringLiteral("Informations, EULA to read before use       "));
         QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F1));
         bool wasModal = false;
         QString text;

@@ -3,10 +3,10 @@
 // and export of draws.
 #include "archive/ArchiveLock.h"
 #include "archive/SimulatedDraws.h"
+#include "base/Files.h"
 #include "main/ArchiveTransfer.h"
 #include "main/Unit1.h"
 #include "platform/FileDialogs.h"
-#include "base/Files.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
 #include "platform/Widgets.h"
@@ -66,12 +66,14 @@ void TForm1::buildArchiveTools()
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(ArchiveStatus, 1);
 
-    auto* archiveMenu = new QMenu(QStringLiteral("Archive"), menuBar());
+    auto* archiveMenu = new QMenu(QStringLiteral("&Archive"), menuBar());
     archiveMenu->setObjectName(QStringLiteral("ArchiveMenu"));
-    QAction* importDraws = archiveMenu->addAction(QStringLiteral("Import draws\u2026"));
+    QAction* importDraws = archiveMenu->addAction(QStringLiteral("&Import draws\u2026"));
     importDraws->setObjectName(QStringLiteral("ImportDraws"));
-    QAction* exportDraws = archiveMenu->addAction(QStringLiteral("Export draws\u2026"));
+    importDraws->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    QAction* exportDraws = archiveMenu->addAction(QStringLiteral("&Export draws\u2026"));
     exportDraws->setObjectName(QStringLiteral("ExportDraws"));
+    exportDraws->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     const QList<QAction*> items = menuBar()->actions();
     menuBar()->insertMenu(items.isEmpty() ? nullptr : items.constFirst(), archiveMenu);
     connect(importDraws, &QAction::triggered, this, guarded([this] { ImportDrawsClick(); }));

@@ -126,10 +126,12 @@ QLayout* TForm1::buildNavigation(QWidget* central)
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setText(QStringLiteral("\u25B2"));
     SpeedButton2->setToolTip(QStringLiteral("Next draw"));
+    SpeedButton2->setAccessibleName(SpeedButton2->toolTip());
     SpeedButton1 = new QToolButton(central);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("\u25BC"));
     SpeedButton1->setToolTip(QStringLiteral("Previous draw"));
+    SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
     SpeedButton4 = newButton(central, QStringLiteral("SpeedButton4"), QStringLiteral("-10"));
     SpeedButton3 = newButton(central, QStringLiteral("SpeedButton3"), QStringLiteral("Last draw"));
     for (QAbstractButton* b :
@@ -162,12 +164,19 @@ QWidget* TForm1::buildDateSearch(QWidget* central)
     auto* label1 = newLabel(searchBox, QStringLiteral("Label1"), QStringLiteral("Search for a date"));
     label1->setFont(boldFont(label1));
     search->addWidget(label1, 0, 0, 1, 4);
-    search->addWidget(newLabel(searchBox, QStringLiteral("Label2"), QStringLiteral("Day")), 1, 0);
-    search->addWidget(newLabel(searchBox, QStringLiteral("Label3"), QStringLiteral("Month")), 1, 1);
-    search->addWidget(newLabel(searchBox, QStringLiteral("Label4"), QStringLiteral("Year (4 digits)")), 1, 2);
+    auto* label2 = newLabel(searchBox, QStringLiteral("Label2"), QStringLiteral("Day"));
+    auto* label3 = newLabel(searchBox, QStringLiteral("Label3"), QStringLiteral("Month"));
+    auto* label4 = newLabel(searchBox, QStringLiteral("Label4"), QStringLiteral("Year (4 digits)"));
+    search->addWidget(label2, 1, 0);
+    search->addWidget(label3, 1, 1);
+    search->addWidget(label4, 1, 2);
     Edit1 = newEdit(searchBox, QStringLiteral("Edit1"), 2);
     Edit2 = newEdit(searchBox, QStringLiteral("Edit2"), 2);
     Edit3 = newEdit(searchBox, QStringLiteral("Edit3"), 4);
+    // Each label names its box for a screen reader.
+    label2->setBuddy(Edit1);
+    label3->setBuddy(Edit2);
+    label4->setBuddy(Edit3);
     fitToCharacters(Edit1, 2);
     fitToCharacters(Edit2, 2);
     fitToCharacters(Edit3, 4);
@@ -326,6 +335,7 @@ void TForm1::buildCalendarAndLinks(QWidget* central, QVBoxLayout* right)
 {
     Calendar1 = new QCalendarWidget(central);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    Calendar1->setAccessibleName(QStringLiteral("Calendar of this month"));
     Calendar1->setFirstDayOfWeek(Qt::Sunday);
     Calendar1->setSelectionMode(QCalendarWidget::NoSelection);
     Calendar1->setNavigationBarVisible(true);
@@ -350,12 +360,12 @@ void TForm1::buildMenuBar()
 {
     auto* menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
-    QAction* informations = menuBar->addAction(QStringLiteral("Informations, EULA to read before use       "));
+    QAction* informations = menuBar->addAction(QStringLiteral("&Informations, EULA to read before use       "));
     informations->setObjectName(QStringLiteral("Informations1"));
     informations->setShortcut(QKeySequence(Qt::Key_F1));
     informations->setShortcutContext(Qt::ApplicationShortcut);
     addAction(informations);
-    QAction* fairDrawCheck = menuBar->addAction(QStringLiteral("Fair-draw check"));
+    QAction* fairDrawCheck = menuBar->addAction(QStringLiteral("&Fair-draw check"));
     fairDrawCheck->setObjectName(QStringLiteral("FairDrawCheck"));
     addAction(fairDrawCheck);
     connect(fairDrawCheck, &QAction::triggered, this, guarded([this] {
@@ -367,6 +377,13 @@ void TForm1::buildMenuBar()
                 if (info)
                     info->exec();
             }));
+    // Ctrl+Q quits as "Close" does, from the main window only.
+    auto* quit = new QAction(QStringLiteral("&Quit"), this);
+    quit->setObjectName(QStringLiteral("Quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::WindowShortcut);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, guarded([this] { SpeedButton15Click(); }));
 }
 
 void TForm1::FormCreate()

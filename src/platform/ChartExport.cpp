@@ -27,9 +27,9 @@ struct Kind {
     const char* filter;
 };
 const Kind kinds[] = {
-    {Format::Png, "SaveChartPng", "Save as PNG\u2026", "png", "PNG images (*.png)"},
-    {Format::Svg, "SaveChartSvg", "Save as SVG\u2026", "svg", "SVG drawings (*.svg)"},
-    {Format::Pdf, "SaveChartPdf", "Save as PDF\u2026", "pdf", "PDF documents (*.pdf)"},
+    {Format::Png, "SaveChartPng", "Save as &PNG\u2026", "png", "PNG images (*.png)"},
+    {Format::Svg, "SaveChartSvg", "Save as &SVG\u2026", "svg", "SVG drawings (*.svg)"},
+    {Format::Pdf, "SaveChartPdf", "Save as P&DF\u2026", "pdf", "PDF documents (*.pdf)"},
 };
 }
 
@@ -93,10 +93,9 @@ void install(QGraphicsView* view)
         action->setObjectName(QString::fromLatin1(kind.name));
         view->addAction(action);
         QObject::connect(action, &QAction::triggered, view, [view, kind] {
-            const QString path =
-                chooseFileToSave(view->window(), QStringLiteral("Save the chart"),
-                                 QStringLiteral("chart.") + QLatin1StringView(kind.suffix),
-                                 QString::fromLatin1(kind.filter), QString::fromLatin1(kind.suffix));
+            const QString path = chooseFileToSave(view->window(), QStringLiteral("Save the chart"),
+                                                  QStringLiteral("chart.") + QLatin1StringView(kind.suffix),
+                                                  QString::fromLatin1(kind.filter), QString::fromLatin1(kind.suffix));
             if (path.isEmpty())
                 return;
             QString why;
@@ -104,7 +103,7 @@ void install(QGraphicsView* view)
                 showMessage(QStringLiteral("The chart was not saved: %1").arg(why));
         });
     }
-    auto* copyAction = new QAction(QStringLiteral("Copy as image"), view);
+    auto* copyAction = new QAction(QStringLiteral("&Copy as image"), view);
     copyAction->setObjectName(QStringLiteral("CopyChart"));
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -17,6 +17,20 @@ ClickPanel::ClickPanel(QWidget* parent, const QString& name, const QString& capt
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void ClickPanel::setSpokenName(std::function<QString(const ClickPanel&)> name)
+{
+    m_spokenName = std::move(name);
+    if (m_spokenName)
+        setAccessibleName(m_spokenName(*this));
+}
+
+void ClickPanel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (m_spokenName && event->type() == QEvent::PaletteChange)
+        setAccessibleName(m_spokenName(*this));
+}
+
 void ClickPanel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);

@@ -3,11 +3,16 @@
 // that reports a click when the left button is pressed and released over it.
 #include <QColor>
 #include <QLabel>
+#include <functional>
 
 class ClickPanel : public QLabel {
     Q_OBJECT
 public:
     ClickPanel(QWidget* parent, const QString& name, const QString& caption, const QColor& background);
+
+    // What a screen reader says for the panel, asked again whenever its colours change (the
+    // colour may be the state it shows).
+    void setSpokenName(std::function<QString(const ClickPanel&)> name);
 
 signals:
     void clicked();
@@ -19,7 +24,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The focused panel shows a dotted frame in its text colour.
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool m_pressed = false;
+    std::function<QString(const ClickPanel&)> m_spokenName;
 };

@@ -17,7 +17,7 @@ ReportBox::ReportBox(QWidget* parent) : QTextEdit(parent)
     setUndoRedoEnabled(false);
     setLineWrapMode(QTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_save = new QAction(QStringLiteral("Save as text\u2026"), this);
+    m_save = new QAction(QStringLiteral("&Save as text\u2026"), this);
     m_save->setObjectName(QStringLiteral("SaveReport"));
     connect(m_save, &QAction::triggered, this, [this] {
         saveBytesAs(window(), QStringLiteral("Save the report"), QStringLiteral("report.txt"),

@@ -33,12 +33,12 @@ TextGrid::TextGrid(QWidget* parent, const QString& name, int columns, int rows, 
     setWordWrap(false);
     setSortingEnabled(false);
 
-    auto* copy = new QAction(QStringLiteral("Copy"), this);
+    auto* copy = new QAction(QStringLiteral("&Copy"), this);
     copy->setObjectName(QStringLiteral("CopyCells"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &TextGrid::copySelection);
-    auto* save = new QAction(QStringLiteral("Save as CSV\u2026"), this);
+    auto* save = new QAction(QStringLiteral("&Save as CSV\u2026"), this);
     save->setObjectName(QStringLiteral("SaveGridCsv"));
     connect(save, &QAction::triggered, this, [this] {
         saveBytesAs(window(), QStringLiteral("Save the table"), QStringLiteral("table.csv"),

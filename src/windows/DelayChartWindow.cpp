@@ -83,6 +83,7 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
                                                                            {QStringLiteral("Series2"), Colors::Red}},
                                    BarChart::ZeroMarks::Hidden);
     chart = m_chart.get();
+    chart->view()->setAccessibleName(texts.chartTitle.trimmed());
     QChart* c = chart->chart();
     chart->setBackground(Colors::White);
     c->setPlotAreaBackgroundVisible(false); // the back wall: white, transparent fill

@@ -121,6 +121,7 @@ TFairness::TFairness(TForm1& form1)
     page->addLayout(body, 1);
 
     FairGrid = new TextGrid(this, QStringLiteral("FairGrid"), GridColumns, GridRows, 92, 16);
+    FairGrid->setAccessibleName(QStringLiteral("Figures beside a fair draw's"));
     const QString stillNote =
         QStringLiteral(" A long delay changes nothing: its chance of being drawn next is still 10 % "
                        "(25 % for a Euronumber), as for every number.");
@@ -221,6 +222,7 @@ TFairness::TFairness(TForm1& form1)
     chart->legend()->setAlignment(Qt::AlignBottom);
     GapChart = new QChartView(chart, this);
     GapChart->setObjectName(QStringLiteral("GapChart"));
+    GapChart->setAccessibleName(chart->title());
     GapChart->setRenderHint(QPainter::Antialiasing);
     GapChart->setMinimumSize(420, 260);
     right->addWidget(GapChart, 1);

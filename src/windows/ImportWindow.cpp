@@ -135,6 +135,7 @@ TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport
     m_rows = new ImportRows(this);
     Rows = new QTableView(this);
     Rows->setObjectName(QStringLiteral("Rows"));
+    Rows->setAccessibleName(QStringLiteral("Rows of the file"));
     Rows->setModel(m_rows);
     Rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Rows->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -59,6 +59,7 @@ Tdistanze::Tdistanze(TForm1& form1)
                                    BarChart::ZeroMarks::Shown);
     styleHorizontalBars(*chart, 0.70); // two bars of 35 % side by side in each slot
     chart->setPointerLines(1, true);   // frequencies only
+    chart->view()->setAccessibleName(QStringLiteral("Delay and frequency of duets by distance"));
     left->addWidget(chart->view(), 1);
     auto* blocks = new QHBoxLayout;
     Button2 = newHandButton(this, QStringLiteral("Button2"), QStringLiteral("Group Distance 2 - 12"));

@@ -71,6 +71,7 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
         std::vector<std::pair<QString, QColor>>{{QStringLiteral("Series1"), Colors::Blue}}, BarChart::ZeroMarks::Shown);
     styleHorizontalBars(*chart, 0.30);
     chart->setPointerLines(0, true);
+    chart->view()->setAccessibleName(QStringLiteral("Delay of duet in the consecutive groups"));
     left->addWidget(chart->view(), 1);
     auto* blocks = new QHBoxLayout;
     Button2 = newHandButton(this, QStringLiteral("Button2"), QStringLiteral("Block 1 - 15"));

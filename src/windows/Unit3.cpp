@@ -167,6 +167,7 @@ void Tstat1::buildWindow()
     setTextColor(re1, Colors::Blue);
     re1->appendLines({QString()});
     re1->setMinimumSize(420, 340);
+    re1->setAccessibleName(QStringLiteral("Report"));
     bottom->addWidget(re1, 1);
     bottom->addWidget(buildResults());
 
@@ -207,18 +208,26 @@ QFrame* Tstat1::buildNumberGrid()
         auto* toggle = new ClickPanel(Panel1, QStringLiteral("p%1").arg(n), QString::number(n), Colors::Aqua);
         setBold(toggle);
         toggle->setMinimumSize(34, 28);
+        toggle->setSpokenName([n](const ClickPanel& panel) {
+            return background(&panel) == Colors::White ? QStringLiteral("Number %1, selected").arg(n)
+                                                       : QStringLiteral("Number %1").arg(n);
+        });
         p[size_t(n)] = toggle;
         grid->addWidget(toggle, (n - 1) / 10, (n - 1) % 10);
     }
     for (int row = 0; row < 5; ++row) {
         RowPresets[size_t(row)] = presetButton(Panel1, row + 1, icon);
         RowPresets[size_t(row)]->setToolTip(QStringLiteral("Select %1 - %2").arg(10 * row + 1).arg(10 * row + 10));
+        RowPresets[size_t(row)]->setAccessibleName(
+            QStringLiteral("Numbers %1 to %2").arg(10 * row + 1).arg(10 * row + 10));
         grid->addWidget(RowPresets[size_t(row)], row, 10);
     }
     for (int column = 0; column < 10; ++column) {
         ColumnPresets[size_t(column)] = presetButton(Panel1, column + 10, icon);
         ColumnPresets[size_t(column)]->setToolTip(
             QStringLiteral("Select the numbers ending with %1").arg((column + 1) % 10));
+        ColumnPresets[size_t(column)]->setAccessibleName(
+            QStringLiteral("Numbers ending with %1").arg((column + 1) % 10));
         grid->addWidget(ColumnPresets[size_t(column)], 5, column, Qt::AlignCenter);
     }
     return Panel1;
@@ -254,6 +263,7 @@ QFrame* Tstat1::buildMinimumPanel()
     Edit1 = newEdit(Panel2, QStringLiteral("Edit1"), 1, QStringLiteral("2"));
     styleText(Edit1, Colors::Blue, true);
     fitToCharacters(Edit1, 1);
+    Label1->setBuddy(Edit1);
     minimum->addWidget(Label1);
     minimum->addWidget(Edit1);
     minimum->addStretch();
@@ -316,6 +326,11 @@ QWidget* Tstat1::buildResults()
         e->setMaximumWidth(90);
     }
     setTextColor(Edit5, Colors::Red);
+    Label5->setBuddy(Edit2);
+    Label4->setBuddy(Edit3);
+    Label7->setBuddy(Edit5);
+    LabelExpected->setBuddy(EditExpected);
+    LabelChance->setBuddy(EditChance);
     grid->addWidget(Label8, 0, 0);
     grid->addWidget(Label9, 0, 1);
     grid->addWidget(Label5, 1, 0);

@@ -116,16 +116,17 @@ QWidget* Taggiorna::buildInputPanel()
         label->setFont(boldFont(label));
         return label;
     };
-    auto field = [panel2](const char* name, int maxLength, int width) {
+    auto field = [panel2](const char* name, int maxLength, int width, const QString& spoken) {
         QLineEdit* edit = newEdit(panel2, QString::fromLatin1(name), maxLength);
+        edit->setAccessibleName(spoken);
         fitToCharacters(edit, width);
         edit->setAlignment(Qt::AlignCenter);
         return edit;
     };
     input->addWidget(whiteLabel("Label2", "Write DATE, gg  mm aaaa (Year must have 4 digits))"), 0, 0, 1, 7);
-    ed1 = field("ed1", 2, 2);
-    ed2 = field("ed2", 2, 2);
-    ed3 = field("ed3", 4, 4);
+    ed1 = field("ed1", 2, 2, QStringLiteral("Day"));
+    ed2 = field("ed2", 2, 2, QStringLiteral("Month"));
+    ed3 = field("ed3", 4, 4, QStringLiteral("Year"));
     auto* date = new QHBoxLayout;
     date->addWidget(ed1);
     date->addWidget(ed2);
@@ -138,7 +139,9 @@ QWidget* Taggiorna::buildInputPanel()
     static const char* const numberNames[7] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"};
     QLineEdit** numberMembers[7] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
     for (int i = 0; i < 7; ++i) {
-        *numberMembers[i] = field(numberNames[i], 2, 2);
+        *numberMembers[i] =
+            field(numberNames[i], 2, 2,
+                  i < 5 ? QStringLiteral("Number %1").arg(i + 1) : QStringLiteral("Euronumber %1").arg(i - 4));
         input->addWidget(*numberMembers[i], 3, i);
     }
     input->addWidget(whiteLabel("Label10", "Press CONFIRM when done."), 4, 0, 1, 7);

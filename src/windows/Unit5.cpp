@@ -63,6 +63,7 @@ Tstat2::Tstat2(TForm1& form1)
     auto* gridArea = new QGridLayout;
     StringGrid1 = new TextGrid(this, QStringLiteral("StringGrid1"), GridColumns, GridRowsAtStart, 120, 16);
     StringGrid1->viewport()->setCursor(Qt::PointingHandCursor);
+    StringGrid1->setAccessibleName(QStringLiteral("Analytic sheet"));
     // The fair-draw columns after the three of the sheet: the first has a long caption.
     StringGrid1->setColumnWidth(3, 210);
     StringGrid1->setMinimumWidth((GridColumns - 1) * 120 + 210 + StringGrid1->verticalScrollBar()->sizeHint().width() +

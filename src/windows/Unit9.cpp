@@ -106,6 +106,8 @@ Tmigliori::Tmigliori(TForm1& form1)
     picture->setIcon(standardIcon(QStyle::SP_DialogHelpButton));
     picture->setIconSize(QSize(40, 40));
     picture->setFlat(true);
+    picture->setAccessibleName(QStringLiteral("Wizard"));
+    picture->setFocusPolicy(Qt::NoFocus); // a picture without action
     rows->addWidget(picture, 0, 6, 2, 1);
     page->addWidget(panel2);
 
@@ -247,6 +249,7 @@ Tmigliori::Tmigliori(TForm1& form1)
     BackTestResult->setMinimumWidth(240);
     backTest->addWidget(BackTestResult);
     BackTestGrid = new TextGrid(backTestBox, QStringLiteral("BackTestGrid"), 3, FairDraw::RowSize + 2, 80, 16);
+    BackTestGrid->setAccessibleName(QStringLiteral("Hits of the rows against a fair draw"));
     BackTestGrid->setCellText(0, 0, QStringLiteral("Hits"));
     BackTestGrid->setCellText(1, 0, QStringLiteral("Rows"));
     BackTestGrid->setCellText(2, 0, QStringLiteral("Fair draw"));

@@ -1,0 +1,140 @@
+// The desktop around the statistics: keys, names a screen reader says, remembered places, the
+// look kept where it reads, and windows that say when they have nothing to show.
+#include "main/Unit1.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace testing;
+
+namespace {
+const QStringList AllWindows{"TForm1",    "Tritardi",  "Tstat1",       "Taggiorna",    "Tstat2",    "Tinfo",  "Taltri",
+                             "Tmigliori", "Tdistanze", "Tconsecutivi", "TRitardieuro", "TFairness", "TImport"};
+
+// The controls a user works with: buttons, edit boxes, grids, charts and text boxes.
+bool operable(const QWidget* w)
+{
+    if (qobject_cast<const QScrollArea*>(w)) // a frame that scrolls what it holds
+        return false;
+    return (w->focusPolicy() & Qt::TabFocus) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QGraphicsView*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w);
+}
+
+// The header of a grid, the viewport of a chart: parts of the control around them.
+bool partOfAnother(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* up = w->parentWidget(); up && up != window; up = up->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(up) && !qobject_cast<const QScrollArea*>(up))
+            return true;
+    return false;
+}
+
+QString spokenName(QWidget* w)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+}
+
+class DesktopFinishTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyVisibleControlHasASpokenName()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(40).writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        QStringList unnamed;
+        int named = 0;
+        for (const QString& name : AllWindows) {
+            QWidget* window = app.window(name);
+            QVERIFY2(window, qPrintable(name));
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                // Parts of Qt's own composite controls (the calendar's, the scroll bars') name themselves.
+                if (!operable(w) || !w->isVisibleTo(window) || w->objectName().startsWith(QLatin1StringView("qt_")) ||
+                    partOfAnother(w, window))
+                    continue;
+                // A glyph alone (an arrow, a tick) says nothing.
+                if (!spokenName(w).contains(QRegularExpression(QStringLiteral("[A-Za-z0-9]"))))
+                    unnamed << name + u'.' + w->objectName() + u'(' +
+                                   QString::fromLatin1(w->metaObject()->className()) + u')';
+                else
+                    ++named;
+            }
+        }
+        for (const QString& control : unnamed)
+            qWarning("no spoken name: %s", qPrintable(control));
+        QVERIFY(unnamed.isEmpty());
+        QVERIFY(named > 150);
+
+        // Where a control shows a glyph, a colour or nothing, the name says what it is.
+        const struct {
+            const char* window;
+            const char* control;
+            const char* name;
+        } names[] = {{"TForm1", "SpeedButton2", "Next draw"},
+                     {"TForm1", "Edit3", "Year (4 digits)"},
+                     {"Taggiorna", "ed1", "Day"},
+                     {"Taggiorna", "Edit7", "Euronumber 2"},
+                     {"Tstat1", "SpeedButton1", "Numbers 1 to 10"},
+                     {"Tstat1", "SpeedButton19", "Numbers ending with 0"},
+                     {"Tstat1", "Edit5", "Historical delay of group"},
+                     {"Tstat1", "p17", "Number 17"}};
+        for (const auto& n : names)
+            QCOMPARE(spokenName(app.get<QWidget>(n.window, n.control)), QString::fromUtf8(n.name));
+        // A toggle's name follows its selection, however it changes.
+        click(app.get<QWidget>("Tstat1", "p17"));
+        QCOMPARE(spokenName(app.get<QWidget>("Tstat1", "p17")), QStringLiteral("Number 17, selected"));
+        click(app.get<QWidget>("Tstat1", "SpeedButton20")); // Reset
+        QCOMPARE(spokenName(app.get<QWidget>("Tstat1", "p17")), QStringLiteral("Number 17"));
+    }
+
+    void menusHaveAltKeysAndTheArchiveItsShortcuts()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(20).writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        TForm1& f = app.form1();
+        QList<QAction*> actions = f.menuBar()->actions();
+        for (int i = 0; i < actions.size(); ++i) {
+            QAction* a = actions[i];
+            if (a->menu())
+                actions << a->menu()->actions();
+            if (!a->isSeparator())
+                QVERIFY2(a->text().contains(QRegularExpression(QStringLiteral("&\\w"))), qPrintable(a->text()));
+        }
+        QVERIFY(actions.size() >= 4);
+
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        FileChoice cancelled{QString()};
+        QTest::keyClick(&f, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(&f, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(cancelled.asked, (QStringList{"Import draws", "Export draws"}));
+        QVERIFY(f.DrawFile.isOpen());
+        QTest::keyClick(&f, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!f.DrawFile.isOpen()); // quit as "Close" does: the archive closed first
+        QVERIFY(messages.take().isEmpty());
+    }
+};
+
+QTEST_MAIN(DesktopFinishTest)
+#include "test_desktop_finish.moc"
