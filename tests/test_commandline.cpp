@@ -4,9 +4,9 @@
 
 #include "archive/ArchiveLock.h"
 #include "archive/SimulatedDraws.h"
+#include "base/Files.h"
 #include "base/Game.h"
 #include "main/CommandLine.h"
-#include "base/Files.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // The group search core on hand-made and random records.
 #include "stats/GroupSearch.h"
-#include "support/GroupReference.h"
 #include "support/CoreSupport.h"
+#include "support/GroupReference.h"
 
 #include <QTest>
 

@@ -5,9 +5,9 @@
 #include "support/TestSupport.h"
 
 #include "archive/SimulatedDraws.h"
+#include "base/Files.h"
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
-#include "base/Files.h"
 #include "platform/ReportBox.h"
 #include "platform/TextGrid.h"
 
@@ -97,7 +97,8 @@ void ImportWindowTest::firstStartOffersThreeWays()
         App app;
         auto* panel = app.get<QFrame>("TForm1", "FirstStart");
         QVERIFY(panel && panel->isVisible());
-        QVERIFY2(text(app, "TForm1", "ArchiveStatus").contains(dir.archivePath()), qPrintable(text(app, "TForm1", "ArchiveStatus")));
+        QVERIFY2(text(app, "TForm1", "ArchiveStatus").contains(dir.archivePath()),
+                 qPrintable(text(app, "TForm1", "ArchiveStatus")));
         QVERIFY(text(app, "TForm1", "FirstStartText").contains("simulated"));
         // The statistics still answer with their error and create nothing.
         click(app.get<QPushButton>("TForm1", "SpeedButton5"));
@@ -220,8 +221,8 @@ void ImportWindowTest::chartsSaveAsPngSvgPdfAndCopy()
         const char* file;
         QByteArray start;
     };
-    for (const Case& c : {Case{"SaveChartPng", "chart.png", "\x89PNG\r\n\x1a\n"}, Case{"SaveChartSvg", "chart.svg", "<?xml"},
-                          Case{"SaveChartPdf", "chart.pdf", "%PDF-"}}) {
+    for (const Case& c : {Case{"SaveChartPng", "chart.png", "\x89PNG\r\n\x1a\n"},
+                          Case{"SaveChartSvg", "chart.svg", "<?xml"}, Case{"SaveChartPdf", "chart.pdf", "%PDF-"}}) {
         FileChoice choice(dir.file("chart")); // the suffix comes from the format
         trigger(app, "Tritardi", c.action);
         QVERIFY2(readFile(dir.file(c.file)).startsWith(c.start), c.file);

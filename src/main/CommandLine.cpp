@@ -116,8 +116,8 @@ Request parse(const QStringList& arguments)
             .arg(Game::archiveFile()));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addOption({ArchiveDir, QStringLiteral("Use the archive in DIR (created when missing)."),
-                      QStringLiteral("DIR")});
+    parser.addOption(
+        {ArchiveDir, QStringLiteral("Use the archive in DIR (created when missing)."), QStringLiteral("DIR")});
     parser.addOption({UserData, QStringLiteral("Use the archive in the user's data folder (%1), created when "
                                                "missing. The desktop entry starts the program this way.")
                                     .arg(userDataFolder())});
@@ -125,8 +125,8 @@ Request parse(const QStringList& arguments)
                       QStringLiteral("Merge the draws of a results file into the archive, without a window."),
                       QStringLiteral("FILE")});
     parser.addOption({DryRun, QStringLiteral("With --import: read, check and report, but write nothing.")});
-    parser.addOption({ExportFile, QStringLiteral("Write the archive as CSV into FILE, without a window."),
-                      QStringLiteral("FILE")});
+    parser.addOption(
+        {ExportFile, QStringLiteral("Write the archive as CSV into FILE, without a window."), QStringLiteral("FILE")});
     parser.addOption({CheckTickets,
                       QStringLiteral("Check the rows of FILE (one row a line) against the archive's draws and print "
                                      "each category's hits beside what a fair draw expects, as CSV. Exit status 1 "

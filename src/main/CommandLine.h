@@ -18,9 +18,9 @@ class QTextStream;
 namespace CommandLine {
 
 enum ExitStatus {
-    Done = 0,         // everything done
-    RowsLeftOut = 1,  // done, but rows of the file were rejected or in conflict and left out
-    NothingDone = 2,  // nothing could be done: unreadable file, archive over the limit, write failure, bad options
+    Done = 0,        // everything done
+    RowsLeftOut = 1, // done, but rows of the file were rejected or in conflict and left out
+    NothingDone = 2, // nothing could be done: unreadable file, archive over the limit, write failure, bad options
 };
 
 struct Request {
