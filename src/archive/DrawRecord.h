@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <cstddef>
 #include <cstring>
 
 // One stored draw, exactly as it lies in the archive: 26 bytes, little-endian.
@@ -19,7 +20,7 @@ struct RawRecord {
     // Number at position 1..7.
     qint16 number(int position) const
     {
-        const unsigned char* p = bytes + 12 + 2 * (position - 1);
+        const unsigned char* p = bytes + 12 + std::ptrdiff_t(2 * (position - 1));
         return qint16(quint16(p[0]) | quint16(p[1]) << 8);
     }
 };

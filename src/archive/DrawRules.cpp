@@ -89,7 +89,7 @@ bool isInstallableArchive(const QByteArray& bytes)
 {
     if (bytes.size() % RawRecord::Size != 0 || bytes.size() / RawRecord::Size > Game::MaxArchiveDraws)
         return false;
-    RawRecord record;
+    RawRecord record{};
     for (qsizetype at = 0; at < bytes.size(); at += RawRecord::Size) {
         std::memcpy(record.bytes, bytes.constData() + at, RawRecord::Size);
         if (!isPossibleRecord(record))

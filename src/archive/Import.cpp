@@ -21,7 +21,7 @@ NumberSet setOf(const std::array<qint16, Game::Positions>& numbers)
 
 NumberSet setOf(const RawRecord& record)
 {
-    std::array<qint16, Game::Positions> numbers;
+    std::array<qint16, Game::Positions> numbers{};
     for (int pos = 1; pos <= Game::Positions; ++pos)
         numbers[size_t(pos - 1)] = record.number(pos);
     return setOf(numbers);

@@ -118,7 +118,7 @@ void RecordFile::read(TDrawRecord& into)
     requireOpen();
     if (m_position >= recordCount())
         throw InOutError(QStringLiteral("Read beyond end of file: %1").arg(m_name));
-    RawRecord raw;
+    RawRecord raw{};
     readBytes(m_position, &raw, RawRecord::Size);
     into = TDrawRecord::fromRaw(raw);
     ++m_position;
@@ -177,7 +177,7 @@ void RecordFile::writeDurably(const TDrawRecord& from)
     const qint64 offset = position * m_recordSize;
     const qint64 sizeBefore = byteSize();
     const bool replacing = offset + RawRecord::Size <= sizeBefore;
-    RawRecord old;
+    RawRecord old{};
     if (replacing)
         readBytes(position, &old, RawRecord::Size);
     try {

@@ -321,6 +321,7 @@ int numbersIn(View field, qint64* values, int max)
             if (count < max)
                 values[count] = value;
             ++count;
+            // NOLINTNEXTLINE(bugprone-branch-clone): the sign is refused apart from other characters, for its reason
         } else if (count == 0 && (c == '-' || c == '+')) {
             return -1; // a sign, not a separator: "-5" is no number of a draw
         } else if (c == ' ' || c == '\t' || c == '-' || c == ',' || c == ';' || c == '/' || c == '+' || c == '|' ||
@@ -423,8 +424,8 @@ ColumnName nameOf(View header)
 Layout layoutFromNames(const Row& header)
 {
     Layout layout;
-    std::array<int, Game::MainDrawn + 1> main;
-    std::array<int, Game::EuroDrawn + 1> euro;
+    std::array<int, Game::MainDrawn + 1> main{};
+    std::array<int, Game::EuroDrawn + 1> euro{};
     main.fill(-1);
     euro.fill(-1);
     int mainPacked = -1, euroPacked = -1;

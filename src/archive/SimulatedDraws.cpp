@@ -13,7 +13,7 @@ namespace {
 int uniform(std::mt19937& rng, int bound)
 {
     const quint32 limit = quint32(0xFFFFFFFFu - (0xFFFFFFFFu % quint32(bound)));
-    quint32 v;
+    quint32 v = 0;
     do
         v = quint32(rng());
     while (v >= limit);

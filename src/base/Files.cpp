@@ -22,7 +22,7 @@ QString systemText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 int syncDescriptor(int fd)
 {
-    int rc;
+    int rc = 0;
     do
         rc = ::fsync(fd);
     while (rc != 0 && errno == EINTR);
@@ -45,6 +45,10 @@ bool syncPath(const QByteArray& path, int flags)
 // Closes a descriptor this file opened itself when it goes out of scope.
 struct OwnedDescriptor {
     int fd = -1;
+    OwnedDescriptor() = default;
+    // One owner only: a copy would close the descriptor twice.
+    OwnedDescriptor(const OwnedDescriptor&) = delete;
+    OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
     ~OwnedDescriptor()
     {
         if (fd >= 0)

@@ -14,7 +14,7 @@ Singles singles(std::span<const RawRecord> draws)
     // A number's absence counter, right after the increment of draw i, is i minus the index of
     // the draw that last reset it. Its peaks fall on the draws that bring the number back and on
     // the last draw, so the longest absence is found from the gaps between appearances.
-    std::array<qint32, Game::MainHigh + 1> previous;
+    std::array<qint32, Game::MainHigh + 1> previous{};
     previous.fill(Never);
     for (qint32 i = 0; i < count; ++i) {
         const RawRecord& draw = draws[size_t(i)];

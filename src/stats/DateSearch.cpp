@@ -34,7 +34,7 @@ Candidates candidates(std::span<const RawRecord> records, const QString& month, 
             continue;
         out.dates.assign(1, wholeDate(record));
         while (int(out.dates.size()) < CandidateCount && out.lastRead + 1 < count)
-            out.dates.push_back(wholeDate(records[size_t(++out.lastRead)]));
+            out.dates.emplace_back(wholeDate(records[size_t(++out.lastRead)]));
     }
     return out;
 }

@@ -30,7 +30,7 @@ void countDelays(std::span<const RawRecord> draws, NumberRange range, Table& del
     // A number's counter, right after draw i was counted, is i minus the draw that last reset
     // it (-1 before the period). It is largest just before each reset and at the end of the
     // period, so those are the only values the maximum needs to see.
-    std::array<qint64, 91> lastSeen;
+    std::array<qint64, 91> lastSeen{};
     lastSeen.fill(-1);
     qint64 longest = 0;
     for (qint64 i = 0; i < size; ++i) {

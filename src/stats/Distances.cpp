@@ -34,7 +34,7 @@ qint16 delayAfter(qint64 lastHit, size_t count)
 void distanceStats(std::span<const RawRecord> draws, std::array<qint16, 46>& delay, std::array<qint16, 46>& frequency)
 {
     static const DistanceTable table;
-    std::array<qint64, LongestDistance + 1> lastHit;
+    std::array<qint64, LongestDistance + 1> lastHit{};
     lastHit.fill(-1);
     std::array<qint64, LongestDistance + 1> drawsHolding{};
     for (size_t i = 0; i < draws.size(); ++i) {

@@ -229,7 +229,7 @@ std::vector<qint64> gapCounts(std::span<const RawRecord> draws, Pool pool)
 {
     Q_ASSERT(pool.high < 64);
     std::vector<qint64> counts(std::max<size_t>(draws.size(), 1), 0);
-    std::array<qint64, 64> lastSeen;
+    std::array<qint64, 64> lastSeen{};
     lastSeen.fill(-1);
     for (size_t i = 0; i < draws.size(); ++i) {
         quint64 numbers = 0;

@@ -33,7 +33,7 @@ public:
 
 private:
     qint64 m_drawsCounted = 0;
-    std::array<qint64, Game::MainHigh + 1> m_lastDraw; // 1-based draw, 0 for never
+    std::array<qint64, Game::MainHigh + 1> m_lastDraw{}; // 1-based draw, 0 for never
     std::array<qint64, Game::MainHigh + 1> m_frequency{};
 };
 

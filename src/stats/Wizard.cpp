@@ -25,13 +25,13 @@ WizardRows wizardRows(const std::array<qint16, 91>& delay, const std::array<qint
         const qint64 frequencyTerm = maxFrequency > 0 ? qint64(balance) * frequency[size_t(n)] * delayScale : 0;
         score[size_t(n)] = delayTerm + frequencyTerm;
     }
-    std::array<int, Game::MainHigh> ranked;
+    std::array<int, Game::MainHigh> ranked{};
     std::iota(ranked.begin(), ranked.end(), 1);
     std::stable_sort(ranked.begin(), ranked.end(),
                      [&score](int a, int b) { return score[size_t(a)] > score[size_t(b)]; });
     WizardRows rows;
     std::copy(ranked.begin(), ranked.begin() + Game::MainDrawn, rows.first.begin());
-    std::copy(ranked.begin() + Game::MainDrawn, ranked.begin() + 2 * Game::MainDrawn, rows.second.begin());
+    std::copy_n(ranked.begin() + Game::MainDrawn, Game::MainDrawn, rows.second.begin());
     std::sort(rows.first.begin(), rows.first.end());
     std::sort(rows.second.begin(), rows.second.end());
     return rows;
