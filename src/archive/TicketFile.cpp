@@ -127,7 +127,7 @@ bool parseLine(const QString& text, Ticket& into, QString& reason)
             return false;
         }
     } else {
-        if (all.size() != size_t(Game::MainDrawn + Game::EuroDrawn)) {
+        if (all.size() != size_t(Game::MainDrawn) + size_t(Game::EuroDrawn)) {
             reason = QStringLiteral("%1 numbers: a row has 5 main numbers and 2 Euronumbers; a system row "
                                     "puts a + before its Euronumbers")
                          .arg(all.size());

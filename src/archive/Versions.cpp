@@ -78,7 +78,7 @@ bool parse(const QByteArray& bytes, Version& v, QString& why, bool keepBytes)
         why = QStringLiteral("its description is incomplete");
         return false;
     }
-    for (const QJsonValue& value : files) {
+    for (const auto& value : files) {
         const QJsonObject f = value.toObject();
         File file;
         file.name = f.value(QStringLiteral("name")).toString();

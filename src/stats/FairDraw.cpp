@@ -261,7 +261,7 @@ namespace FairDraw {
 
 QString percentText(double chance)
 {
-    const QString text = QString::number(100 * chance, 'f', 1);
+    QString text = QString::number(100 * chance, 'f', 1);
     if (chance > 0 && text == QLatin1StringView("0.0"))
         return QStringLiteral("< 0.1");
     if (chance < 1 && text == QLatin1StringView("100.0"))

@@ -14,7 +14,7 @@ namespace {
 constexpr int MainPool = Game::MainHigh - Game::MainLow + 1;
 constexpr int EuroPool = Game::EuroHigh - Game::EuroLow + 1;
 // (main hits, Euronumber hits) of a row in a draw, 0..5 and 0..2, as one index.
-constexpr size_t Pairs = (Game::MainDrawn + 1) * (Game::EuroDrawn + 1);
+constexpr size_t Pairs = size_t(Game::MainDrawn + 1) * size_t(Game::EuroDrawn + 1);
 constexpr int pair(int a, int b) { return a * (Game::EuroDrawn + 1) + b; }
 // The verdict's category: 3 or more main numbers.
 constexpr int VerdictMain = 3;
