@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -24,6 +25,131 @@ bool isIdentityEncoding(const QByteArray& encoding)
     const QByteArray e = encoding.trimmed().toLower();
     return e.isEmpty() || e == "identity";
 }
+
+// One GET under way: the body written so far and the first failure, which aborts the reply.
+class Transfer {
+public:
+    using Outcome = HttpClient::Outcome;
+
+    Transfer(QNetworkReply& reply, QIODevice& into, qint64 maxBody) : m_reply(reply), m_into(into), m_maxBody(maxBody)
+    {
+    }
+
+    // Runs until the reply has finished or failed. Our own watch covers every wait, whichever
+    // request of a redirect chain is under way: no news from the server for `timeout`
+    // milliseconds ends the download.
+    void receive(int timeout)
+    {
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        watchdog.setInterval(timeout);
+        QObject::connect(&watchdog, &QTimer::timeout, &watchdog,
+                         [&] { fail(Outcome::Failed, QStringLiteral("no data for %1 ms").arg(timeout)); });
+        auto alive = [&] {
+            if (m_outcome == Outcome::Done)
+                watchdog.start();
+        };
+
+        QEventLoop loop;
+        QObject::connect(&m_reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+            alive();
+            checkEncoding();
+        });
+        QObject::connect(&m_reply, &QNetworkReply::redirected, &loop, alive);
+        QObject::connect(&m_reply, &QNetworkReply::readyRead, &loop, [&] {
+            alive();
+            drain();
+        });
+        QObject::connect(&m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        watchdog.start();
+        if (!m_reply.isFinished())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        watchdog.stop();
+        drain();
+    }
+
+    // Only a whole answer counts: finished, no error, status 200, as many bytes as announced,
+    // not compressed.
+    void judge()
+    {
+        if (m_outcome != Outcome::Done)
+            return;
+        const int status = m_reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QVariant announced = m_reply.header(QNetworkRequest::ContentLengthHeader);
+        if (!m_reply.isFinished()) {
+            // The wait ended before the answer did: the application is quitting.
+            fail(Outcome::Failed, QStringLiteral("interrupted after %1 bytes").arg(m_received));
+        } else if (m_reply.error() != QNetworkReply::NoError) {
+            m_outcome = Outcome::Failed;
+            m_error = m_reply.errorString();
+        } else if (status != 200) {
+            m_outcome = Outcome::Failed;
+            m_error = QStringLiteral("HTTP status %1").arg(status);
+        } else if (announced.isValid() && announced.toLongLong() != m_received) {
+            m_outcome = Outcome::Failed;
+            m_error = QStringLiteral("%1 of %2 bytes received").arg(m_received).arg(announced.toLongLong());
+        } else {
+            checkEncoding();
+        }
+    }
+
+    Outcome outcome() const { return m_outcome; }
+    const QString& error() const { return m_error; }
+
+private:
+    // The first failure wins; the reply is aborted so that no more arrives.
+    void fail(Outcome why, const QString& text)
+    {
+        if (m_outcome != Outcome::Done)
+            return;
+        m_outcome = why;
+        m_error = text;
+        m_reply.abort();
+    }
+
+    // Writes what has arrived, a chunk at a time, stopping at the size limit.
+    void drain()
+    {
+        while (m_outcome == Outcome::Done && m_reply.isOpen() && m_reply.bytesAvailable() > 0) {
+            const QByteArray chunk = m_reply.read(ReadAhead);
+            m_received += chunk.size();
+            if (m_maxBody >= 0 && m_received > m_maxBody) {
+                fail(Outcome::TooLarge, QStringLiteral("body larger than %1 bytes").arg(m_maxBody));
+                return;
+            }
+            if (!write(chunk))
+                return;
+        }
+    }
+
+    // A short write is tried again, so that a failing device reports its reason.
+    bool write(const QByteArray& chunk)
+    {
+        for (qint64 done = 0; done < chunk.size();) {
+            const qint64 put = m_into.write(chunk.constData() + done, chunk.size() - done);
+            if (put <= 0) {
+                fail(Outcome::WriteFailed, m_into.errorString());
+                return false;
+            }
+            done += put;
+        }
+        return true;
+    }
+
+    void checkEncoding()
+    {
+        const QByteArray encoding = m_reply.rawHeader("Content-Encoding");
+        if (!isIdentityEncoding(encoding))
+            fail(Outcome::Failed, QStringLiteral("refused content encoding %1").arg(QString::fromLatin1(encoding)));
+    }
+
+    QNetworkReply& m_reply;
+    QIODevice& m_into;
+    qint64 m_maxBody;
+    qint64 m_received = 0;
+    Outcome m_outcome = Outcome::Done;
+    QString m_error;
+};
 }
 
 HttpClient::ScopedTimeoutCap::ScopedTimeoutCap(int milliseconds) : Scoped(timeoutCap(), milliseconds) {}
@@ -32,13 +158,8 @@ int HttpClient::readTimeout() const { return timeoutCap() > 0 ? qMin(m_timeout, 
 
 void HttpClient::setHeader(const QByteArray& name, const QByteArray& value) { m_headers.append({name, value}); }
 
-HttpClient::Outcome HttpClient::get(const QUrl& url, QIODevice& into)
+QNetworkRequest HttpClient::makeRequest(const QUrl& url) const
 {
-    m_error.clear();
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    // Also the requests Qt makes to follow a redirect.
-    manager.setTransferTimeout(readTimeout());
     QNetworkRequest request(url);
     for (const auto& [name, value] : m_headers)
         request.setRawHeader(name, value);
@@ -47,93 +168,22 @@ HttpClient::Outcome HttpClient::get(const QUrl& url, QIODevice& into)
     request.setRawHeader("Accept-Encoding", "identity");
     // Qt's transfer time-out restarts whenever data arrives: a limit on each wait.
     request.setTransferTimeout(readTimeout());
+    return request;
+}
 
-    QNetworkReply* reply = manager.get(request);
+HttpClient::Outcome HttpClient::get(const QUrl& url, QIODevice& into)
+{
+    m_error.clear();
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    // Also the requests Qt makes to follow a redirect.
+    manager.setTransferTimeout(readTimeout());
+    const std::unique_ptr<QNetworkReply> reply(manager.get(makeRequest(url)));
     reply->setReadBufferSize(ReadAhead);
-    Outcome outcome = Outcome::Done;
-    qint64 received = 0;
-    auto fail = [&](Outcome why, const QString& text) {
-        if (outcome != Outcome::Done)
-            return;
-        outcome = why;
-        m_error = text;
-        reply->abort();
-    };
-    auto drain = [&] {
-        while (outcome == Outcome::Done && reply->isOpen() && reply->bytesAvailable() > 0) {
-            const QByteArray chunk = reply->read(ReadAhead);
-            received += chunk.size();
-            if (m_maxBody >= 0 && received > m_maxBody) {
-                fail(Outcome::TooLarge, QStringLiteral("body larger than %1 bytes").arg(m_maxBody));
-                return;
-            }
-            // A short write is tried again, so that a failing device reports its reason.
-            for (qint64 done = 0; done < chunk.size();) {
-                const qint64 put = into.write(chunk.constData() + done, chunk.size() - done);
-                if (put <= 0) {
-                    fail(Outcome::WriteFailed, into.errorString());
-                    return;
-                }
-                done += put;
-            }
-        }
-    };
-    auto checkEncoding = [&] {
-        const QByteArray encoding = reply->rawHeader("Content-Encoding");
-        if (!isIdentityEncoding(encoding))
-            fail(Outcome::Failed, QStringLiteral("refused content encoding %1").arg(QString::fromLatin1(encoding)));
-    };
 
-    // Our own watch over every wait, whichever request of a redirect chain is under way: no
-    // news from the server for the read time-out ends the download.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    watchdog.setInterval(readTimeout());
-    QObject::connect(&watchdog, &QTimer::timeout, &watchdog,
-                     [&] { fail(Outcome::Failed, QStringLiteral("no data for %1 ms").arg(readTimeout())); });
-    auto alive = [&] {
-        if (outcome == Outcome::Done)
-            watchdog.start();
-    };
-
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
-        alive();
-        checkEncoding();
-    });
-    QObject::connect(reply, &QNetworkReply::redirected, &loop, alive);
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        alive();
-        drain();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    watchdog.start();
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    watchdog.stop();
-    drain();
-
-    if (outcome == Outcome::Done) {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (!reply->isFinished()) {
-            // The wait ended before the answer did: the application is quitting.
-            outcome = Outcome::Failed;
-            m_error = QStringLiteral("interrupted after %1 bytes").arg(received);
-            reply->abort();
-        } else if (reply->error() != QNetworkReply::NoError) {
-            outcome = Outcome::Failed;
-            m_error = reply->errorString();
-        } else if (status != 200) {
-            outcome = Outcome::Failed;
-            m_error = QStringLiteral("HTTP status %1").arg(status);
-        } else if (announced.isValid() && announced.toLongLong() != received) {
-            outcome = Outcome::Failed;
-            m_error = QStringLiteral("%1 of %2 bytes received").arg(received).arg(announced.toLongLong());
-        } else {
-            checkEncoding();
-        }
-    }
-    delete reply;
-    return outcome;
+    Transfer transfer(*reply, into, m_maxBody);
+    transfer.receive(readTimeout());
+    transfer.judge();
+    m_error = transfer.error();
+    return transfer.outcome();
 }

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 class QIODevice;
+class QNetworkRequest;
 
 class HttpClient {
 public:
@@ -41,6 +42,9 @@ public:
     };
 
 private:
+    // The GET of `url` with the headers set, uncompressed, and the read time-out.
+    QNetworkRequest makeRequest(const QUrl& url) const;
+
     int m_timeout = 120000;
     qint64 m_maxBody = -1;
     QList<QPair<QByteArray, QByteArray>> m_headers;
