@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextDocument>
 
 namespace {
 // Ten numbers spread over the rows and final digits.
@@ -52,7 +51,7 @@ static void searchClick(benchmark::State& state, const char* minimum, bool tenNu
         w.SpeedButton21->click();
         QApplication::processEvents();
     });
-    state.counters["report_lines"] = double(w.re1->document()->blockCount() - 1);
+    state.counters["report_lines"] = double(w.re1->lineCount());
     state.counters["hits"] = double(f.GroupFrequency);
 }
 

@@ -2,6 +2,7 @@
 #include "main/Unit1.h"
 #include "platform/BusyAnimation.h"
 #include "platform/Printing.h"
+#include "platform/ReportBox.h"
 #include "platform/Sound.h"
 #include "platform/Widgets.h"
 #include "support/GroupReference.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTextEdit>
 #include <QToolButton>
 #include <cstdio>
 
@@ -61,7 +61,7 @@ struct GroupWindow {
                 out << n;
         return out;
     }
-    QString report() { return get<QTextEdit>("re1")->toPlainText(); }
+    QString report() { return get<ReportBox>("re1")->text(); }
     // Label9, Edit2 (frequency), Edit3 (actual delay), Edit5 (historical delay).
     QString fields()
     {
@@ -147,9 +147,10 @@ private slots:
         QCOMPARE(w.get<QLineEdit>("Edit1")->maxLength(), 1);
         QVERIFY(w.get<QRadioButton>("RadioButton1")->isChecked());
         QVERIFY(!w.get<QRadioButton>("RadioButton4")->isVisible());
-        auto* re1 = w.get<QTextEdit>("re1");
+        auto* re1 = w.get<ReportBox>("re1");
         QCOMPARE(w.report(), QStringLiteral("\n")); // one empty line
-        QVERIFY(re1->isReadOnly());
+        QTest::keyClicks(re1, QStringLiteral("x")); // read-only
+        QCOMPARE(w.report(), QStringLiteral("\n"));
         QCOMPARE(re1->font().family(), QStringLiteral("Verdana"));
         QVERIFY(re1->font().bold());
         QCOMPARE(re1->font().pointSize(), 12);
@@ -306,7 +307,7 @@ private slots:
         GroupWindow w;
         auto* animation = w.get<BusyAnimation>("Animate1");
         QStringList seen; // the window's state each time the report changed with lines in it
-        QObject::connect(w.get<QTextEdit>("re1"), &QTextEdit::textChanged, [&] {
+        QObject::connect(w.get<ReportBox>("re1"), &ReportBox::linesChanged, [&] {
             if (!w.report().isEmpty())
                 seen << QStringLiteral("start %1, animation %2 %3")
                             .arg(w.get("SpeedButton21")->isEnabled() ? "enabled" : "disabled",
