@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
 
@@ -58,6 +59,7 @@ private slots:
     void dryRunWritesNothing();
     void exportThenImportGivesTheSameArchive();
     void optionMistakes();
+    void importThenUndoGivesTheArchiveBack();
     void theBuiltProgramWorksWithoutADisplay();
     void checkTicketsHandWorkedTable();
 };
@@ -208,6 +210,29 @@ void CommandLineTest::optionMistakes()
     QCOMPARE(help.status, int(CommandLine::Done));
     QVERIFY(help.out.contains("--import <FILE>") && help.out.contains("--dry-run"));
     QVERIFY(cli({"--version"}).out.startsWith("Sortivo "));
+}
+
+void CommandLineTest::importThenUndoGivesTheArchiveBack()
+{
+    WorkDir dir;
+    QCOMPARE(cli({"--undo"}).status, int(CommandLine::RowsLeftOut)); // nothing to undo
+    twoDrawArchive().writeTo(archive());
+    const QByteArray before = readFile(archive());
+    writeFile(dir.file("more.csv"), "date,n1,n2,n3,n4,n5,e1,e2\n22/11/2013,7,44,2,39,11,2,6\n");
+    QCOMPARE(cli({"--import", "more.csv"}).status, int(CommandLine::Done));
+
+    Outcome o = cli({"--versions"});
+    QCOMPARE(o.status, int(CommandLine::Done));
+    QVERIFY2(o.out.contains(QRegularExpression("\\* \\d\\d/\\d\\d/\\d{4} [0-9:]{8}  2 draws  import of more.csv: 1 "
+                                               "draw added\n")),
+             qPrintable(o.out));
+    o = cli({"--undo"});
+    QCOMPARE(o.status, int(CommandLine::Done));
+    QVERIFY2(o.out.startsWith("Undone: import of more.csv: 1 draw added."), qPrintable(o.out));
+    QCOMPARE(readFile(archive()), before);
+    // The undo is kept too: nothing is lost, and there is nothing further to undo.
+    QCOMPARE(cli({"--undo"}).status, int(CommandLine::RowsLeftOut));
+    QCOMPARE(readFile(archive()), before);
 }
 
 void CommandLineTest::theBuiltProgramWorksWithoutADisplay()

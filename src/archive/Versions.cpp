@@ -198,16 +198,19 @@ void Store::prune()
     // What a writer that was stopped left beside a version's name.
     for (const QString& name : folder.entryList({QStringLiteral("v*.version.*")}, QDir::Files | QDir::Hidden))
         QFile::remove(folder.filePath(name));
+    // The newest versions while they fit; from the first that does not, all older ones go.
     qint64 bytes = 0;
     int kept = 0;
+    bool full = false;
     for (const QString& name : versionNames(m_folder)) {
         const qint64 size = QFileInfo(folder.filePath(name)).size();
-        if (kept == 0 || (kept < maxKept && bytes + size <= maxBytes)) {
-            ++kept;
-            bytes += size;
-        } else {
+        full = full || (kept > 0 && (kept >= maxKept || bytes + size > maxBytes));
+        if (full) {
             QFile::remove(folder.filePath(name));
+            continue;
         }
+        ++kept;
+        bytes += size;
     }
 }
 
@@ -296,14 +299,17 @@ QString drawChange(const QString& date, const QString& what) { return QStringLit
 
 QString timeText(const QDateTime& time) { return time.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")); }
 
-bool undoLast(const QString& archivePath, QString& done, bool& nothing, QString& why)
+bool undoLast(const QString& archivePath, QString& done, bool& nothing, QString& why, QStringList* damaged)
 {
     nothing = false;
     ArchiveLock lock(archivePath);
     if (!lock.tryLock(why))
         return false;
     Store store(archivePath);
-    const QString target = store.undoTarget(store.list());
+    const Listing listing = store.list();
+    if (damaged)
+        *damaged = listing.damaged;
+    const QString target = store.undoTarget(listing);
     if (target.isEmpty()) {
         nothing = true;
         why = QStringLiteral("there is no change to undo");

@@ -95,8 +95,9 @@ private:
 QString drawChange(const QString& date, const QString& what);
 
 // Undoes the last change of the archive at `archivePath` under the archive lock. `done` tells
-// what was undone. False with the reason; `nothing` is set when there was nothing to undo.
-bool undoLast(const QString& archivePath, QString& done, bool& nothing, QString& why);
+// what was undone; `damaged` gets a line for each version file that was skipped as damaged.
+// False with the reason; `nothing` is set when there was nothing to undo.
+bool undoLast(const QString& archivePath, QString& done, bool& nothing, QString& why, QStringList* damaged = nullptr);
 // Restores version `id` under the archive lock; the restore can itself be undone.
 bool restoreVersion(const QString& archivePath, const QString& id, QString& why);
 // "28/06/2024 21:05:13" as the versions are listed.

@@ -203,6 +203,32 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString& why)
     return replaceAtomically(temporary.fileName(), path, why, temporary.handle());
 }
 
+bool writeNew(const QString& path, const QByteArray& bytes, QString& why, bool* exists)
+{
+    if (exists)
+        *exists = false;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QTemporaryFile temporary(absolute + QStringLiteral(".XXXXXX"));
+    if (!temporary.open()) {
+        why = QStringLiteral("cannot create a file beside %1: %2").arg(path, temporary.errorString());
+        return false;
+    }
+    if (temporary.write(bytes) != bytes.size() || !temporary.flush() || syncDescriptor(temporary.handle()) != 0) {
+        why = QStringLiteral("cannot write %1: %2").arg(temporary.fileName(), temporary.errorString());
+        return false;
+    }
+    ::fchmod(temporary.handle(), defaultMode());
+    // link() fails when the name exists, so nothing that appeared meanwhile is replaced.
+    if (::link(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(absolute).constData()) != 0) {
+        if (exists)
+            *exists = errno == EEXIST;
+        why = QStringLiteral("cannot create %1: %2").arg(path, systemText());
+        return false;
+    }
+    syncPath(QFile::encodeName(QFileInfo(absolute).absolutePath()), O_RDONLY | O_DIRECTORY);
+    return true; // the temporary name goes with `temporary`
+}
+
 bool readAll(const QString& path, QByteArray& into)
 {
     QFile file(path);

@@ -25,6 +25,11 @@ bool replaceAtomically(const QString& from, const QString& to, QString& why, int
 // when a step fails; `path` is then untouched and the new file is gone.
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString& why);
 
+// Writes `bytes` as the new file `path`, whole or not at all, and never over anything that
+// appears under that name meanwhile (the name is linked to the written file only when free).
+// Returns false with the reason in `why`; `exists` tells that the name was taken.
+bool writeNew(const QString& path, const QByteArray& bytes, QString& why, bool* exists = nullptr);
+
 // The whole content of a file; false when it cannot be read.
 bool readAll(const QString& path, QByteArray& into);
 

@@ -13,6 +13,7 @@
 #include "windows/Unit6.h"
 #include "windows/Unit7.h"
 #include "windows/Unit9.h"
+#include "windows/VersionsWindow.h"
 
 #include <QApplication>
 
@@ -34,12 +35,14 @@ SortivoWindows::SortivoWindows()
     f.fairness = new TFairness(f);
     f.importer = new TImport(f);
     f.figuresHelp = new TFiguresHelp(f);
+    f.versionsWindow = new TVersions(f);
 }
 
 SortivoWindows::~SortivoWindows()
 {
     TForm1& f = *m_form1;
     // The secondary windows are top-level and have no parent: delete them newest first.
+    delete f.versionsWindow;
     delete f.figuresHelp;
     delete f.importer;
     delete f.fairness;

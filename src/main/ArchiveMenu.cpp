@@ -3,6 +3,7 @@
 // and export of draws.
 #include "archive/ArchiveLock.h"
 #include "archive/SimulatedDraws.h"
+#include "archive/Versions.h"
 #include "base/Files.h"
 #include "main/ArchiveTransfer.h"
 #include "main/Unit1.h"
@@ -74,6 +75,19 @@ void TForm1::buildArchiveTools()
     QAction* exportDraws = archiveMenu->addAction(QStringLiteral("&Export draws\u2026"));
     exportDraws->setObjectName(QStringLiteral("ExportDraws"));
     exportDraws->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    archiveMenu->addSeparator();
+    // Every change can be undone; deleting and starting over keep what they replace.
+    auto item = [&](const char* name, const QString& caption, void (TForm1::*handler)()) {
+        QAction* action = archiveMenu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, guarded([this, handler] { (this->*handler)(); }));
+        return action;
+    };
+    item("UndoLastChange", QStringLiteral("&Undo last change"), &TForm1::UndoLastChangeClick)
+        ->setShortcut(QKeySequence::Undo);
+    item("RestoreVersion", QStringLiteral("&Restore an earlier version\u2026"), &TForm1::RestoreVersionClick);
+    item("DeleteDraw", QStringLiteral("&Delete the draw shown\u2026"), &TForm1::DeleteDrawClick);
+    item("StartOver", QStringLiteral("&Start a new empty archive\u2026"), &TForm1::StartOverClick);
     const QList<QAction*> items = menuBar()->actions();
     menuBar()->insertMenu(items.isEmpty() ? nullptr : items.constFirst(), archiveMenu);
     connect(importDraws, &QAction::triggered, this, guarded([this] { ImportDrawsClick(); }));
@@ -132,8 +146,10 @@ void TForm1::ExportDrawsClick()
 }
 
 // Both first-start archives are made under the archive lock and never over an archive that
-// appeared meanwhile (another copy may have made one).
-void TForm1::NewArchiveClick()
+// appeared meanwhile (another copy may have made one). The missing archive is kept as a
+// version first, so that undoing brings back the first start.
+namespace {
+void createFirstArchive(const QByteArray& bytes, const QString& change, const QString& failure)
 {
     ArchiveLock lock(Game::archiveFile());
     QString why;
@@ -141,31 +157,35 @@ void TForm1::NewArchiveClick()
         showMessage(why);
         return;
     }
-    QFile archive(Game::archiveFile());
-    if (!archive.exists() && !archive.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        showMessage(QStringLiteral("The archive could not be created: %1").arg(archive.errorString()));
-    archive.close();
-    lock.unlock();
+    if (QFileInfo::exists(Game::archiveFile()) || QFileInfo(Game::archiveFile()).isSymLink())
+        return;
+    Versions::Store versions(Game::archiveFile());
+    QString kept;
+    bool exists = false;
+    if (!versions.keep(change, kept, why)) {
+        showMessage(QStringLiteral("%1: the archive could not be kept as a version: %2").arg(failure, why));
+    } else if (!Files::writeNew(Game::archiveFile(), bytes, why, &exists)) {
+        versions.drop(kept);
+        if (!exists)
+            showMessage(QStringLiteral("%1: %2").arg(failure, why));
+    }
+}
+}
+
+void TForm1::NewArchiveClick()
+{
+    createFirstArchive({}, QStringLiteral("new empty archive"), QStringLiteral("The archive could not be created"));
     carica();
 }
 
 void TForm1::DemoArchiveClick()
 {
-    ArchiveLock lock(Game::archiveFile());
-    QString why;
-    if (!lock.tryLock(why)) {
-        showMessage(why);
-        return;
+    QByteArray bytes;
+    for (const TDrawRecord& draw : SimulatedDraws::make(SimulatedDraws::DemoCount)) {
+        const RawRecord raw = draw.toRaw();
+        bytes.append(reinterpret_cast<const char*>(raw.bytes), RawRecord::Size);
     }
-    if (!QFileInfo::exists(Game::archiveFile())) {
-        QByteArray bytes;
-        for (const TDrawRecord& draw : SimulatedDraws::make(SimulatedDraws::DemoCount)) {
-            const RawRecord raw = draw.toRaw();
-            bytes.append(reinterpret_cast<const char*>(raw.bytes), RawRecord::Size);
-        }
-        if (!Files::writeAtomically(Game::archiveFile(), bytes, why))
-            showMessage(QStringLiteral("The demo archive could not be written: %1").arg(why));
-    }
-    lock.unlock();
+    createFirstArchive(bytes, QStringLiteral("demo archive of %1 simulated draws").arg(SimulatedDraws::DemoCount),
+                       QStringLiteral("The demo archive could not be written"));
     carica();
 }

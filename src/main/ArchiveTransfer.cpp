@@ -120,6 +120,40 @@ QString summary(const ImportPlan& plan)
     return Import::summary(plan.file, plan.outcome);
 }
 
+namespace {
+// Under the archive lock: keeps the archive as a version for `change`, then writes `bytes`
+// over it in one step; the version goes again when the write fails.
+bool changeArchive(const QString& archivePath, const QString& change, const QByteArray& bytes, QString& why)
+{
+    Versions::Store versions(archivePath);
+    QString kept;
+    if (!versions.keep(change, kept, why)) {
+        why = QStringLiteral("the archive could not be kept as a version: %1").arg(why);
+        return false;
+    }
+    if (Files::writeAtomically(archivePath, bytes, why))
+        return true;
+    versions.drop(kept);
+    return false;
+}
+
+bool lockWritable(ArchiveLock& lock, const QString& archivePath, Archive& now, QString& why)
+{
+    if (!lock.tryLock(why))
+        return false;
+    now = readArchive(archivePath);
+    if (!now.problem.isEmpty()) {
+        why = now.problem;
+        return false;
+    }
+    if (now.readOnly) {
+        why = QStringLiteral("%1 is read-only: it can be viewed but not changed").arg(archivePath);
+        return false;
+    }
+    return true;
+}
+}
+
 bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& why)
 {
     if (!plan.writes()) {
@@ -141,16 +175,37 @@ bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& wh
     const std::vector<RawRecord>& merged = plan.outcome.merged;
     QByteArray bytes(qsizetype(merged.size()) * RawRecord::Size, Qt::Uninitialized);
     std::memcpy(bytes.data(), merged.data(), size_t(bytes.size()));
-    Versions::Store versions(archivePath);
-    QString kept;
-    if (!versions.keep(changeText(plan), kept, why)) {
-        why = QStringLiteral("the archive could not be kept as a version: %1").arg(why);
+    return changeArchive(archivePath, changeText(plan), bytes, why);
+}
+
+bool deleteDraw(const QString& archivePath, qint64 recNo, const RawRecord& shown, QString& why)
+{
+    ArchiveLock lock(archivePath);
+    Archive now;
+    if (!lockWritable(lock, archivePath, now, why))
+        return false;
+    if (recNo < 0 || recNo >= qint64(now.records.size()) ||
+        std::memcmp(now.records[size_t(recNo)].bytes, shown.bytes, RawRecord::Size) != 0) {
+        why = QStringLiteral("the archive was changed meanwhile: draw %1 is no longer the one shown").arg(recNo + 1);
         return false;
     }
-    if (Files::writeAtomically(archivePath, bytes, why))
-        return true;
-    versions.drop(kept);
-    return false;
+    QByteArray bytes = now.bytes;
+    bytes.remove(qsizetype(recNo) * RawRecord::Size, RawRecord::Size);
+    return changeArchive(
+        archivePath,
+        Versions::drawChange(QString::fromLatin1(shown.dateChars(), shown.dateLength()), QStringLiteral("deleted")),
+        bytes, why);
+}
+
+bool startOver(const QString& archivePath, QString& why)
+{
+    ArchiveLock lock(archivePath);
+    Archive now;
+    if (!lockWritable(lock, archivePath, now, why))
+        return false;
+    return changeArchive(archivePath,
+                         QStringLiteral("start of a new empty archive (%1 draws before)").arg(now.records.size()),
+                         QByteArray(), why);
 }
 
 bool exportCsv(const QString& archivePath, const QString& csvPath, qint64& draws, QString& why)

@@ -63,6 +63,13 @@ QString summary(const ImportPlan& plan);
 // archive is then as it was.
 bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& why);
 
+// Removes draw record `recNo` from the archive, in one step under the archive lock, after
+// keeping the archive as a version; the other draws keep their order. The record must still
+// hold `shown` (another copy may have changed the archive). False with the reason.
+bool deleteDraw(const QString& archivePath, qint64 recNo, const RawRecord& shown, QString& why);
+// Keeps the archive as a version and leaves an empty archive in its place. False with the reason.
+bool startOver(const QString& archivePath, QString& why);
+
 // Writes the archive as CSV into `csvPath`; `draws` tells how many. False with the reason.
 bool exportCsv(const QString& archivePath, const QString& csvPath, qint64& draws, QString& why);
 }

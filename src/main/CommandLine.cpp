@@ -1,4 +1,5 @@
 #include "main/CommandLine.h"
+#include "archive/Versions.h"
 #include "base/Files.h"
 #include "base/Game.h"
 #include "main/ArchiveTransfer.h"
@@ -25,6 +26,8 @@ const QString ExportFile = QStringLiteral("export");
 const QString CheckTickets = QStringLiteral("check-tickets");
 const QString From = QStringLiteral("from");
 const QString To = QStringLiteral("to");
+const QString Undo = QStringLiteral("undo");
+const QString ListVersions = QStringLiteral("versions");
 
 QString versionText() { return QStringLiteral("Sortivo " SORTIVO_VERSION "\n"); }
 
@@ -90,19 +93,59 @@ int checkTickets(const Request& request, const QString& file, QTextStream& out, 
         out << Tickets::categoryName(k) << ',' << c.hits[size_t(k)] << ','
             << QString::number(c.expected[size_t(k)], 'f', 2) << '\n';
     return rows.bad.isEmpty() ? Done : RowsLeftOut;
-}
-
-int exportDraws(const QString& file, QTextStream& out, QTextStream& err)
-{
-    qint64 draws = 0;
-    QString why;
-    if (!ArchiveTransfer::exportCsv(Game::archiveFile(), file, draws, why)) {
-        err << "Nothing exported: " << why << ".\n";
+    int undoChange(QTextStream & out, QTextStream & err)
+    {
+        QString done, why;
+        bool nothing = false;
+        QStringList damaged;
+        const bool undone = Versions::undoLast(Game::archiveFile(), done, nothing, why, &damaged);
+        for (const QString& line : damaged)
+            err << line << '\n';
+        if (undone) {
+            out << "Undone: " << done << ". " << QFileInfo(Game::archiveFile()).absoluteFilePath() << " holds "
+                << QFileInfo(Game::archiveFile()).size() / RawRecord::Size << " draws.\n";
+            return Done;
+        }
+        if (nothing) {
+            out << "There is no change to undo.\n";
+            return RowsLeftOut;
+        }
+        err << "Nothing was undone: " << why << ".\n";
         return NothingDone;
     }
-    out << "Exported " << draws << " draws to " << file << ".\n";
-    return Done;
-}
+
+    int listVersions(QTextStream & out, QTextStream & err)
+    {
+        const Versions::Store store(Game::archiveFile());
+        const Versions::Listing listing = store.list();
+        for (const QString& line : listing.damaged)
+            err << line << '\n';
+        if (listing.versions.isEmpty()) {
+            out << "No earlier version of " << QFileInfo(Game::archiveFile()).absoluteFilePath() << " is kept.\n";
+            return Done;
+        }
+        const QString next = store.undoTarget(listing);
+        out << "Earlier versions of " << QFileInfo(Game::archiveFile()).absoluteFilePath()
+            << ", newest first (time kept, draws, the change that followed):\n";
+        for (const Versions::Version& v : listing.versions)
+            out << (v.id == next ? "* " : "  ") << Versions::timeText(v.time) << "  " << v.draws << " draws  "
+                << v.change << '\n';
+        if (!next.isEmpty())
+            out << "* is what --undo puts back.\n";
+        return Done;
+    }
+
+    int exportDraws(const QString& file, QTextStream& out, QTextStream& err)
+    {
+        qint64 draws = 0;
+        QString why;
+        if (!ArchiveTransfer::exportCsv(Game::archiveFile(), file, draws, why)) {
+            err << "Nothing exported: " << why << ".\n";
+            return NothingDone;
+        }
+        out << "Exported " << draws << " draws to " << file << ".\n";
+        return Done;
+    }
 }
 
 Request parse(const QStringList& arguments)
@@ -136,6 +179,10 @@ Request parse(const QStringList& arguments)
                       QStringLiteral("dd/mm/yyyy")});
     parser.addOption(
         {To, QStringLiteral("With --check-tickets: the last day of the draws checked."), QStringLiteral("dd/mm/yyyy")});
+    parser.addOption({Undo, QStringLiteral("Put back the archive as it was before its last change, without a window "
+                                           "(exit status 1 when there is nothing to undo).")});
+    parser.addOption({ListVersions, QStringLiteral("List the earlier versions of the archive kept before each "
+                                                   "change, without a window.")});
 
     if (!parser.parse(arguments))
         return error(parser.errorText());
@@ -157,6 +204,11 @@ Request parse(const QStringList& arguments)
         return error(QStringLiteral("--archive-dir and --user-data name two folders: give one."));
     if (parser.isSet(ImportFile) && parser.isSet(ExportFile))
         return error(QStringLiteral("--import and --export cannot be given together."));
+    if ((parser.isSet(Undo) || parser.isSet(ListVersions)) &&
+        int(parser.isSet(ImportFile)) + int(parser.isSet(ExportFile)) + int(parser.isSet(CheckTickets)) +
+                int(parser.isSet(Undo)) + int(parser.isSet(ListVersions)) >
+            1)
+        return error(QStringLiteral("--undo and --versions go alone."));
     if (parser.isSet(DryRun) && !parser.isSet(ImportFile))
         return error(QStringLiteral("--dry-run goes with --import."));
     if (parser.values(ArchiveDir).size() > 1 || parser.values(ImportFile).size() > 1 ||
@@ -189,6 +241,10 @@ Request parse(const QStringList& arguments)
         r.to = Tickets::dateKey(parser.value(To));
         if (r.from != 0 && r.to != 0 && r.from > r.to)
             return error(QStringLiteral("--from %1 comes after --to %2.").arg(parser.value(From), parser.value(To)));
+    } else if (parser.isSet(Undo)) {
+        r.action = Request::Action::Undo;
+    } else if (parser.isSet(ListVersions)) {
+        r.action = Request::Action::Versions;
     }
     return r;
 }
@@ -246,6 +302,10 @@ int run(const Request& request, QTextStream& out, QTextStream& err)
         return exportDraws(file, out, err);
     case Action::CheckTickets:
         return checkTickets(request, file, out, err);
+    case Action::Undo:
+        return undoChange(out, err);
+    case Action::Versions:
+        return listVersions(out, err);
     default:
         return Done;
     }

@@ -6,6 +6,8 @@
 //   sortivo [--archive-dir DIR] --export FILE                    write the archive as CSV
 //   sortivo [--archive-dir DIR] --check-tickets FILE [--from dd/mm/yyyy] [--to dd/mm/yyyy]
 //                                                                check rows against the draws, CSV
+//   sortivo [--archive-dir DIR] --undo                           undo the archive's last change
+//   sortivo [--archive-dir DIR] --versions                       list the archive's earlier versions
 //   sortivo --help | --version
 //
 // Import and export open no window: the summary goes to standard output, errors to standard
@@ -24,7 +26,7 @@ enum ExitStatus {
 };
 
 struct Request {
-    enum class Action { Windows, Help, Version, Import, Export, CheckTickets, Error };
+    enum class Action { Windows, Help, Version, Import, Export, CheckTickets, Undo, Versions, Error };
     Action action = Action::Windows;
     QString folder;      // where the archive lives; empty: the working folder
     QString file;        // the results file to import or the CSV file to write

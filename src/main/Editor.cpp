@@ -3,6 +3,7 @@
 // archive's name means at that moment, and either stores the whole draw or leaves the file as
 // it was.
 #include "archive/ArchiveLock.h"
+#include "archive/Versions.h"
 #include "base/Convert.h"
 #include "base/Errors.h"
 #include "base/Game.h"
@@ -35,6 +36,30 @@ void prepareWrite(RecordFile& file, ArchiveLock& lock)
     file.reopenIfReplaced();
     file.requireWritable();
 }
+
+// Keeps the archive as it is as a version before the editor changes it; the version goes again
+// when the write fails.
+class KeptVersion {
+public:
+    explicit KeptVersion(const QString& change) : m_store(Game::archiveFile())
+    {
+        QString why;
+        if (!m_store.keep(change, m_id, why))
+            throw InOutError(
+                QStringLiteral("The archive could not be kept as a version (%1): nothing was changed.").arg(why));
+    }
+    ~KeptVersion()
+    {
+        if (!m_done)
+            m_store.drop(m_id);
+    }
+    void done() { m_done = true; }
+
+private:
+    Versions::Store m_store;
+    QString m_id;
+    bool m_done = false;
+};
 }
 
 void TForm1::Saverecord()
@@ -47,11 +72,14 @@ void TForm1::Saverecord()
     if (count >= Game::MaxArchiveDraws)
         throw InOutError(
             QStringLiteral("The archive already holds %1 draws: no draw can be added.").arg(Game::MaxArchiveDraws));
+    KeptVersion version(Versions::drawChange(CurrentDraw.DateText, QStringLiteral("added")));
     DrawFile.seek(count);
     DrawFile.writeDurably(CurrentDraw);
+    version.done();
     // The counter follows the new draw, so it shows its number with its date and numbers.
     CurrentRecNo = qint32(count);
     Showrecord();
+    showArchiveStatus();
 }
 
 void TForm1::Replacerecord(qint32 recNo)
@@ -62,6 +90,9 @@ void TForm1::Replacerecord(qint32 recNo)
     // Only an existing record is replaced: a record number at the end would append instead.
     if (recNo < 0 || recNo >= DrawFile.recordCount())
         throw InOutError(QStringLiteral("Seek error: record %1 is outside %2").arg(recNo).arg(DrawFile.name()));
+    KeptVersion version(Versions::drawChange(CurrentDraw.DateText, QStringLiteral("modified")));
     DrawFile.seek(recNo);
     DrawFile.writeDurably(CurrentDraw);
+    version.done();
+    showArchiveStatus();
 }

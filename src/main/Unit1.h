@@ -32,6 +32,7 @@ class TRitardieuro;
 class TFairness;
 class TImport;
 class TFiguresHelp;
+class TVersions;
 
 class TForm1 : public QMainWindow, public ArchiveState, public StatsResults {
     Q_OBJECT
@@ -53,6 +54,7 @@ public:
     TFairness* fairness = nullptr;
     TImport* importer = nullptr;
     TFiguresHelp* figuresHelp = nullptr; // "What these figures mean"
+    TVersions* versionsWindow = nullptr;
 
     // Draw display and archive loading.
     void Showrecord();
@@ -99,6 +101,15 @@ public:
     void ExportDrawsClick(); // write the archive as CSV into a file the user names
     void NewArchiveClick();  // first start: an empty archive here
     void DemoArchiveClick(); // first start: the demo archive of simulated draws here
+
+    // --- Changes that can be undone (ArchiveChanges.cpp) ---
+    void UndoLastChangeClick(); // the archive as it was before its last change
+    void RestoreVersionClick(); // the list of earlier versions, TVersions
+    void restoreVersion(const QString& id);
+    void DeleteDrawClick(); // the draw shown, after a question
+    void StartOverClick();  // a new empty archive, the current one kept as a version
+    // Loads the archive again after a change and shows record `show` (-1: the last draw).
+    void reloadAfterChange(qint64 show = -1);
 
     // --- Delays and frequencies ---
     // Delays and frequencies of the main numbers over the period Tritardi asks for, then the

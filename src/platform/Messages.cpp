@@ -9,6 +9,24 @@ MessageSink& sink()
     static MessageSink s;
     return s;
 }
+
+QuestionSink& questions()
+{
+    static QuestionSink s;
+    return s;
+}
+}
+
+ScopedQuestionSink::ScopedQuestionSink(QuestionSink s) : Scoped(questions(), std::move(s)) {}
+
+bool askYesNo(const QString& question)
+{
+    if (questions())
+        return questions()(question);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Sortivo"), question, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 ScopedMessageSink::ScopedMessageSink(MessageSink s) : Scoped(sink(), std::move(s)) {}

@@ -13,3 +13,13 @@ class ScopedMessageSink : Scoped<MessageSink> {
 public:
     explicit ScopedMessageSink(MessageSink sink);
 };
+
+// Asks a Yes/No question in a modal box titled "Sortivo"; true for Yes. No is the default.
+bool askYesNo(const QString& question);
+
+// Test seam: while one lives, questions go to its sink, which gives the answer.
+using QuestionSink = std::function<bool(const QString&)>;
+class ScopedQuestionSink : Scoped<QuestionSink> {
+public:
+    explicit ScopedQuestionSink(QuestionSink sink);
+};
