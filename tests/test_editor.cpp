@@ -444,8 +444,14 @@ private slots:
             FileSizeLimit full(before.size() + 10);
             click(editor.button("BitBtn2"));
         }
-        QCOMPARE(messages.take(), QStringList{"Disk write error in estrazioni.dat: File too large"});
+        // The archive is kept as a version first: on a full disk that write fails, and nothing changes.
+        const QStringList said = messages.take();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith("The archive could not be kept as a version (cannot write ") &&
+                     said[0].endsWith(": File too large): nothing was changed."),
+                 qPrintable(said[0]));
         QCOMPARE(readFile(dir.archivePath()), before);
+        QVERIFY(!QFile::exists(dir.file("estrazioni.dat.versions")));
         QCOMPARE(editor.mode(), Adding.left(4) + QStringLiteral("00 fields on"));
     }
 

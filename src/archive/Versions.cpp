@@ -126,6 +126,16 @@ bool Store::keep(const QString& change, QString& id, QString& why, const QString
         why = QStringLiteral("cannot create the folder %1").arg(m_folder);
         return false;
     }
+    // A version that could not be kept leaves no empty folder behind.
+    struct EmptyFolder {
+        const QString& folder;
+        bool kept = false;
+        ~EmptyFolder()
+        {
+            if (!kept)
+                QDir().rmdir(folder);
+        }
+    } cleanup{m_folder};
     const QDir beside = QFileInfo(m_archive).absoluteDir();
     QJsonArray files;
     QByteArray contents;
@@ -165,13 +175,16 @@ bool Store::keep(const QString& change, QString& id, QString& why, const QString
         return false;
     }
     const qsizetype half = bytes.size() / 2;
+    errno = 0;
     bool written = temporary.write(bytes.constData(), half) == half && temporary.flush();
     if (writeHook())
         writeHook()();
     written = written && temporary.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half &&
               temporary.flush();
     if (!written) {
-        why = QStringLiteral("cannot write %1: %2").arg(temporary.fileName(), temporary.errorString());
+        why = QStringLiteral("cannot write %1: %2")
+                  .arg(temporary.fileName(),
+                       errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : temporary.errorString());
         return false;
     }
     if (::fsync(temporary.handle()) != 0 ||
@@ -180,6 +193,7 @@ bool Store::keep(const QString& change, QString& id, QString& why, const QString
         return false;
     }
     temporary.setAutoRemove(false);
+    cleanup.kept = true;
     prune();
     return true;
 }

@@ -93,59 +93,61 @@ int checkTickets(const Request& request, const QString& file, QTextStream& out, 
         out << Tickets::categoryName(k) << ',' << c.hits[size_t(k)] << ','
             << QString::number(c.expected[size_t(k)], 'f', 2) << '\n';
     return rows.bad.isEmpty() ? Done : RowsLeftOut;
-    int undoChange(QTextStream & out, QTextStream & err)
-    {
-        QString done, why;
-        bool nothing = false;
-        QStringList damaged;
-        const bool undone = Versions::undoLast(Game::archiveFile(), done, nothing, why, &damaged);
-        for (const QString& line : damaged)
-            err << line << '\n';
-        if (undone) {
-            out << "Undone: " << done << ". " << QFileInfo(Game::archiveFile()).absoluteFilePath() << " holds "
-                << QFileInfo(Game::archiveFile()).size() / RawRecord::Size << " draws.\n";
-            return Done;
-        }
-        if (nothing) {
-            out << "There is no change to undo.\n";
-            return RowsLeftOut;
-        }
-        err << "Nothing was undone: " << why << ".\n";
+}
+
+int undoChange(QTextStream& out, QTextStream& err)
+{
+    QString done, why;
+    bool nothing = false;
+    QStringList damaged;
+    const bool undone = Versions::undoLast(Game::archiveFile(), done, nothing, why, &damaged);
+    for (const QString& line : damaged)
+        err << line << '\n';
+    if (undone) {
+        out << "Undone: " << done << ". " << QFileInfo(Game::archiveFile()).absoluteFilePath() << " holds "
+            << QFileInfo(Game::archiveFile()).size() / RawRecord::Size << " draws.\n";
+        return Done;
+    }
+    if (nothing) {
+        out << "There is no change to undo.\n";
+        return RowsLeftOut;
+    }
+    err << "Nothing was undone: " << why << ".\n";
+    return NothingDone;
+}
+
+int listVersions(QTextStream& out, QTextStream& err)
+{
+    const Versions::Store store(Game::archiveFile());
+    const Versions::Listing listing = store.list();
+    for (const QString& line : listing.damaged)
+        err << line << '\n';
+    if (listing.versions.isEmpty()) {
+        out << "No earlier version of " << QFileInfo(Game::archiveFile()).absoluteFilePath() << " is kept.\n";
+        return Done;
+    }
+    const QString next = store.undoTarget(listing);
+    out << "Earlier versions of " << QFileInfo(Game::archiveFile()).absoluteFilePath()
+        << ", newest first (time kept, draws, the change that followed):\n";
+    for (const Versions::Version& v : listing.versions)
+        out << (v.id == next ? "* " : "  ") << Versions::timeText(v.time) << "  " << v.draws << " draws  " << v.change
+            << '\n';
+    if (!next.isEmpty())
+        out << "* is what --undo puts back.\n";
+    return Done;
+}
+
+int exportDraws(const QString& file, QTextStream& out, QTextStream& err)
+{
+    qint64 draws = 0;
+    QString why;
+    if (!ArchiveTransfer::exportCsv(Game::archiveFile(), file, draws, why)) {
+        err << "Nothing exported: " << why << ".\n";
         return NothingDone;
     }
-
-    int listVersions(QTextStream & out, QTextStream & err)
-    {
-        const Versions::Store store(Game::archiveFile());
-        const Versions::Listing listing = store.list();
-        for (const QString& line : listing.damaged)
-            err << line << '\n';
-        if (listing.versions.isEmpty()) {
-            out << "No earlier version of " << QFileInfo(Game::archiveFile()).absoluteFilePath() << " is kept.\n";
-            return Done;
-        }
-        const QString next = store.undoTarget(listing);
-        out << "Earlier versions of " << QFileInfo(Game::archiveFile()).absoluteFilePath()
-            << ", newest first (time kept, draws, the change that followed):\n";
-        for (const Versions::Version& v : listing.versions)
-            out << (v.id == next ? "* " : "  ") << Versions::timeText(v.time) << "  " << v.draws << " draws  "
-                << v.change << '\n';
-        if (!next.isEmpty())
-            out << "* is what --undo puts back.\n";
-        return Done;
-    }
-
-    int exportDraws(const QString& file, QTextStream& out, QTextStream& err)
-    {
-        qint64 draws = 0;
-        QString why;
-        if (!ArchiveTransfer::exportCsv(Game::archiveFile(), file, draws, why)) {
-            err << "Nothing exported: " << why << ".\n";
-            return NothingDone;
-        }
-        out << "Exported " << draws << " draws to " << file << ".\n";
-        return Done;
-    }
+    out << "Exported " << draws << " draws to " << file << ".\n";
+    return Done;
+}
 }
 
 Request parse(const QStringList& arguments)
