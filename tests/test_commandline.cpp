@@ -1,5 +1,6 @@
 // The command line: import and export without a window, their summaries and exit statuses,
 // through the unit the program's main calls and through the built program itself.
+#include "support/Restrictions.h"
 #include "support/TestSupport.h"
 
 #include "archive/ArchiveLock.h"
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
+#include <sys/stat.h>
 
 using namespace testing;
 
@@ -60,6 +62,7 @@ private slots:
     void exportThenImportGivesTheSameArchive();
     void optionMistakes();
     void importThenUndoGivesTheArchiveBack();
+    void exportNeverHarmsWhatItWritesOver();
     void theBuiltProgramWorksWithoutADisplay();
     void checkTicketsHandWorkedTable();
 };
@@ -202,7 +205,7 @@ void CommandLineTest::optionMistakes()
          {QStringList{"--import", "a.csv", "--export", "b.csv"}, QStringList{"--dry-run"},
           QStringList{"--archive-dir", "x", "--user-data"}, QStringList{"--imprt", "a"}, QStringList{"stray"}}) {
         const Outcome o = cli(wrong);
-        QCOMPARE(o.status, int(CommandLine::NothingDone));
+        QCOMPARE(o.status, int(CommandLine::UsageError));
         QVERIFY2(o.err.contains("sortivo --help"), qPrintable(wrong.join(' ')));
     }
     QVERIFY(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -235,6 +238,50 @@ void CommandLineTest::importThenUndoGivesTheArchiveBack()
     QCOMPARE(readFile(archive()), before);
 }
 
+void CommandLineTest::exportNeverHarmsWhatItWritesOver()
+{
+    WorkDir dir;
+    twoDrawArchive().writeTo(archive());
+    const QByteArray before = readFile(archive());
+    writeFile(dir.file("old.csv"), "old contents\n");
+    QVERIFY(QFile::link(dir.archivePath(), dir.file("link.csv")));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.file("pipe")).constData(), 0600) == 0);
+    struct Case {
+        const char* target;
+        const char* error; // empty: exported
+    };
+    for (const Case& c : {Case{"estrazioni.dat", "is the archive itself"}, Case{"link.csv", "is the archive itself"},
+                          Case{"/dev/null", ""}}) {
+        const Outcome o = cli({"--export", c.target});
+        QCOMPARE(o.status, int(*c.error ? CommandLine::NothingDone : CommandLine::Done));
+        QVERIFY2(o.err.contains(QLatin1String(c.error)), qPrintable(o.err));
+        QCOMPARE(readFile(archive()), before);
+    }
+    QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists() && !QFileInfo(QStringLiteral("/dev/null")).isFile());
+
+    // A full disk keeps the old file and says so.
+    {
+        FileSizeLimit full(10);
+        const Outcome o = cli({"--export", "old.csv"});
+        QCOMPARE(o.status, int(CommandLine::NothingDone));
+        QVERIFY2(o.err.contains("File too large"), qPrintable(o.err));
+    }
+    QCOMPARE(readFile(dir.file("old.csv")), QByteArray("old contents\n"));
+
+    // "-" is standard output; a pipe as archive is refused rather than read forever.
+    const Outcome o = cli({"--export", "-"});
+    QCOMPARE(o.status, int(CommandLine::Done));
+    QVERIFY(o.out.startsWith("date,n1,n2,n3,n4,n5,e1,e2\n18/01/2013,5,12,20,30,40,3,7\n"));
+    QVERIFY(::rename(QFile::encodeName(dir.file("pipe")).constData(), QFile::encodeName(archive()).constData()) == 0);
+    for (const QStringList& args : {QStringList{"--export", "x.csv"}, QStringList{"--import", "old.csv"}})
+        QVERIFY2(cli(args).err.contains("is not a regular file"), qPrintable(args.join(' ')));
+    // Wrong options have their own status; a dry run makes no folder.
+    QCOMPARE(cli({"--bogus"}).status, int(CommandLine::UsageError));
+    QCOMPARE(cli({"--archive-dir", "new/folder", "--import", "old.csv", "--dry-run"}).status,
+             int(CommandLine::NothingDone));
+    QVERIFY(!QFileInfo::exists(dir.file("new")));
+}
+
 void CommandLineTest::theBuiltProgramWorksWithoutADisplay()
 {
     WorkDir dir;
@@ -264,7 +311,7 @@ void CommandLineTest::theBuiltProgramWorksWithoutADisplay()
     QVERIFY(out.isEmpty() && err.contains("missing.csv"));
     QCOMPARE(run({"--archive-dir", "a", "--export", "a.csv"}), 0);
     QCOMPARE(readFile(dir.file("a.csv")), twoDraws);
-    QCOMPARE(run({"--no-such-option"}), 2);
+    QCOMPARE(run({"--no-such-option"}), 64);
 }
 
 // A system row of 6 + 3 (18 rows) and a row against two draws: the table worked out by hand.

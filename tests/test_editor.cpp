@@ -429,6 +429,43 @@ private slots:
         QCOMPARE(recordAt(after, 101), QStringLiteral("102 12/10/2014 1 2 3 4 5 6 7"));
     }
 
+    // Another copy imports an older draw while a modification is pending: the draw read when
+    // the modification started is the one replaced, wherever it moved; when it is gone, nothing.
+    void modificationFollowsItsDrawWhenTheArchiveChanges()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(10, 5).writeTo(dir.archivePath());
+        const QByteArray before = readFile(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        Editor editor(app);
+        click(app.get<QPushButton>("TForm1", "SpeedButton4")); // draw 1
+        for (int i = 0; i < 4; ++i)
+            click(app.get<QToolButton>("TForm1", "SpeedButton2")); // draw 5
+        click(editor.button("SpeedButton1"));
+        const QByteArray older = ArchiveBuilder().draw("02/03/2012", {1, 2, 3, 4, 5}, {1, 2}).bytes();
+        writeFile(dir.archivePath(), older + before); // every draw moves one on
+        editor.type({"27", "04", "2012", "9", "8", "7", "6", "5", "4", "3"});
+        click(editor.button("SpeedButton4"));
+        const QByteArray after = readFile(dir.archivePath());
+        QCOMPARE(after.size(), before.size() + RawRecord::Size);
+        QCOMPARE(recordAt(after, 5), QStringLiteral("6 27/04/2012 9 8 7 6 5 4 3"));
+        QCOMPARE(after.left(5 * RawRecord::Size), (older + before).left(5 * RawRecord::Size));
+        QCOMPARE(after.mid(6 * RawRecord::Size), before.mid(5 * RawRecord::Size));
+
+        // The draw deleted meanwhile: nothing is written.
+        messages.take();
+        click(editor.button("SpeedButton1")); // the last draw, shown after the change
+        const QByteArray shorter = before.chopped(RawRecord::Size);
+        writeFile(dir.archivePath(), shorter);
+        editor.type({"27", "04", "2012", "1", "2", "3", "4", "5", "6", "7"});
+        click(editor.button("SpeedButton4"));
+        const QStringList said = messages.take();
+        QVERIFY2(said.value(1).startsWith("The archive changed since the modification started"),
+                 qPrintable(said.join('|')));
+        QCOMPARE(readFile(dir.archivePath()), shorter);
+    }
+
     void failedAppendLeavesTheArchiveAsItWas()
     {
         WorkDir dir;

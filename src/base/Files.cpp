@@ -195,8 +195,11 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString& why)
         why = QStringLiteral("cannot create a file beside %1: %2").arg(path, temporary.errorString());
         return false;
     }
+    errno = 0;
     if (temporary.write(bytes) != bytes.size() || !temporary.flush()) {
-        why = QStringLiteral("cannot write %1: %2").arg(temporary.fileName(), temporary.errorString());
+        // The system's reason (a full disk, say); Qt's text may only say "Unknown error".
+        why = QStringLiteral("cannot write %1: %2")
+                  .arg(temporary.fileName(), errno != 0 ? systemText() : temporary.errorString());
         return false;
     }
     // Once renamed, the temporary name is gone and removing it at the end does nothing.

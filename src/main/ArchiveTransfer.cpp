@@ -6,9 +6,10 @@
 #include "base/Files.h"
 #include "base/Game.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace ArchiveTransfer {
 
@@ -20,6 +21,12 @@ Archive readArchive(const QString& path)
     if (!archive.exists)
         return archive;
     archive.readOnly = !info.isWritable();
+    // A pipe or a device would block or never end: only a plain file is read.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        archive.problem = QStringLiteral("The archive %1 is not a regular file.").arg(info.absoluteFilePath());
+        return archive;
+    }
     if (!Files::readAll(path, archive.bytes)) {
         archive.problem = QStringLiteral("The archive %1 cannot be read.").arg(info.absoluteFilePath());
         return archive;
@@ -208,7 +215,7 @@ bool startOver(const QString& archivePath, QString& why)
                          QByteArray(), why);
 }
 
-bool exportCsv(const QString& archivePath, const QString& csvPath, qint64& draws, QString& why)
+bool csvOfArchive(const QString& archivePath, QByteArray& csv, qint64& draws, QString& why)
 {
     const Archive archive = readArchive(archivePath);
     if (!archive.exists) {
@@ -219,13 +226,35 @@ bool exportCsv(const QString& archivePath, const QString& csvPath, qint64& draws
         why = archive.problem;
         return false;
     }
-    const QByteArray csv = Export::csv(archive.records);
-    QSaveFile file(csvPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-        why = QStringLiteral("cannot write %1: %2").arg(csvPath, file.errorString());
+    csv = Export::csv(archive.records);
+    draws = qint64(archive.records.size());
+    return true;
+}
+
+bool exportCsv(const QString& archivePath, const QString& csvPath, qint64& draws, QString& why)
+{
+    QByteArray csv;
+    qint64 count = 0;
+    if (!csvOfArchive(archivePath, csv, count, why))
+        return false;
+    struct stat target {};
+    struct stat archive {};
+    const bool exists = ::stat(QFile::encodeName(csvPath).constData(), &target) == 0;
+    if (exists && ::stat(QFile::encodeName(archivePath).constData(), &archive) == 0 &&
+        target.st_dev == archive.st_dev && target.st_ino == archive.st_ino) {
+        why = QStringLiteral("%1 is the archive itself").arg(csvPath);
         return false;
     }
-    draws = qint64(archive.records.size());
+    if (exists && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) {
+        QFile device(csvPath);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || device.write(csv) != csv.size()) {
+            why = QStringLiteral("cannot write %1: %2").arg(csvPath, device.errorString());
+            return false;
+        }
+    } else if (!Files::writeAtomically(csvPath, csv, why)) {
+        return false;
+    }
+    draws = count;
     return true;
 }
 }

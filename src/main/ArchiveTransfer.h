@@ -70,6 +70,10 @@ bool deleteDraw(const QString& archivePath, qint64 recNo, const RawRecord& shown
 // Keeps the archive as a version and leaves an empty archive in its place. False with the reason.
 bool startOver(const QString& archivePath, QString& why);
 
-// Writes the archive as CSV into `csvPath`; `draws` tells how many. False with the reason.
+// The archive as CSV; `draws` tells how many. False with the reason.
+bool csvOfArchive(const QString& archivePath, QByteArray& csv, qint64& draws, QString& why);
+// Writes the archive as CSV into `csvPath`; `draws` tells how many. False with the reason. A
+// file is written beside its name and renamed over it only when whole; a device or a pipe is
+// written straight into; the archive itself (or a link to it) is refused.
 bool exportCsv(const QString& archivePath, const QString& csvPath, qint64& draws, QString& why);
 }

@@ -141,6 +141,18 @@ int exportDraws(const QString& file, QTextStream& out, QTextStream& err)
 {
     qint64 draws = 0;
     QString why;
+    if (file == QStringLiteral("-")) {
+        // The CSV is the output; the summary goes with the errors.
+        QByteArray csv;
+        if (!ArchiveTransfer::csvOfArchive(Game::archiveFile(), csv, draws, why)) {
+            err << "Nothing exported: " << why << ".\n";
+            return NothingDone;
+        }
+        out << QString::fromUtf8(csv);
+        out.flush();
+        err << "Exported " << draws << " draws to standard output.\n";
+        return Done;
+    }
     if (!ArchiveTransfer::exportCsv(Game::archiveFile(), file, draws, why)) {
         err << "Nothing exported: " << why << ".\n";
         return NothingDone;
@@ -156,8 +168,8 @@ Request parse(const QStringList& arguments)
     parser.setApplicationDescription(
         QStringLiteral("Statistics of the Vintara lottery draws. The archive %1 lives in the working "
                        "folder, or in the folder given with --archive-dir.\n"
-                       "Exit status of --import and --export: 0 done, 1 done but rows of the file were rejected "
-                       "or in conflict, 2 nothing done.")
+                       "Exit status: 0 done; 1 done, but rows of the file were rejected or in conflict (or, for "
+                       "--undo, nothing to undo); 2 nothing done; 64 wrong options.")
             .arg(Game::archiveFile()));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -202,6 +214,8 @@ Request parse(const QStringList& arguments)
         r.text = versionText();
         return r;
     }
+    if (parser.isSet(UserData) && qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
+        return error(QStringLiteral("--user-data needs HOME (or XDG_DATA_HOME): give --archive-dir instead."));
     if (parser.isSet(ArchiveDir) && parser.isSet(UserData))
         return error(QStringLiteral("--archive-dir and --user-data name two folders: give one."));
     if (parser.isSet(ImportFile) && parser.isSet(ExportFile))
@@ -286,13 +300,22 @@ int run(const Request& request, QTextStream& out, QTextStream& err)
         return Done;
     case Action::Error:
         err << request.text;
-        return NothingDone;
+        return UsageError;
     default:
         break;
     }
-    // The file is named from where the program was started, before it moves to the archive.
-    const QString file = request.file.isEmpty() ? QString() : QFileInfo(request.file).absoluteFilePath();
+    // The file is named from where the program was started, before it moves to the archive;
+    // "-" is standard output.
+    const QString file = request.file.isEmpty() || request.file == QStringLiteral("-")
+                             ? request.file
+                             : QFileInfo(request.file).absoluteFilePath();
     QString why;
+    // Only an action that may write the archive makes its folder; the others read what is there.
+    const bool writes = (request.action == Action::Import && !request.dryRun) || request.action == Action::Undo;
+    if (!request.folder.isEmpty() && !writes && !QFileInfo(request.folder).isDir()) {
+        err << "Nothing done: the folder " << request.folder << " does not exist.\n";
+        return NothingDone;
+    }
     if (!request.folder.isEmpty() && !enterFolder(request.folder, why)) {
         err << "Nothing done: " << why << ".\n";
         return NothingDone;

@@ -22,7 +22,8 @@ namespace CommandLine {
 enum ExitStatus {
     Done = 0,        // everything done
     RowsLeftOut = 1, // done, but rows of the file were rejected or in conflict and left out
-    NothingDone = 2, // nothing could be done: unreadable file, archive over the limit, write failure, bad options
+    NothingDone = 2, // nothing could be done: unreadable file, archive over the limit, write failure
+    UsageError = 64, // the options were wrong (as sysexits' EX_USAGE)
 };
 
 struct Request {

@@ -11,6 +11,7 @@
 #include "windows/Unit4.h"
 
 #include <QLineEdit>
+#include <cstring>
 
 namespace {
 // Every non-empty number field sets its position; a non-empty Edit8 sets the date text.
@@ -86,10 +87,33 @@ void TForm1::Replacerecord(qint32 recNo)
 {
     ArchiveLock lock(Game::archiveFile());
     prepareWrite(DrawFile, lock);
-    fillFromEditor(*aggiorna, CurrentDraw);
+    // Another copy may have imported or deleted draws since the modification started: the draw
+    // to replace is the record that still holds the draw read then, wherever it is now.
+    const RawRecord original = ModifyDraw.toRaw();
+    auto holdsOriginal = [&](qint64 k) {
+        DrawFile.seek(k);
+        TDrawRecord now;
+        DrawFile.read(now);
+        const RawRecord raw = now.toRaw();
+        return std::memcmp(raw.bytes, original.bytes, RawRecord::Size) == 0;
+    };
     // Only an existing record is replaced: a record number at the end would append instead.
-    if (recNo < 0 || recNo >= DrawFile.recordCount())
-        throw InOutError(QStringLiteral("Seek error: record %1 is outside %2").arg(recNo).arg(DrawFile.name()));
+    if (recNo < 0 || recNo >= DrawFile.recordCount() || !holdsOriginal(recNo)) {
+        qint32 found = -1;
+        for (qint64 k = 0, count = DrawFile.recordCount(); k < count; ++k)
+            if (holdsOriginal(k)) {
+                found = found < 0 ? qint32(k) : -2; // -2: more than one, none can be told
+                if (found == -2)
+                    break;
+            }
+        if (found < 0)
+            throw InOutError(QStringLiteral("The archive changed since the modification started: the draw of %1 "
+                                            "is no longer where it was. Nothing was changed; press \"Cancel change\" "
+                                            "and start again on the draw to change.")
+                                 .arg(ModifyDraw.DateText));
+        recNo = found;
+    }
+    fillFromEditor(*aggiorna, CurrentDraw);
     KeptVersion version(Versions::drawChange(CurrentDraw.DateText, QStringLiteral("modified")));
     DrawFile.seek(recNo);
     DrawFile.writeDurably(CurrentDraw);

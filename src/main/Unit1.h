@@ -85,6 +85,9 @@ public:
     // record `recNo`. Both reach the disk before they return.
     void Saverecord();
     void Replacerecord(qint32 recNo);
+    // The draw as it was read when a modification started: Replacerecord writes over the record
+    // that still holds it, wherever an import by another copy may have moved it.
+    TDrawRecord ModifyDraw;
     // Automatic update: download the publisher's archive and install it when it is larger.
     bool UpdateFailed = false;
     qint32 LocalSize = 0;  // bytes of "estrazioni.dat" (0 when missing)

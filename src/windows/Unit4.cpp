@@ -335,6 +335,7 @@ void Taggiorna::SpeedButton1Click()
     ModifyRecNo = Form1.CurrentRecNo;
     Form1.DrawFile.seek(ModifyRecNo);
     Form1.DrawFile.read(Form1.CurrentDraw);
+    Form1.ModifyDraw = Form1.CurrentDraw;
     showMessage(QStringLiteral("Modifica Estrazione del ") + Form1.CurrentDraw.DateText +
                 QStringLiteral(" (se errato rispondi OK poi ANNULLA)"));
 }
