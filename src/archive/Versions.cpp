@@ -127,7 +127,7 @@ bool Store::keep(const QString& change, QString& id, QString& why, const QString
         return false;
     }
     // A version that could not be kept leaves no empty folder behind.
-    struct EmptyFolder {
+    struct EmptyFolder { // NOLINT(cppcoreguidelines-special-member-functions): a guard of this block, never copied
         const QString& folder;
         bool kept = false;
         ~EmptyFolder()
