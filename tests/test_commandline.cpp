@@ -275,6 +275,11 @@ void CommandLineTest::exportNeverHarmsWhatItWritesOver()
     QVERIFY(::rename(QFile::encodeName(dir.file("pipe")).constData(), QFile::encodeName(archive()).constData()) == 0);
     for (const QStringList& args : {QStringList{"--export", "x.csv"}, QStringList{"--import", "old.csv"}})
         QVERIFY2(cli(args).err.contains("is not a regular file"), qPrintable(args.join(' ')));
+    // A results file past the cap is refused unread.
+    QFile huge(dir.file("huge.csv"));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(65LL * 1024 * 1024));
+    huge.close();
+    QVERIFY(cli({"--import", "huge.csv"}).err.contains("more than the 64 MB a results file may have"));
     // Wrong options have their own status; a dry run makes no folder.
     QCOMPARE(cli({"--bogus"}).status, int(CommandLine::UsageError));
     QCOMPARE(cli({"--archive-dir", "new/folder", "--import", "old.csv", "--dry-run"}).status,

@@ -362,6 +362,21 @@ private slots:
         QVERIFY(!DrawRules::isInstallableArchive(most.chopped(1)));
     }
 
+    // A rejected row is shown without its control bytes and cut to a line's length.
+    void rejectedRowsAreShownSafely()
+    {
+        const QByteArray junk = "18/01/2013,5,12,20,30,40,3,7\n" + QByteArray(5000, 'x') + "\n" +
+                                QByteArray("\x1b[31m22/11/2013,7,44,2,39,11,2,9\x07\n");
+        const ResultsFile::Result r = ResultsFile::read(junk);
+        QCOMPARE(r.draws.size(), size_t(1));
+        QCOMPARE(r.rejected.size(), 2);
+        for (const ResultsFile::Rejected& rejected : r.rejected) {
+            QVERIFY(rejected.text.size() <= 201 && rejected.reason.size() <= 201);
+            for (QChar c : rejected.text + rejected.reason)
+                QVERIFY2(c.category() != QChar::Other_Control, qPrintable(rejected.text));
+        }
+    }
+
     void mergeStopsAtTheArchiveLimit()
     {
         const std::vector<RawRecord> archive = raw(SimulatedDraws::make(int(Game::MaxArchiveDraws) - 1));

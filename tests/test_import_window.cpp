@@ -118,7 +118,8 @@ void ImportWindowTest::firstStartOffersThreeWays()
         QCOMPARE(QFileInfo(archive()).size(), qint64(SimulatedDraws::DemoCount) * RawRecord::Size);
         QCOMPARE(text(app, "TForm1", "Label17"), QString::number(SimulatedDraws::DemoCount));
         QCOMPARE(text(app, "TForm1", "Panelda"), SimulatedDraws::make(SimulatedDraws::DemoCount).back().DateText);
-        QVERIFY(text(app, "TForm1", "ArchiveStatus").endsWith("600 draws"));
+        QVERIFY(text(app, "TForm1", "ArchiveStatus")
+                    .endsWith("600 draws \u2014 all simulated: the demo archive, not real results"));
         QVERIFY(!app.get<QFrame>("TForm1", "FirstStart")->isVisible());
     }
     {

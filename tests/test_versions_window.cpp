@@ -116,7 +116,7 @@ private slots:
             const QByteArray before = readFile(dir.archivePath());
             c.change(app);
             QVERIFY2(readFile(dir.archivePath()) != before || QFileInfo::exists(dir.archivePath()) != existed, c.name);
-            QCOMPARE(label(app, "TForm1", "ArchiveStatus"), statusFor(dir));
+            QVERIFY(label(app, "TForm1", "ArchiveStatus").startsWith(statusFor(dir)));
 
             messages.take();
             trigger(app, "UndoLastChange");
@@ -163,6 +163,19 @@ private slots:
         QCOMPARE(label(app, "TForm1", "Panelda"), QString());
         QCOMPARE(label(app, "TForm1", "ArchiveStatus"), statusFor(dir));
         QCOMPARE(messages.take(), QStringList());
+    }
+
+    // Demo draws among real ones are named in the status line.
+    void demoDrawsAreNamedInTheStatusLine()
+    {
+        WorkDir dir;
+        writeFile(dir.archivePath(), ArchiveBuilder().simulated(3, 20120323).bytes() +
+                                         ArchiveBuilder().draw("28/06/2024", {1, 2, 3, 4, 5}, {1, 2}).bytes());
+        App app;
+        QVERIFY2(label(app, "TForm1", "ArchiveStatus")
+                     .endsWith(" 4 draws \u2014 3 of them simulated demo draws, not "
+                               "real results"),
+                 qPrintable(label(app, "TForm1", "ArchiveStatus")));
     }
 };
 

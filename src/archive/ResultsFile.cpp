@@ -12,6 +12,8 @@
 
 namespace ResultsFile {
 namespace {
+// The most characters of a rejected row (and of its reason) kept to show.
+constexpr qsizetype MaxShownRow = 200;
 using View = QByteArrayView;
 
 // ---------------------------------------------------------------------------------------------
@@ -783,10 +785,22 @@ Result read(const QByteArray& bytes)
     });
     result.reading = result.monthFirstDates > result.dayFirstDates ? DateReading::MonthFirst : DateReading::DayFirst;
 
+    // A rejected row is shown as text: no control bytes, and no more of it than a line holds.
+    auto clean = [](QString text) {
+        for (QChar& c : text)
+            if (c != u'\t' && (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format))
+                c = QChar::ReplacementCharacter;
+        if (text.size() > MaxShownRow)
+            text = text.left(MaxShownRow) + QStringLiteral("\u2026");
+        return text;
+    };
+    auto shownText = [&](const Extracted& e) {
+        return clean(textOf(e.begin, qMin(e.end, e.begin + MaxShownRow * 4)).left(MaxShownRow + 1));
+    };
     result.draws.reserve(rows.size());
     for (const Extracted& e : rows) {
         if (!e.problem.isEmpty()) {
-            result.rejected.append({e.line, textOf(e.begin, e.end), e.problem});
+            result.rejected.append({e.line, shownText(e), clean(e.problem)});
             continue;
         }
         int day = e.date.second, month = e.date.first;
@@ -797,8 +811,8 @@ Result read(const QByteArray& bytes)
             typed.numbers[size_t(i)] = QString::number(e.numbers[size_t(i)]);
         const QList<DrawRules::Problem> problems = DrawRules::check(typed);
         if (!problems.isEmpty()) {
-            result.rejected.append({e.line, textOf(e.begin, e.end),
-                                    reasons(problems, e, e.date.kind == DateParts::EitherWay, result.reading)});
+            result.rejected.append(
+                {e.line, shownText(e), reasons(problems, e, e.date.kind == DateParts::EitherWay, result.reading)});
             continue;
         }
         Draw d;

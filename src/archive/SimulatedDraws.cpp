@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QSet>
 #include <random>
 
 namespace SimulatedDraws {
@@ -45,6 +46,22 @@ std::vector<TDrawRecord> make(int count, quint32 seed)
         date = date.addDays(7);
     }
     return draws;
+}
+
+qint64 demoDrawsIn(const QByteArray& archive)
+{
+    static const QSet<QByteArray> demo = [] {
+        QSet<QByteArray> records;
+        for (const TDrawRecord& d : make(DemoCount)) {
+            const RawRecord raw = d.toRaw();
+            records.insert(QByteArray(reinterpret_cast<const char*>(raw.bytes), RawRecord::Size));
+        }
+        return records;
+    }();
+    qint64 count = 0;
+    for (qsizetype at = 0; at + RawRecord::Size <= archive.size(); at += RawRecord::Size)
+        count += demo.contains(archive.mid(at, RawRecord::Size)) ? 1 : 0;
+    return count;
 }
 
 bool write(const QString& path, const std::vector<TDrawRecord>& draws)

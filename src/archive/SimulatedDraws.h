@@ -11,6 +11,9 @@ inline constexpr int DemoCount = 600;
 inline constexpr quint32 DefaultSeed = 20120323;
 
 std::vector<TDrawRecord> make(int count, quint32 seed = DefaultSeed);
+// How many records of an archive's bytes are draws of the demo archive (the first DemoCount
+// draws of the default seed, byte for byte): the program's own simulated draws.
+qint64 demoDrawsIn(const QByteArray& archive);
 // Writes the draws as an archive file; returns false when the file cannot be written.
 bool write(const QString& path, const std::vector<TDrawRecord>& draws);
 }

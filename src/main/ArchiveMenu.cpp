@@ -114,10 +114,20 @@ void TForm1::showArchiveStatus()
                 .arg(Game::archiveFile()));
     } else {
         const qint64 draws = archive.size() / RawRecord::Size;
-        ArchiveStatus->setText(QStringLiteral("Archive: %1, %2 %3")
+        // The demo's simulated draws are never taken for real ones.
+        QByteArray bytes;
+        const qint64 demo = archive.isFile() && draws <= Game::MaxArchiveDraws && Files::readAll(path, bytes)
+                                ? SimulatedDraws::demoDrawsIn(bytes)
+                                : 0;
+        QString note;
+        if (demo > 0 && demo == draws)
+            note = QStringLiteral(" \u2014 all simulated: the demo archive, not real results");
+        else if (demo > 0)
+            note = QStringLiteral(" \u2014 %1 of them simulated demo draws, not real results").arg(demo);
+        ArchiveStatus->setText(QStringLiteral("Archive: %1, %2 %3%4")
                                    .arg(path)
                                    .arg(draws)
-                                   .arg(draws == 1 ? QStringLiteral("draw") : QStringLiteral("draws")));
+                                   .arg(draws == 1 ? QStringLiteral("draw") : QStringLiteral("draws"), note));
     }
     FirstStart->setVisible(missing);
 }

@@ -54,8 +54,31 @@ ImportPlan planImport(const QString& resultsPath, const QString& archivePath)
     ImportPlan plan;
     plan.source = resultsPath;
     QByteArray bytes;
-    if (!QFileInfo(resultsPath).isFile() || !Files::readAll(resultsPath, bytes)) {
-        plan.problem = QStringLiteral("Cannot read %1.").arg(resultsPath);
+    const QFileInfo info(resultsPath);
+    if (!info.exists()) {
+        plan.problem = QStringLiteral("Cannot read %1: there is no such file.").arg(resultsPath);
+        return plan;
+    }
+    if (!info.isFile()) {
+        plan.problem = QStringLiteral("Cannot read %1: it is not a plain file.").arg(resultsPath);
+        return plan;
+    }
+    // Far above the largest archive's results (32767 lines), and bounds what reading may take.
+    if (info.size() > MaxResultsFileBytes) {
+        plan.problem = QStringLiteral("Cannot read %1: it holds %2 MB, more than the %3 MB a results file may have.")
+                           .arg(resultsPath)
+                           .arg(info.size() / (1024 * 1024))
+                           .arg(MaxResultsFileBytes / (1024 * 1024));
+        return plan;
+    }
+    QFile file(resultsPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        plan.problem = QStringLiteral("Cannot read %1: %2.").arg(resultsPath, file.errorString());
+        return plan;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        plan.problem = QStringLiteral("Cannot read %1: %2.").arg(resultsPath, file.errorString());
         return plan;
     }
     plan.archive = readArchive(archivePath);

@@ -40,6 +40,8 @@ struct ImportPlan {
     // There is something to write.
     bool writes() const { return !impossible() && outcome.changes(); }
 };
+// A results file larger than this is refused unread.
+inline constexpr qint64 MaxResultsFileBytes = 64LL * 1024 * 1024;
 ImportPlan planImport(const QString& resultsPath, const QString& archivePath);
 
 // Whether every draw of `archive` (date and numbers, byte for byte) stands, in order, at the
