@@ -377,6 +377,23 @@ private slots:
         }
     }
 
+    // A stray quote spoils its own row only.
+    void strayQuoteSpoilsOneRow()
+    {
+        QStringList lines;
+        for (const TDrawRecord& d : SimulatedDraws::make(50)) {
+            QStringList fields{d.DateText};
+            for (int pos = 1; pos <= 7; ++pos)
+                fields << QString::number(d.Numbers[size_t(pos)]);
+            lines << fields.join(u',');
+        }
+        lines.insert(20, QStringLiteral("\"30/11/2012,1,2,3,4,5,1,2"));
+        const ResultsFile::Result r = readLines(lines);
+        QCOMPARE(r.draws.size(), size_t(50));
+        QCOMPARE(r.rejected.size(), 1);
+        QCOMPARE(r.rejected[0].line, 21);
+    }
+
     void mergeStopsAtTheArchiveLimit()
     {
         const std::vector<RawRecord> archive = raw(SimulatedDraws::make(int(Game::MaxArchiveDraws) - 1));

@@ -176,28 +176,22 @@ template <typename Sink>
 void forEachRow(const QByteArray& data, const std::vector<Line>& lines, Separator separator, Sink sink)
 {
     Tokenizer tokenizer(separator);
-    bool open = false;
     Row row;
     for (const Line& line : lines) {
         const View text(data.constData() + line.begin, line.end - line.begin);
-        if (!open && isBlank(text))
+        if (isBlank(text))
             continue;
-        if (!open) {
-            row.line = line.number;
-            row.begin = line.begin;
-        }
+        row.line = line.number;
+        row.begin = line.begin;
         row.end = line.end;
-        open = !tokenizer.feed(text);
-        if (!open) {
-            row.fields = tokenizer.takeFields();
-            if (!sink(std::move(row)))
-                return;
-            row = Row();
-        }
-    }
-    if (open && tokenizer.finish()) {
+        // In a results file a quote never spans lines: a field left open ends with its line, so
+        // one stray quote makes one bad row rather than swallowing the rest of the file.
+        if (!tokenizer.feed(text))
+            tokenizer.finish();
         row.fields = tokenizer.takeFields();
-        sink(std::move(row));
+        if (!sink(std::move(row)))
+            return;
+        row = Row();
     }
 }
 
