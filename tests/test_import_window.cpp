@@ -121,6 +121,20 @@ void ImportWindowTest::firstStartOffersThreeWays()
         QVERIFY(text(app, "TForm1", "ArchiveStatus")
                     .endsWith("600 draws \u2014 all simulated: the demo archive, not real results"));
         QVERIFY(!app.get<QFrame>("TForm1", "FirstStart")->isVisible());
+
+        // Real draws imported over the demo: offered to replace it, and that can be undone.
+        const QByteArray demo = readFile(archive());
+        writeFile(dir.file("draws.csv"), sample);
+        MessageCapture messages;
+        FileChoice choice(dir.file("draws.csv"));
+        trigger(app, "TForm1", "ImportDraws");
+        QVERIFY(text(app, "TImport", "Reading").contains("The archive holds 600 simulated demo draws"));
+        click(app.get<QPushButton>("TImport", "ImportReplace"));
+        QCOMPARE(messages.take(), QStringList{"The 600 demo draws were replaced: the archive holds 4 draws."});
+        QCOMPARE(QFileInfo(archive()).size(), 4 * RawRecord::Size);
+        QVERIFY(text(app, "TForm1", "ArchiveStatus").endsWith(", 4 draws"));
+        trigger(app, "TForm1", "UndoLastChange");
+        QCOMPARE(readFile(archive()), demo);
     }
     {
         WorkDir dir;

@@ -2,6 +2,7 @@
 #include "archive/ArchiveLock.h"
 #include "archive/DrawDate.h"
 #include "archive/Export.h"
+#include "archive/SimulatedDraws.h"
 #include "archive/Versions.h"
 #include "base/Files.h"
 #include "base/Game.h"
@@ -92,6 +93,7 @@ ImportPlan planImport(const QString& resultsPath, const QString& archivePath)
         return plan;
     }
     plan.outcome = Import::merge(plan.archive.records, plan.file);
+    plan.demoDraws = SimulatedDraws::demoDrawsIn(plan.archive.bytes);
     return plan;
 }
 
@@ -206,6 +208,41 @@ bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& wh
     QByteArray bytes(qsizetype(merged.size()) * RawRecord::Size, Qt::Uninitialized);
     std::memcpy(bytes.data(), merged.data(), size_t(bytes.size()));
     return changeArchive(archivePath, changeText(plan), bytes, why);
+}
+
+bool writeReplacingDemo(const ImportPlan& plan, const QString& archivePath, qint64& total, QString& why)
+{
+    if (plan.impossible() || plan.demoDraws == 0) {
+        why = QStringLiteral("the archive holds no demo draws");
+        return false;
+    }
+    ArchiveLock lock(archivePath);
+    Archive now;
+    if (!lockWritable(lock, archivePath, now, why))
+        return false;
+    if (now.bytes != plan.archive.bytes) {
+        why = QStringLiteral("%1 was changed by someone else since the file was read").arg(archivePath);
+        return false;
+    }
+    std::vector<RawRecord> real;
+    for (const RawRecord& r : now.records)
+        if (SimulatedDraws::demoDrawsIn(QByteArray(reinterpret_cast<const char*>(r.bytes), RawRecord::Size)) == 0)
+            real.push_back(r);
+    const Import::Outcome outcome = Import::merge(real, plan.file);
+    if (outcome.overLimit) {
+        why = QStringLiteral("the archive would hold %1 draws, more than it can hold").arg(outcome.total);
+        return false;
+    }
+    QByteArray bytes(qsizetype(outcome.merged.size()) * RawRecord::Size, Qt::Uninitialized);
+    if (!bytes.isEmpty())
+        std::memcpy(bytes.data(), outcome.merged.data(), size_t(bytes.size()));
+    total = qint64(outcome.merged.size());
+    return changeArchive(archivePath,
+                         QStringLiteral("import of %1: %2 demo draws replaced by %3 draws")
+                             .arg(QFileInfo(plan.source).fileName())
+                             .arg(plan.demoDraws)
+                             .arg(outcome.added),
+                         bytes, why);
 }
 
 bool deleteDraw(const QString& archivePath, qint64 recNo, const RawRecord& shown, QString& why)

@@ -31,8 +31,9 @@ struct ImportPlan {
     bool update = false; // the publisher's archive, downloaded by the update
     ResultsFile::Result file;
     Import::Outcome outcome;
-    Archive archive; // what the merge was made on
-    QString problem; // why nothing can be imported; empty when the file was read
+    Archive archive;      // what the merge was made on
+    qint64 demoDraws = 0; // the demo's simulated draws in that archive
+    QString problem;      // why nothing can be imported; empty when the file was read
     // Nothing can be done: the file or the archive unreadable, no draws found, over the limit.
     bool impossible() const { return !problem.isEmpty() || outcome.overLimit; }
     // Some rows of the file are not applied (rejected or in conflict).
@@ -74,6 +75,10 @@ bool startOver(const QString& archivePath, QString& why);
 
 // The archive as CSV; `draws` tells how many. False with the reason.
 bool csvOfArchive(const QString& archivePath, QByteArray& csv, qint64& draws, QString& why);
+// Like writeImport, but the archive's demo draws go: the file's draws are merged into the
+// archive's other draws only. `total` tells the draws the archive then holds.
+bool writeReplacingDemo(const ImportPlan& plan, const QString& archivePath, qint64& total, QString& why);
+
 // Writes the archive as CSV into `csvPath`; `draws` tells how many. False with the reason. A
 // file is written beside its name and renamed over it only when whole; a device or a pipe is
 // written straight into; the archive itself (or a link to it) is refused.

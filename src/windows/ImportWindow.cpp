@@ -153,11 +153,16 @@ TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport
     buttons->addStretch();
     ImportConfirm = newButton(this, QStringLiteral("ImportConfirm"), QStringLiteral("Import"));
     ImportCancel = newButton(this, QStringLiteral("ImportCancel"), QStringLiteral("Cancel"));
+    ImportReplace =
+        newButton(this, QStringLiteral("ImportReplace"), QStringLiteral("&Replace the demo draws with these"));
+    ImportReplace->hide();
+    buttons->addWidget(ImportReplace);
     buttons->addWidget(ImportConfirm);
     buttons->addWidget(ImportCancel);
     layout->addLayout(buttons);
     onClick(ImportConfirm, this, &TImport::ImportConfirmClick);
     onClick(ImportCancel, this, &TImport::ImportCancelClick);
+    onClick(ImportReplace, this, &TImport::ImportReplaceClick);
     // Room for the rows' text and the counts side by side, on any screen the program fits.
     setMinimumSize(760, 460);
     resize(900, 560);
@@ -206,6 +211,13 @@ void TImport::showPlan()
     }
     if (outcome.repeated > 0)
         reading << QStringLiteral("Draws the file gives more than once: %1 (counted once)").arg(outcome.repeated);
+    const bool demo = !update && m_plan.demoDraws > 0;
+    if (demo)
+        reading << QStringLiteral("The archive holds %1 simulated demo draws, not real results: \"Replace the demo "
+                                  "draws with these\" keeps only real draws.")
+                       .arg(m_plan.demoDraws);
+    ImportReplace->setVisible(demo);
+    ImportReplace->setEnabled(demo && !m_plan.archive.readOnly && !m_plan.file.draws.empty());
     Reading->setText(reading.join(u'\n'));
     NewCount->setText(QString::number(outcome.added));
     PresentCount->setText(QString::number(outcome.alreadyPresent));
@@ -271,6 +283,28 @@ void TImport::ImportConfirmClick()
         showMessage(QStringLiteral("Imported %1 draws: the archive holds %2 draws.")
                         .arg(done.outcome.added)
                         .arg(done.outcome.total));
+    else
+        showMessage(QStringLiteral("The import could not be written (%1): the archive was not changed.").arg(why));
+}
+
+void TImport::ImportReplaceClick()
+{
+    if (m_plan.demoDraws == 0)
+        return;
+    Form1.libera();
+    QString why;
+    qint64 total = 0;
+    const bool written = ArchiveTransfer::writeReplacingDemo(m_plan, Game::archiveFile(), total, why);
+    const ArchiveTransfer::ImportPlan done = std::exchange(m_plan, {});
+    if (written)
+        hide();
+    else
+        ImportReplace->setEnabled(false);
+    Form1.carica();
+    if (written)
+        showMessage(QStringLiteral("The %1 demo draws were replaced: the archive holds %2 draws.")
+                        .arg(done.demoDraws)
+                        .arg(total));
     else
         showMessage(QStringLiteral("The import could not be written (%1): the archive was not changed.").arg(why));
 }

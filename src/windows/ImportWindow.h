@@ -24,6 +24,7 @@ public:
     void previewUpdate(const ArchiveTransfer::ImportPlan& plan, const QByteArray& published);
     void ImportConfirmClick();
     void ImportCancelClick();
+    void ImportReplaceClick(); // the file's draws in place of the demo's simulated ones
 
     QLabel* Reading = nullptr;       // the file and how it was read
     QLabel* NewCount = nullptr;      // draws the archive does not hold yet
@@ -34,6 +35,7 @@ public:
     QTableView* Rows = nullptr;      // every row of the file with what becomes of it
     QPushButton* ImportConfirm = nullptr;
     QPushButton* ImportCancel = nullptr;
+    QPushButton* ImportReplace = nullptr; // shown while the archive holds demo draws
 
 private:
     void showPlan();
