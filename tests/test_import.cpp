@@ -377,6 +377,51 @@ private slots:
         }
     }
 
+    // One table of dates, every form a results file may use; "" where the row is no draw.
+    void datesOfEveryForm_data()
+    {
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<QString>("read");
+        const char* const rows[][2] = {
+            {"31/12/2013", "31/12/2013"},
+            {"1/2/2013", "01/02/2013"},
+            {"29/02/2012", "29/02/2012"},
+            {"29/02/2013", ""},
+            {"31/04/2013", ""},
+            {"31-12-2013", "31/12/2013"},
+            {"31.12.2013", "31/12/2013"},
+            {"2013-12-31", "31/12/2013"},
+            {"20131231", "31/12/2013"},
+            {"2012-02-29 20:45", "29/02/2012"},
+            {"29-Feb-2012", "29/02/2012"},
+            {"31-dic-2013", "31/12/2013"},
+            {"28 giugno 2024", "28/06/2024"},
+            {"28 June 2024", "28/06/2024"},
+            {"June 28, 2024", "28/06/2024"},
+            {"February 29, 2012", "29/02/2012"},
+            {"Ven 28/06/2024", "28/06/2024"},
+            {"ven. 28/06/2024", "28/06/2024"},
+            {"venerd\xc3\xac 28/06/2024", "28/06/2024"},
+            {"VENERDI 28/06/2024", "28/06/2024"},
+            {"Fri 28/06/2024", "28/06/2024"},
+            {"Friday, 28 June 2024", "28/06/2024"},
+            {"Xyz 28/06/2024", ""},
+            {"28 Junk 2024", ""},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QByteArray(row[0]) << QString::fromLatin1(row[1]);
+    }
+
+    void datesOfEveryForm()
+    {
+        QFETCH(QByteArray, date);
+        QFETCH(QString, read);
+        const ResultsFile::Result r = ResultsFile::read("18/01/2013;5;12;20;30;40;3;7\n" + date + ";1;2;3;4;5;1;2\n");
+        QCOMPARE(r.draws.size(), size_t(read.isEmpty() ? 1 : 2));
+        if (!read.isEmpty())
+            QCOMPARE(DrawDate::text(r.draws.back().date), read);
+    }
+
     // A stray quote spoils its own row only.
     void strayQuoteSpoilsOneRow()
     {

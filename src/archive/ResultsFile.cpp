@@ -1,6 +1,7 @@
 #include "archive/ResultsFile.h"
 #include "archive/DrawDate.h"
 #include "archive/DrawRules.h"
+#include "archive/ResultsDate.h"
 #include "base/Game.h"
 
 #include <QStringDecoder>
@@ -203,98 +204,8 @@ View fieldAt(const Row& row, int column)
 // ---------------------------------------------------------------------------------------------
 // Dates
 
-struct DateParts {
-    enum Kind { None, Exact, EitherWay } kind = None;
-    int year = 0;
-    int first = 0;  // Exact: the month; EitherWay: the first of day and month as written
-    int second = 0; // Exact: the day; EitherWay: the second
-};
-
-int monthFromName(View word)
-{
-    if (word.endsWith('.'))
-        word.chop(1);
-    if (word.size() < 3)
-        return 0;
-    for (char c : word)
-        if (!isLetter(c))
-            return 0;
-    char low[3];
-    for (int i = 0; i < 3; ++i)
-        low[i] = char(word[i] | 0x20);
-    static const char* const english[] = {"jan", "feb", "mar", "apr", "may", "jun",
-                                          "jul", "aug", "sep", "oct", "nov", "dec"};
-    static const char* const italian[] = {"gen", "feb", "mar", "apr", "mag", "giu",
-                                          "lug", "ago", "set", "ott", "nov", "dic"};
-    for (int m = 0; m < 12; ++m)
-        if (View(low, 3) == View(english[m], 3) || View(low, 3) == View(italian[m], 3))
-            return m + 1;
-    return 0;
-}
-
-// Digits only, 1..maxDigits of them; -1 otherwise.
-int smallNumber(View v, int maxDigits)
-{
-    if (v.isEmpty() || v.size() > maxDigits)
-        return -1;
-    int value = 0;
-    for (char c : v) {
-        if (!isDigit(c))
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-DateParts parseDate(View text)
-{
-    DateParts out;
-    // A time after the date ("2012-10-05 20:45", "2012-10-05T20:45:00") is left aside.
-    for (qsizetype i = 6; i < text.size(); ++i) {
-        if (text[i] != ' ' && text[i] != 'T')
-            continue;
-        const View rest = text.sliced(i + 1).trimmed();
-        bool time = rest.contains(':');
-        for (char c : rest)
-            time = time && (isDigit(c) || c == ':' || c == '.');
-        if (time)
-            text = text.first(i).trimmed();
-        break;
-    }
-    if (text.size() == 8 && smallNumber(text, 8) >= 0) { // yyyymmdd
-        const int year = smallNumber(text.first(4), 4), month = smallNumber(text.sliced(4, 2), 2),
-                  day = smallNumber(text.sliced(6, 2), 2);
-        if (year >= 1900 && month >= 1 && month <= 12 && day >= 1 && day <= 31)
-            out = {DateParts::Exact, year, month, day};
-        return out;
-    }
-    qsizetype cut1 = -1;
-    for (qsizetype i = 0; i < text.size() && cut1 < 0; ++i)
-        if (text[i] == '/' || text[i] == '-' || text[i] == '.' || text[i] == ' ')
-            cut1 = i;
-    if (cut1 < 0)
-        return out;
-    const char separator = text[cut1];
-    const qsizetype cut2 = text.indexOf(separator, cut1 + 1);
-    if (cut2 < 0 || text.indexOf(separator, cut2 + 1) >= 0)
-        return out;
-    const View p0 = text.first(cut1), p1 = text.sliced(cut1 + 1, cut2 - cut1 - 1), p2 = text.sliced(cut2 + 1);
-    if (p0.size() == 4) { // yyyy-mm-dd
-        const int year = smallNumber(p0, 4), month = smallNumber(p1, 2), day = smallNumber(p2, 2);
-        if (year >= 0 && month >= 0 && day >= 0)
-            out = {DateParts::Exact, year, month, day};
-        return out;
-    }
-    const int first = smallNumber(p0, 2), year = p2.size() == 4 ? smallNumber(p2, 4) : -1;
-    if (first < 0 || year < 0)
-        return out;
-    const int second = smallNumber(p1, 2);
-    if (second >= 0)
-        return {DateParts::EitherWay, year, first, second};
-    if (const int month = monthFromName(p1))
-        return {DateParts::Exact, year, month, first};
-    return out;
-}
+using DateParts = ResultsDate::Parts;
+DateParts parseDate(View text) { return ResultsDate::parse(text); }
 
 // ---------------------------------------------------------------------------------------------
 // Numbers

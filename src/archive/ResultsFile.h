@@ -7,8 +7,7 @@
 // numbers and the two Euronumbers are found by their English or Italian names; otherwise, or
 // when the names are not understood, by position: the first column that holds dates, then the
 // next seven numbers, a field holding several numbers ("5-12-20-30-40", "5 12 20 30 40")
-// counting as so many. Every other column is ignored. Dates: dd/mm/yyyy, d/m/yyyy, dd-mm-yyyy,
-// dd.mm.yyyy, yyyy-mm-dd, yyyymmdd, dd-Mon-yyyy (English or Italian month abbreviations).
+// counting as so many. Every other column is ignored. Dates: as ResultsDate reads them.
 // A date that reads either way (03/04/2012) is read as the other rows of the file are: day
 // first, unless more of the rows that read only one way put the month first.
 // Every row is checked with the editor's rules (DrawRules); a row that fails is not a draw and

@@ -1,0 +1,152 @@
+#include "archive/ResultsDate.h"
+
+#include <string>
+
+namespace ResultsDate {
+namespace {
+using View = QByteArrayView;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits only, 1..maxDigits of them; -1 otherwise.
+int smallNumber(View v, int maxDigits)
+{
+    if (v.isEmpty() || v.size() > maxDigits)
+        return -1;
+    int value = 0;
+    for (char c : v) {
+        if (!isDigit(c))
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// A word in plain lower-case letters: accented i and e (UTF-8 or Latin-1) lose their accent;
+// empty when anything else is in it.
+std::string plainWord(View word)
+{
+    std::string out;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            out += char(c | 0x20);
+        } else if (c == 0xC3 && i + 1 < word.size()) { // UTF-8 ì Ì è é
+            const auto d = static_cast<unsigned char>(word[++i]);
+            if (d == 0xAC || d == 0x8C)
+                out += 'i';
+            else if (d == 0xA8 || d == 0xA9 || d == 0x88 || d == 0x89)
+                out += 'e';
+            else
+                return {};
+        } else if (c == 0xEC || c == 0xCC) { // Latin-1 ì Ì
+            out += 'i';
+        } else {
+            return {};
+        }
+    }
+    return out;
+}
+
+// Whether `word` is a name of the list or a beginning of at least three letters of one.
+bool abbreviates(const std::string& word, std::initializer_list<const char*> names)
+{
+    if (word.size() < 3)
+        return false;
+    for (const char* name : names)
+        if (std::string(name).compare(0, word.size(), word) == 0)
+            return true;
+    return false;
+}
+
+bool isWeekday(View word)
+{
+    while (!word.isEmpty() && (word.back() == '.' || word.back() == ','))
+        word.chop(1);
+    return abbreviates(plainWord(word), {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday",
+                                         "lunedi", "martedi", "mercoledi", "giovedi", "venerdi", "sabato", "domenica"});
+}
+}
+
+int monthFromName(View word)
+{
+    if (word.endsWith('.'))
+        word.chop(1);
+    const std::string w = plainWord(word);
+    static const char* const english[] = {"january", "february", "march",     "april",   "may",      "june",
+                                          "july",    "august",   "september", "october", "november", "december"};
+    static const char* const italian[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                                          "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+    for (int m = 0; m < 12; ++m)
+        if (abbreviates(w, {english[m], italian[m]}))
+            return m + 1;
+    return 0;
+}
+
+Parts parse(View text)
+{
+    Parts out;
+    text = text.trimmed();
+    // A weekday before the date is left aside: "Ven 28/06/2024", "Friday, 28 June 2024".
+    if (const qsizetype space = text.indexOf(' '); space > 0 && isWeekday(text.first(space)))
+        text = text.sliced(space + 1).trimmed();
+    // A time after the date ("2012-10-05 20:45", "2012-10-05T20:45:00") is left aside.
+    for (qsizetype i = 6; i < text.size(); ++i) {
+        if (text[i] != ' ' && text[i] != 'T')
+            continue;
+        const View rest = text.sliced(i + 1).trimmed();
+        bool time = rest.contains(':');
+        for (char c : rest)
+            time = time && (isDigit(c) || c == ':' || c == '.');
+        if (time)
+            text = text.first(i).trimmed();
+        break;
+    }
+    if (text.size() == 8 && smallNumber(text, 8) >= 0) { // yyyymmdd
+        const int year = smallNumber(text.first(4), 4), month = smallNumber(text.sliced(4, 2), 2),
+                  day = smallNumber(text.sliced(6, 2), 2);
+        if (year >= 1900 && month >= 1 && month <= 12 && day >= 1 && day <= 31)
+            out = {Parts::Exact, year, month, day};
+        return out;
+    }
+    qsizetype cut1 = -1;
+    for (qsizetype i = 0; i < text.size() && cut1 < 0; ++i)
+        if (text[i] == '/' || text[i] == '-' || text[i] == '.' || text[i] == ' ')
+            cut1 = i;
+    if (cut1 < 0)
+        return out;
+    const char separator = text[cut1];
+    const qsizetype cut2 = text.indexOf(separator, cut1 + 1);
+    if (cut2 < 0 || text.indexOf(separator, cut2 + 1) >= 0)
+        return out;
+    const View p0 = text.first(cut1), p2 = text.sliced(cut2 + 1);
+    View p1 = text.sliced(cut1 + 1, cut2 - cut1 - 1);
+    if (p0.size() == 4 && smallNumber(p0, 4) >= 0) { // yyyy-mm-dd
+        const int year = smallNumber(p0, 4), month = smallNumber(p1, 2), day = smallNumber(p2, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            out = {Parts::Exact, year, month, day};
+        return out;
+    }
+    const int year = p2.size() == 4 ? smallNumber(p2, 4) : -1;
+    if (year < 0)
+        return out;
+    // The month's name first: "June 28, 2024".
+    if (separator == ' ' && p1.endsWith(','))
+        p1.chop(1);
+    if (const int month = monthFromName(p0)) {
+        const int day = smallNumber(p1, 2);
+        if (day >= 0)
+            out = {Parts::Exact, year, month, day};
+        return out;
+    }
+    const int first = smallNumber(p0, 2);
+    if (first < 0)
+        return out;
+    const int second = smallNumber(p1, 2);
+    if (second >= 0)
+        return {Parts::EitherWay, year, first, second};
+    if (const int month = monthFromName(p1))
+        return {Parts::Exact, year, month, first};
+    return out;
+}
+}
