@@ -422,6 +422,14 @@ private slots:
             QCOMPARE(DrawDate::text(r.draws.back().date), read);
     }
 
+    // Without a header, a draw-number column after the date is left aside.
+    void columnsAreChosenByTheRowsTheyMakeValid()
+    {
+        const ResultsFile::Result r =
+            readLines({"18/01/2013,1021,5,12,20,30,40,3,7", "15/02/2013,1022,49,1,33,18,27,8,1"});
+        QCOMPARE(drawsOf(r), (QStringList{"18/01/2013 5 12 20 30 40 3 7", "15/02/2013 49 1 33 18 27 8 1"}));
+    }
+
     // A stray quote spoils its own row only.
     void strayQuoteSpoilsOneRow()
     {

@@ -379,7 +379,9 @@ Layout layoutFromNames(const Row& header)
 // Without understood names: the column that most often holds a date, then the columns after it
 // that hold numbers, until there are seven. A column that holds several numbers counts as many
 // as most of its fields hold; one that holds something else (a weekday, a prize) is passed over.
-Layout layoutFromPositions(const std::vector<Row>& rows, size_t first)
+// The date column and the numbers after it, `skip` columns after the date left aside (a draw
+// number, a weekday).
+Layout layoutFromPositions(const std::vector<Row>& rows, size_t first, int skip)
 {
     Layout layout;
     int columns = 0;
@@ -395,7 +397,7 @@ Layout layoutFromPositions(const std::vector<Row>& rows, size_t first)
     layout.dateColumn = int(best - dates.begin());
 
     int taken = 0;
-    for (int c = layout.dateColumn + 1; c < columns && taken < Game::Positions; ++c) {
+    for (int c = layout.dateColumn + 1 + skip; c < columns && taken < Game::Positions; ++c) {
         std::array<int, Game::Positions + 1> widths{};
         int filled = 0;
         for (size_t r = first; r < rows.size(); ++r) {
@@ -530,9 +532,18 @@ Extracted extract(const Row& row, const Layout& layout, bool utf8)
 // Scores a layout: how many of the rows give a date and seven numbers under it.
 int score(const std::vector<Row>& rows, size_t first, const Layout& layout, bool utf8)
 {
+    // A row counts when its fields are numbers that a draw can hold where the layout puts them.
     int good = 0;
-    for (size_t r = first; r < rows.size(); ++r)
-        good += extract(rows[r], layout, utf8).problem.isEmpty() ? 1 : 0;
+    for (size_t r = first; r < rows.size(); ++r) {
+        const Extracted e = extract(rows[r], layout, utf8);
+        bool fits = e.problem.isEmpty();
+        for (int pos = 1; pos <= Game::Positions && fits; ++pos) {
+            const qint64 n = e.numbers[size_t(pos - 1)];
+            fits = pos <= Game::MainDrawn ? Game::isMainNumber(int(std::clamp<qint64>(n, 0, 1000)))
+                                          : Game::isEuronumber(int(std::clamp<qint64>(n, 0, 1000)));
+        }
+        good += fits ? 1 : 0;
+    }
     return good;
 }
 
@@ -646,17 +657,24 @@ Result read(const QByteArray& bytes)
             break;
         const bool header = isHeader(sample.front());
         const size_t first = header ? 1 : 0;
-        Layout candidate = header ? layoutFromNames(sample.front()) : Layout();
-        if (!candidate.valid())
-            candidate = layoutFromPositions(sample, first);
-        if (!candidate.valid())
-            continue;
-        const int good = score(sample, first, candidate, utf8);
-        if (good > bestScore) {
-            bestScore = good;
-            layout = candidate;
-            result.separator = s;
-            result.header = header;
+        // Named columns when the header names them; otherwise the positions that make the most
+        // rows valid, the numbers right after the date or a column or two later.
+        std::vector<Layout> candidates;
+        if (header && layoutFromNames(sample.front()).valid())
+            candidates.push_back(layoutFromNames(sample.front()));
+        else
+            for (int skip = 0; skip <= 2; ++skip)
+                candidates.push_back(layoutFromPositions(sample, first, skip));
+        for (const Layout& candidate : candidates) {
+            if (!candidate.valid())
+                continue;
+            const int good = score(sample, first, candidate, utf8);
+            if (good > bestScore) {
+                bestScore = good;
+                layout = candidate;
+                result.separator = s;
+                result.header = header;
+            }
         }
     }
     if (!layout.valid()) {
