@@ -280,6 +280,11 @@ void CommandLineTest::exportNeverHarmsWhatItWritesOver()
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(65LL * 1024 * 1024));
     huge.close();
     QVERIFY(cli({"--import", "huge.csv"}).err.contains("more than the 64 MB a results file may have"));
+    QFile::remove(archive()); // the pipe
+    writeFile(dir.file("weekdays.csv"), "Xyz 28/06/2024;5;12;20;30;40;3;7\n");
+    const Outcome unread = cli({"--import", "weekdays.csv"});
+    QCOMPARE(unread.status, int(CommandLine::NothingDone));
+    QVERIFY2(unread.err.contains("line 1, column 1: \"Xyz 28/06/2024\" is not a date"), qPrintable(unread.err));
     // Wrong options have their own status; a dry run makes no folder.
     QCOMPARE(cli({"--bogus"}).status, int(CommandLine::UsageError));
     QCOMPARE(cli({"--archive-dir", "new/folder", "--import", "old.csv", "--dry-run"}).status,

@@ -430,6 +430,18 @@ private slots:
         QCOMPARE(drawsOf(r), (QStringList{"18/01/2013 5 12 20 30 40 3 7", "15/02/2013 49 1 33 18 27 8 1"}));
     }
 
+    // A file whose columns cannot be found says, row by row, what was not taken and why.
+    void unknownLayoutNamesLinesAndColumns()
+    {
+        const ResultsFile::Result r =
+            readLines({"1,Xyz 28/06/2024,5,12,20,30,40,3,7", "2,05/07/2024,5,12,x,30", "3,12/07/2024,5,12,20"});
+        QVERIFY(r.draws.empty());
+        QVERIFY2(r.problem.endsWith("\nline 1, column 2: \"Xyz 28/06/2024\" is not a date\n"
+                                    "line 2, column 5: \"x\" is not a number\n"
+                                    "line 3: 3 numbers after the date in column 2, 7 needed"),
+                 qPrintable(r.problem));
+    }
+
     // A stray quote spoils its own row only.
     void strayQuoteSpoilsOneRow()
     {

@@ -630,6 +630,69 @@ QString readingName(DateReading reading)
     return reading == DateReading::DayFirst ? QStringLiteral("day/month/year") : QStringLiteral("month/day/year");
 }
 
+// What the first rows hold and why they give no draw, one line each, under the separator that
+// splits the first row most: `line 2, column 2: "Xyz 28/06/2024" is not a date`.
+QString whyNoLayout(const QByteArray& data, const std::vector<Line>& lines, bool utf8)
+{
+    Separator separator = Separator::Spaces;
+    size_t most = 0;
+    for (Separator s : {Separator::Tab, Separator::Semicolon, Separator::Bar, Separator::Comma, Separator::Spaces}) {
+        size_t fields = 0;
+        forEachRow(data, lines, s, [&fields](Row&& row) {
+            fields = row.fields.size();
+            return false;
+        });
+        if (fields > most) {
+            most = fields;
+            separator = s;
+        }
+    }
+    QStringList out;
+    forEachRow(data, lines, separator, [&](Row&& row) {
+        // A first row of names is left aside; one with numbers in it is a row that failed.
+        bool hasNumbers = false;
+        for (int c = 0; c < int(row.fields.size()); ++c)
+            hasNumbers = hasNumbers || numbersIn(fieldAt(row, c), nullptr, 0) > 0;
+        if (out.isEmpty() && row.line == lines.front().number && isHeader(row) && !hasNumbers)
+            return true;
+        const int columns = int(row.fields.size());
+        auto cell = [&](int c) {
+            return quoted(fieldAt(row, c).first(qMin<qsizetype>(fieldAt(row, c).size(), 60)), utf8);
+        };
+        int date = -1;
+        for (int c = 0; c < columns && date < 0; ++c)
+            if (parseDate(fieldAt(row, c)).kind != DateParts::None)
+                date = c;
+        QString why;
+        if (date < 0) {
+            int c = 0;
+            while (c < columns - 1 && numbersIn(fieldAt(row, c), nullptr, 0) >= 0 && !fieldAt(row, c).isEmpty())
+                ++c;
+            why = QStringLiteral("line %1, column %2: %3 is not a date").arg(row.line).arg(c + 1).arg(cell(c));
+        } else {
+            int numbers = 0;
+            for (int c = date + 1; c < columns && why.isEmpty(); ++c) {
+                qint64 values[Game::Positions];
+                const int n = numbersIn(fieldAt(row, c), values, Game::Positions);
+                if (n < 0)
+                    why =
+                        QStringLiteral("line %1, column %2: %3 is not a number").arg(row.line).arg(c + 1).arg(cell(c));
+                else
+                    numbers += n;
+            }
+            if (why.isEmpty())
+                why = QStringLiteral("line %1: %2 numbers after the date in column %3, %4 needed")
+                          .arg(row.line)
+                          .arg(numbers)
+                          .arg(date + 1)
+                          .arg(Game::Positions);
+        }
+        out << why;
+        return out.size() < 5;
+    });
+    return out.isEmpty() ? QString() : u'\n' + out.join(u'\n');
+}
+
 Result read(const QByteArray& bytes)
 {
     Result result;
@@ -680,7 +743,8 @@ Result read(const QByteArray& bytes)
     if (!layout.valid()) {
         result.problem = lines.empty() ? QStringLiteral("The file is empty.")
                                        : QStringLiteral("No column of dates followed by five main numbers and two "
-                                                        "Euronumbers was found in the file.");
+                                                        "Euronumbers was found in the file.") +
+                                             whyNoLayout(data, lines, utf8);
         return result;
     }
     result.columns = describe(layout);
