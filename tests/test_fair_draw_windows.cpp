@@ -268,14 +268,26 @@ private slots:
         app.get<QLineEdit>("Tmigliori", "BackTestFrom")->setText("1");
         click(app.get<QPushButton>("Tmigliori", "BackTest"));
         QCOMPARE(app.get<QLabel>("Tmigliori", "BackTestResult")->text(),
-                 QStringLiteral("Draws tested: 2. Mean hits per row: 2.500 (95 % interval -0.329 to 5.329); a fair "
-                                "draw gives 0.500."));
+                 QStringLiteral("Draws tested: 2. Mean hits per row: 2.500 (95 % interval 1.750 to 3.000, exact law "
+                                "of a fair draw); a fair draw gives 0.500."));
+        QCOMPARE(app.get<QLabel>("Tmigliori", "BackTestVerdict")->text(),
+                 QStringLiteral("Better than random picks would do by chance: p < 0.001"));
         const auto* grid = app.get<TextGrid>("Tmigliori", "BackTestGrid");
         QStringList table;
         for (int r = 1; r < grid->rows(); ++r)
             table << row(grid, r);
         QCOMPARE(table, (QStringList{"0|2|2.3", "1|0|1.4", "2|0|0.3", "3|0|0.0", "4|0|0.0", "5|2|0.0"}));
         QCOMPARE(messages.messages, QStringList());
+
+        // Beyond the archive, empty or not a number: the range allowed, and the old result gone.
+        for (const char* from : {"3", "0", "", "x1"}) {
+            app.get<QLineEdit>("Tmigliori", "BackTestFrom")->setText(from);
+            click(app.get<QPushButton>("Tmigliori", "BackTest"));
+            QCOMPARE(messages.take(), QStringList{"Test from a draw number between 1 and 2."});
+            QCOMPARE(app.get<QLabel>("Tmigliori", "BackTestResult")->text(), QString());
+            QCOMPARE(app.get<QLabel>("Tmigliori", "BackTestVerdict")->text(), QString());
+            QCOMPARE(row(grid, 6), QStringLiteral("5||"));
+        }
     }
 };
 

@@ -106,6 +106,7 @@ private slots:
     void walkForwardHandCase();
     void longestDelayMatchesEnumeration();
     void verdictIsCalibrated();
+    void wizardIntervalCovers();
     void unusualArchivesAreFlagged();
     void figuresForPeople_data();
     void figuresForPeople();
@@ -351,10 +352,14 @@ void TestFairDraw::walkForwardHandCase()
     QCOMPARE(w.drawsTested, qint64(2));
     QCOMPARE(w.rowsWithHits, (std::array<qint64, 6>{2, 0, 0, 0, 0, 2}));
     QCOMPARE_NEAR(w.meanHits, 2.5, 1e-15);
-    // s = sqrt(4 * 2.5² / 3), half-width 1.959964 s / 2.
-    const double half = 1.959964 * std::sqrt(25.0 / 3) / 2;
-    QCOMPARE_NEAR(w.meanLow, 2.5 - half, 1e-5);
-    QCOMPARE_NEAR(w.meanHigh, 2.5 + half, 1e-5);
+    QCOMPARE(w.totalHits, qint64(10));
+    // Two draws: the exact law of the total of two draws of ten numbers. Its 97.5 % point is 5
+    // (P(T > 5) = 0.4 %, P(T > 4) = 2.6 %) and its 2.5 % point 0 (P(T = 0) = 9.6 %), so the
+    // interval runs from (10 - (5 - 2)) / 4 to (10 + 2) / 4; p is the chance of two perfect draws.
+    QVERIFY(w.exact);
+    QCOMPARE_NEAR(w.meanLow, 1.75, 1e-12);
+    QCOMPARE_NEAR(w.meanHigh, 3.0, 1e-12);
+    QCOMPARE_NEAR(w.pValue, (252 / AllDraws) * (252 / AllDraws), 1e-20);
     QCOMPARE_NEAR(w.expectedRows[1], 4 * 744975 / AllDraws, 1e-12);
 }
 
@@ -428,6 +433,33 @@ void TestFairDraw::verdictIsCalibrated()
     QCOMPARE_SAMPLE(neverDrawn, range.expected);
     const double variance = neverDrawn.error() * neverDrawn.error() * neverDrawn.n;
     QCOMPARE_NEAR(variance, range.variance, 0.1 * range.variance);
+}
+
+// The wizard's test on fair archives: its 95 % interval holds the fair mean 0.5 about 95 % of the
+// time, on the normal curve (40 draws tested) and on the exact law (20 draws), and it calls the
+// rows better than random picks at most 5 % of the time.
+void TestFairDraw::wizardIntervalCovers()
+{
+    constexpr int Tests = 2000;
+    FastDraws source(77);
+    for (const int tested : {40, 20}) {
+        Sample covered, better;
+        std::vector<RawRecord> draws(size_t(tested + 1));
+        for (int t = 0; t < Tests; ++t) {
+            source.fill(draws);
+            const WalkForward::Result w = WalkForward::run(draws, 1, t % Patterns::BalancePositions);
+            QCOMPARE(w.drawsTested, qint64(tested));
+            QCOMPARE(w.exact, tested < WalkForward::ExactBelow);
+            QVERIFY(0 <= w.meanLow && w.meanLow <= w.meanHits && w.meanHits <= w.meanHigh && w.meanHigh <= 5);
+            covered.add(w.meanLow <= 0.5 && 0.5 <= w.meanHigh);
+            better.add(w.pValue < WalkForward::BetterLevel);
+        }
+        qInfo("wizard's test over %d draws: interval holds 0.5 in %.2f %% of %d fair archives; better than random "
+              "in %.2f %%",
+              tested, 100 * covered.mean(), Tests, 100 * better.mean());
+        QCOMPARE_NEAR(covered.mean(), 0.95, 0.015);
+        QVERIFY(better.mean() <= 0.05 + 3 * std::sqrt(0.05 * 0.95 / Tests));
+    }
 }
 
 void TestFairDraw::unusualArchivesAreFlagged()

@@ -49,17 +49,41 @@ void TForm1::calcolamigliori()
 void TForm1::provamigliori()
 {
     Tmigliori& window = *migliori;
-    const qint64 from = strToInt(window.BackTestFrom->text());
+    // A new test starts from an empty result, so that a refused one leaves nothing stale behind.
+    window.BackTestResult->clear();
+    window.BackTestVerdict->clear();
+    for (int hits = 0; hits <= FairDraw::RowSize; ++hits) {
+        window.BackTestGrid->setCellText(1, hits + 1, QString());
+        window.BackTestGrid->setCellText(2, hits + 1, QString());
+    }
     // With no archive open this fails before anything is read.
     const qint64 count = DrawFile.recordCount();
+    // Draw r is tested against draw r + 1: from 1 up to the last but one.
+    const qint64 last = count - 1;
+    if (last < 1) {
+        showMessage(QStringLiteral("Too few draws to test: the test needs at least two draws."));
+        return;
+    }
+    bool number = false;
+    const qint64 from = window.BackTestFrom->text().trimmed().toLongLong(&number);
+    if (!number || from < 1 || from > last) {
+        showMessage(QStringLiteral("Test from a draw number between 1 and %1.").arg(last));
+        return;
+    }
     const std::vector<RawRecord> draws = readPeriodAgain(1, count);
     const WalkForward::Result r = WalkForward::run(draws, from, window.balance());
 
     const auto mean = [](double v) { return QString::number(v, 'f', 3); };
     window.BackTestResult->setText(
-        QStringLiteral("Draws tested: %1. Mean hits per row: %2 (95 % interval %3 to %4); a fair draw gives %5.")
+        QStringLiteral("Draws tested: %1. Mean hits per row: %2 (95 % interval %3 to %4, %5); a fair draw gives %6.")
             .arg(r.drawsTested)
-            .arg(mean(r.meanHits), mean(r.meanLow), mean(r.meanHigh), mean(r.fairMean)));
+            .arg(mean(r.meanHits), mean(r.meanLow), mean(r.meanHigh),
+                 r.exact ? QStringLiteral("exact law of a fair draw") : QStringLiteral("spread of a fair draw"),
+                 mean(r.fairMean)));
+    const QString p = FairDraw::pValueText(r.pValue);
+    window.BackTestVerdict->setText(r.pValue < WalkForward::BetterLevel
+                                        ? QStringLiteral("Better than random picks would do by chance: %1").arg(p)
+                                        : QStringLiteral("No better than random picks (%1)").arg(p));
     for (size_t hits = 0; hits < r.rowsWithHits.size(); ++hits) {
         window.BackTestGrid->setCellText(1, int(hits) + 1, QString::number(r.rowsWithHits[hits]));
         window.BackTestGrid->setCellText(2, int(hits) + 1, QString::number(r.expectedRows[hits], 'f', 1));

@@ -225,6 +225,21 @@ std::array<double, RowSize + 1> rowHitsLaw()
 
 double meanRowHits() { return double(RowSize) * MainNumbers.chance(); }
 
+std::array<double, RowSize + 1> drawHitsLaw()
+{
+    std::array<double, RowSize + 1> law{};
+    const Hypergeometric hits(unsigned(2 * RowSize), unsigned(MainNumbers.drawn), unsigned(MainPoolSize));
+    for (int j = 0; j <= RowSize; ++j)
+        law[size_t(j)] = boost::math::pdf(hits, unsigned(j));
+    return law;
+}
+
+double drawHitsVariance()
+{
+    const double n = MainPoolSize, k = MainNumbers.drawn, marked = 2 * RowSize;
+    return k * (marked / n) * (1 - marked / n) * (n - k) / (n - 1);
+}
+
 std::vector<qint64> gapCounts(std::span<const RawRecord> draws, Pool pool)
 {
     Q_ASSERT(pool.high < 64);

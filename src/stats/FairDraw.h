@@ -115,6 +115,10 @@ inline constexpr int RowSize = Game::MainDrawn;
 std::array<double, RowSize + 1> rowHitsLaw();
 // The mean of that law: 5 * 5 / 50 = 0.5.
 double meanRowHits();
+// Entry j: the chance that the ten different numbers of two rows catch j of the next draw's main
+// numbers (hypergeometric, mean 1, variance 5 * 0.2 * 0.8 * 45/49 = 0.7347).
+std::array<double, RowSize + 1> drawHitsLaw();
+double drawHitsVariance();
 
 // ---- Gaps between appearances ------------------------------------------------------------------
 // Entry g (1..D-1): how many times, over all numbers of the pool, two draws holding the number

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace WalkForward {
 
@@ -35,14 +36,72 @@ void History::fill(std::array<qint16, 91>& delay, std::array<qint16, 91>& freque
 namespace {
 using Table = std::array<qint16, 91>;
 
-using Row = decltype(Patterns::WizardRows::first);
+quint64 mask(const std::array<int, Game::MainDrawn>& row)
+{
+    quint64 m = 0;
+    for (int n : row)
+        m |= quint64(1) << n;
+    return m;
+}
 
-int hits(const Row& row, const RawRecord& draw)
+// Hits of a row given as a mask of its numbers: the next draw's main positions holding one.
+int hits(quint64 row, const RawRecord& draw)
 {
     int caught = 0;
-    for (int pos = Game::FirstMainPosition; pos <= Game::LastMainPosition; ++pos)
-        caught += std::find(row.begin(), row.end(), int(draw.number(pos))) != row.end() ? 1 : 0;
+    for (int pos = Game::FirstMainPosition; pos <= Game::LastMainPosition; ++pos) {
+        const int n = draw.number(pos);
+        caught += Game::isMainNumber(n) && (row >> n & 1) ? 1 : 0;
+    }
     return caught;
+}
+
+// The interval and p of the mean hits per row from the total hits T over N draws.
+void judge(Result& out)
+{
+    const double n = double(out.drawsTested);
+    const double perRow = 2 * n; // the mean per row is T / 2N
+    const double t = double(out.totalHits);
+    const double fairTotal = n * 2 * out.fairMean; // N draws of mean 1
+    double below = 0;                              // how far under the observed total the interval reaches, in hits
+    double above = 0;
+    if (out.drawsTested < ExactBelow) {
+        out.exact = true;
+        // The law of the total: the per-draw law convolved N times (at most 5 N + 1 entries).
+        const std::array<double, FairDraw::RowSize + 1> one = FairDraw::drawHitsLaw();
+        std::vector<double> law{1.0};
+        for (qint64 d = 0; d < out.drawsTested; ++d) {
+            std::vector<double> next(law.size() + FairDraw::RowSize, 0.0);
+            for (size_t i = 0; i < law.size(); ++i)
+                for (size_t j = 0; j < one.size(); ++j)
+                    next[i + j] += law[i] * one[j];
+            law.swap(next);
+        }
+        // Points rounded outwards: `low` the largest total with P(T < low) <= 2.5 %, `high` the
+        // smallest with P(T > high) <= 2.5 %.
+        size_t low = 0, high = law.size() - 1;
+        double under = 0;
+        for (size_t i = 0; i < law.size() && under + law[i] <= 0.025; ++i)
+            under += law[i], low = i + 1;
+        double over = 0;
+        for (size_t i = law.size() - 1; i > 0 && over + law[i] <= 0.025; --i)
+            over += law[i], high = i - 1;
+        below = double(high) - fairTotal;
+        above = fairTotal - double(low);
+        double tail = 0;
+        for (size_t i = std::min(size_t(out.totalHits), law.size()); i < law.size(); ++i)
+            tail += law[i];
+        out.pValue = std::min(tail, 1.0);
+    } else {
+        const boost::math::normal_distribution<double> normal;
+        const double spread = std::sqrt(FairDraw::drawHitsVariance() * n);
+        below = above = boost::math::quantile(normal, 0.975) * spread;
+        // Continuity correction: T is a whole number.
+        out.pValue = boost::math::cdf(boost::math::complement(normal, (t - 0.5 - fairTotal) / spread));
+    }
+    const double most = FairDraw::RowSize;
+    out.meanHits = t / perRow;
+    out.meanLow = std::clamp((t - below) / perRow, 0.0, most);
+    out.meanHigh = std::clamp((t + above) / perRow, 0.0, most);
 }
 }
 
@@ -54,19 +113,18 @@ Result run(std::span<const RawRecord> draws, qint64 from, int balance)
     History history;
     Table delay{};
     Table frequency{};
-    double sum = 0;
-    double squares = 0;
+    Patterns::RankKeys keys;
     for (qint64 r = 1; r < count; ++r) { // draw r is draws[r - 1]; the next draw is draws[r]
         history.add(draws[size_t(r - 1)]);
         if (r < from)
             continue;
         history.fill(delay, frequency);
-        const Patterns::WizardRows rows = Patterns::wizardRows(delay, frequency, balance);
-        for (const Row* row : {&rows.first, &rows.second}) {
-            const int caught = hits(*row, draws[size_t(r)]);
+        Patterns::rankKeys(delay, frequency, balance, keys);
+        const Patterns::WizardRows rows = Patterns::topTen(keys);
+        for (const quint64 row : {mask(rows.first), mask(rows.second)}) {
+            const int caught = hits(row, draws[size_t(r)]);
             ++out.rowsWithHits[size_t(caught)];
-            sum += caught;
-            squares += double(caught) * caught;
+            out.totalHits += caught;
         }
         ++out.drawsTested;
     }
@@ -74,15 +132,8 @@ Result run(std::span<const RawRecord> draws, qint64 from, int balance)
     const std::array<double, FairDraw::RowSize + 1> law = FairDraw::rowHitsLaw();
     for (size_t j = 0; j < law.size(); ++j)
         out.expectedRows[j] = double(out.rowsTested) * law[j];
-    if (out.rowsTested == 0)
-        return out;
-    const double n = double(out.rowsTested);
-    out.meanHits = sum / n;
-    const double variance = n > 1 ? std::max(0.0, (squares - n * out.meanHits * out.meanHits) / (n - 1)) : 0;
-    const double z = boost::math::quantile(boost::math::normal_distribution<double>(), 0.975);
-    const double half = z * std::sqrt(variance / n);
-    out.meanLow = out.meanHits - half;
-    out.meanHigh = out.meanHits + half;
+    if (out.drawsTested > 0)
+        judge(out);
     return out;
 }
 }

@@ -7,6 +7,9 @@
 // 1..r, kept up to date one draw at a time rather than counted again for every r. A row's hits
 // are the main positions of the next draw holding one of its numbers, as the wizard's check
 // paints them.
+//
+// The unit of the test is the draw: the hits of both rows together, ten different numbers, which
+// a fair draw makes hypergeometric (mean 1, variance 0.7347) whatever the rows.
 #include "archive/DrawRecord.h"
 #include "base/Game.h"
 #include "stats/FairDraw.h"
@@ -37,6 +40,10 @@ private:
     std::array<qint64, Game::MainHigh + 1> m_frequency{};
 };
 
+// Below this many draws tested the interval and p come from the exact law of the total hits
+// (the per-draw law convolved with itself), from this many on from the normal curve.
+inline constexpr qint64 ExactBelow = 30;
+
 struct Result {
     qint64 drawsTested = 0;
     qint64 rowsTested = 0;
@@ -44,15 +51,23 @@ struct Result {
     std::array<qint64, FairDraw::RowSize + 1> rowsWithHits{};
     // What a fair draw expects of each entry: rowsTested times the hypergeometric chance.
     std::array<double, FairDraw::RowSize + 1> expectedRows{};
-    // Mean hits per row and its 95 % interval, by the normal approximation: mean -/+ z s / sqrt(N)
-    // over the N rows, s being the rows' sample standard deviation and z the normal 97.5 % point.
+    qint64 totalHits = 0; // both rows over every draw tested
+    // Mean hits per row and its 95 % interval, kept within 0..5. The interval takes a fair draw's
+    // spread: mean -/+ z sqrt(0.7347 / (4N)) over N draws, or, under ExactBelow draws, the exact
+    // law's 2.5 % and 97.5 % points of the total, rounded outwards, around the observed total.
     // Nothing tested: all 0.
     double meanHits = 0;
     double meanLow = 0;
     double meanHigh = 0;
+    bool exact = false; // the exact law gave the interval and p
+    // The chance that random picks catch this many or more in as many draws (one-sided); 1 when
+    // nothing was tested.
+    double pValue = 1;
     // The mean a fair draw gives whatever the rows: 0.5.
     double fairMean = FairDraw::meanRowHits();
 };
+// p below this reads "better than random picks".
+inline constexpr double BetterLevel = 0.05;
 
 // `from` is a 1-based draw number (below 1 counts as 1); `balance` 0..6 as the wizard takes it.
 Result run(std::span<const RawRecord> draws, qint64 from, int balance);

@@ -16,4 +16,13 @@ struct WizardRows {
 };
 inline constexpr int BalancePositions = 7;
 WizardRows wizardRows(const std::array<qint16, 91>& delay, const std::array<qint16, 91>& frequency, int balance);
+
+// The same ranking in two steps, for callers that rank once per draw and must not allocate.
+// One key per number 1..50 (entry n - 1): the greater key ranks first, and no two keys are equal
+// (the score, then the smaller number).
+using RankKeys = std::array<qint64, Game::MainHigh>;
+void rankKeys(const std::array<qint16, 91>& delay, const std::array<qint16, 91>& frequency, int balance,
+              RankKeys& keys);
+// Picks ranks 1-5 and 6-10 by partial selection (the keys are reordered); each row in no order.
+WizardRows topTen(RankKeys& keys);
 }

@@ -6,6 +6,7 @@
 #include "platform/Widgets.h"
 #include "stats/FairDraw.h"
 #include "windows/DelayChartWindow.h"
+#include "windows/FiguresHelp.h"
 #include "windows/PatternWindow.h"
 #include "windows/Unit2.h"
 
@@ -248,6 +249,13 @@ Tmigliori::Tmigliori(TForm1& form1)
     BackTestResult->setWordWrap(true);
     BackTestResult->setMinimumWidth(240);
     backTest->addWidget(BackTestResult);
+    BackTestVerdict = newLabel(backTestBox, QStringLiteral("BackTestVerdict"), QString());
+    BackTestVerdict->setWordWrap(true);
+    setBold(BackTestVerdict);
+    BackTestVerdict->setToolTip(
+        QStringLiteral("p is the chance that random picks of ten numbers catch this many or more in as many draws. "
+                       "Below 0.05 the rows did better than chance would; otherwise they did not."));
+    backTest->addWidget(BackTestVerdict);
     BackTestGrid = new TextGrid(backTestBox, QStringLiteral("BackTestGrid"), 3, FairDraw::RowSize + 2, 80, 16);
     BackTestGrid->setAccessibleName(QStringLiteral("Hits of the rows against a fair draw"));
     BackTestGrid->setCellText(0, 0, QStringLiteral("Hits"));
@@ -260,6 +268,8 @@ Tmigliori::Tmigliori(TForm1& form1)
     BackTestGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // every row is in sight
     BackTestGrid->setMinimumWidth(3 * 80 + 2 * BackTestGrid->frameWidth());
     backTest->addWidget(BackTestGrid);
+    BackTestHelp = newFiguresHelpButton(backTestBox, form1, QStringLiteral("BackTestHelp"), QStringLiteral("wizard"));
+    backTest->addWidget(BackTestHelp);
     backTest->addStretch();
     columns->addWidget(backTestBox, 1);
 

@@ -61,7 +61,9 @@ public:
     QPushButton* BackTest = nullptr;
     QLineEdit* BackTestFrom = nullptr;
     QLabel* BackTestResult = nullptr;
-    TextGrid* BackTestGrid = nullptr; // rows 0..5 hits: rows with that many, what a fair draw expects
+    QLabel* BackTestVerdict = nullptr;   // better than random picks or not, with p
+    QPushButton* BackTestHelp = nullptr; // "What these figures mean"
+    TextGrid* BackTestGrid = nullptr;    // rows 0..5 hits: rows with that many, what a fair draw expects
 
 protected:
     // Opening the window before any calculation draw was set moves it to the last draw.
