@@ -164,9 +164,15 @@ private slots:
         QCOMPARE(line->objectName(), QStringLiteral("FairSeries"));
         QCOMPARE(levels(line, Qt::Vertical), QList<double>(25, 0.2));
         QVERIFY(line->isVisible());
+        // Every one of the 25 bars has the longest delay, which two draws always leave.
         QCOMPARE(hover(chart, 0, 0),
                  QStringLiteral("Fair draw: a delay of 2 or more has a chance of 81.0 %; 40.5 of the 50 numbers "
-                                "expected with it"));
+                                "expected with it. The longest of the 50 delays reaches 2 or more in 100.0 % of "
+                                "periods this long. Whatever its delay, its chance of being drawn next is still 10 %, "
+                                "as for every number."));
+        QCOMPARE(app.get<QLabel>("Tritardi", "FairLongest")->text(),
+                 QStringLiteral("Longest delay: 2 draws (41 numbers). In a fair draw the longest of the 50 delays "
+                                "reaches 2 or more in 100.0 % of periods this long."));
         QCOMPARE(hover(chart, 1, 0), QStringLiteral("Fair draw: expected frequency 0.2, 95 % range 0 - 1"));
 
         // Hidden while unchecked, also across a new fill, which it follows once shown again.
@@ -185,7 +191,12 @@ private slots:
         QCOMPARE(levels(euro.baseline(1), Qt::Vertical), QList<double>(6, 0.5));
         QCOMPARE(hover(euro, 0, 5),
                  QStringLiteral("Fair draw: a delay of 1 or more has a chance of 75.0 %; 6.0 of the 8 numbers "
-                                "expected with it"));
+                                "expected with it. Whatever its delay, its chance of being drawn next is still 25 %, "
+                                "as for every number."));
+        // Euronumbers 4..8 out for both draws; two draws of two can never hold all eight.
+        QCOMPARE(app.get<QLabel>("TRitardieuro", "FairLongest")->text(),
+                 QStringLiteral("Longest delay: 2 draws (numbers 4, 5, 6, 7, 8). In a fair draw the longest of the 8 "
+                                "delays reaches 2 or more in 100.0 % of periods this long."));
     }
 
     // A group of five consecutive numbers holds a duet with chance 1 - (C(45,5) + 5 C(45,4)) / C(50,5);
@@ -204,7 +215,9 @@ private slots:
         for (double level : delays)
             QCOMPARE(level, 0.9282476542883573 + 0.9282476542883573 * 0.9282476542883573);
         QCOMPARE(hover(groups, 0, 0), // group 1 is 1 draw late
-                 QStringLiteral("Fair draw: expected delay 1.8; a delay of 1 or more has a chance of 92.8 %"));
+                 QStringLiteral("Fair draw: expected delay 1.8; a delay of 1 or more has a chance of 92.8 %. Whatever "
+                                "the delay, its chance of coming out in the next draw is still 7.2 %, as in every "
+                                "draw."));
 
         click(app.get<QPushButton>("TForm1", "SpeedButton17"));
         click(app.get<QPushButton>("Tdistanze", "Button3")); // distances 13..25
@@ -214,7 +227,9 @@ private slots:
         QCOMPARE(levels(distances.baseline(1), Qt::Horizontal).size(), 13);
         QVERIFY(qAbs(levels(distances.baseline(1), Qt::Horizontal).at(12) - 2 * 0.19756838905775076) < 1e-12);
         QCOMPARE(hover(distances, 0, 12),
-                 QStringLiteral("Fair draw: expected delay 1.4; a delay of 2 or more has a chance of 64.4 %"));
+                 QStringLiteral("Fair draw: expected delay 1.4; a delay of 2 or more has a chance of 64.4 %. Whatever "
+                                "the delay, its chance of coming out in the next draw is still 19.8 %, as in every "
+                                "draw."));
         QCOMPARE(hover(distances, 1, 12), QStringLiteral("Fair draw: expected frequency 0.4, 95 % range 0 - 2"));
         // Delays only: no frequency bars, no frequency line; unchecked: no line at all.
         app.get<QCheckBox>("Tdistanze", "CheckBox1")->click();

@@ -163,6 +163,10 @@ void TestFairDraw::closedForms()
     QCOMPARE(FairDraw::gapCounts(raw(b.draws()), Euronumbers), (std::vector<qint64>{0, 0, 0, 1, 1}));
     QCOMPARE_NEAR(FairDraw::expectedGapCount(MainNumbers, 3, 5), 50 * 2 * 0.01 * 0.81, 1e-12);
     QCOMPARE(FairDraw::expectedGapCount(MainNumbers, 5, 5), 0.0);
+    const std::vector<double> all = FairDraw::expectedGapCounts(MainNumbers, 300);
+    QCOMPARE(all.size(), size_t(300));
+    for (const qint64 g : {0, 1, 7, 150, 299})
+        QCOMPARE_NEAR(all[size_t(g)], FairDraw::expectedGapCount(MainNumbers, g, 300), 1e-12);
     // Every duet above came out once; draw 4 gives only 9-19 (the repeated 9, 60 and 0 make none).
     QCOMPARE(FairDraw::duetsNeverDrawn(raw(b.draws())), 1225 - (10 + 10 + 10 + 1 + 10));
 }

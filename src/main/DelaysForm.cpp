@@ -50,6 +50,7 @@ void calculate(TForm1& form, DelayChartWindow& window, Delays::NumberRange range
     const std::vector<RawRecord> draws = form.readPeriodAgain(period.first, period.last);
     window.fairDraws = qint64(draws.size());
     Delays::countDelays(draws, range, form.NumberDelay, form.MaxDelay);
+    window.showFairLongest(form.NumberDelay);
     Delays::countFrequencies(draws, range, form.NumberFrequency, form.MaxFrequency);
     form.WizardCutOff = 0;
 

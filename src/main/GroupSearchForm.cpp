@@ -115,8 +115,7 @@ void TForm1::Calcolastat1()
     const int groupSize = int(std::count(selected.begin(), selected.end(), true));
     window.EditExpected->setText(
         QString::number(FairDraw::groupExpectedFrequency(groupSize, GroupMinimum, GroupExamined), 'f', 1));
-    window.EditChance->setText(
-        QString::number(100 * FairDraw::groupDelayChance(groupSize, GroupMinimum, GroupDelay), 'f', 1));
+    window.EditChance->setText(FairDraw::percentText(FairDraw::groupDelayChance(groupSize, GroupMinimum, GroupDelay)));
 
     // The window makes itself ready again once the search returns, however it ends.
     beep();

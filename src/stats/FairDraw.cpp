@@ -263,6 +263,18 @@ std::vector<qint64> gapCounts(std::span<const RawRecord> draws, Pool pool)
     return counts;
 }
 
+std::vector<double> expectedGapCounts(Pool pool, qint64 draws)
+{
+    std::vector<double> out(size_t(std::max<qint64>(draws, 1)), 0.0);
+    const double p = pool.chance();
+    double stayedOut = 1; // (1-p)^(g-1)
+    for (qint64 g = 1; g < draws; ++g) {
+        out[size_t(g)] = pool.size() * double(draws - g) * p * p * stayedOut;
+        stayedOut *= 1 - p;
+    }
+    return out;
+}
+
 double expectedGapCount(Pool pool, qint64 gap, qint64 draws)
 {
     if (gap < 1 || gap >= draws)
@@ -355,7 +367,7 @@ CountRange duetsNeverDrawnRange(qint64 draws, double level)
     return out;
 }
 
-Fairness gapFairness(Pool pool, std::span<const qint64> gaps, qint64 draws)
+Fairness gapFairness(std::span<const qint64> gaps, std::span<const double> expectedGaps)
 {
     Fairness out;
     out.degreesOfFreedom = 0;
@@ -365,9 +377,9 @@ Fairness gapFairness(Pool pool, std::span<const qint64> gaps, qint64 draws)
     double sum = 0;
     int cells = 0;
     const auto term = [](double o, double e) { return e > 0 ? (o - e) * (o - e) / e : 0.0; };
-    for (qint64 g = 1; g < draws; ++g) {
-        observed += size_t(g) < gaps.size() ? double(gaps[size_t(g)]) : 0.0;
-        expected += expectedGapCount(pool, g, draws);
+    for (size_t g = 1; g < expectedGaps.size(); ++g) {
+        observed += g < gaps.size() ? double(gaps[g]) : 0.0;
+        expected += expectedGaps[g];
         if (expected >= LeastExpectedPerCell) {
             if (cells > 0)
                 sum += term(heldObserved, heldExpected);

@@ -128,6 +128,8 @@ std::vector<qint64> gapCounts(std::span<const RawRecord> draws, Pool pool);
 // What a fair draw expects of entry g over D draws: n (D - g) p² (1-p)^(g-1), the geometric
 // law of a gap weighted by the D - g places such a gap can start.
 double expectedGapCount(Pool pool, qint64 gap, qint64 draws);
+// Every entry at once (max(D, 1) entries, like gapCounts), by one multiplication per gap.
+std::vector<double> expectedGapCounts(Pool pool, qint64 draws);
 }
 
 namespace FairDraw {
@@ -174,8 +176,8 @@ struct CountRange {
 CountRange duetsNeverDrawnRange(qint64 draws, double level);
 
 // ---- Gaps between appearances against the geometric curve ---------------------------------------
-// Pearson's X² of the gap counts (gapCounts) against expectedGapCount, cells of neighbouring gaps
-// merged from the shortest up until each expects at least 5 (the longest gaps join the last cell);
+// Pearson's X² of the gap counts (gapCounts) against what a fair draw expects (expectedGapCounts), cells of
+// neighbouring gaps merged from the shortest up until each expects at least 5 (the longest gaps join the last cell);
 // degrees of freedom: cells - 1. Fewer than two cells: nothing to judge (X² 0, p 1, 0 degrees).
-Fairness gapFairness(Pool pool, std::span<const qint64> gaps, qint64 draws);
+Fairness gapFairness(std::span<const qint64> gaps, std::span<const double> expected);
 }

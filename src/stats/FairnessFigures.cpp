@@ -40,10 +40,8 @@ PoolFigures poolFigures(std::span<const RawRecord> draws, FairDraw::Pool pool)
     out.longest.chance = FairDraw::longestDelayChance(pool, out.longest.delay, count);
     out.fairness = FairDraw::fairness(pool, frequencies, count);
     out.gaps = FairDraw::gapCounts(draws, pool);
-    out.expectedGaps.resize(out.gaps.size());
-    for (size_t g = 0; g < out.gaps.size(); ++g)
-        out.expectedGaps[g] = FairDraw::expectedGapCount(pool, qint64(g), count);
-    out.gapFairness = FairDraw::gapFairness(pool, out.gaps, count);
+    out.expectedGaps = FairDraw::expectedGapCounts(pool, count);
+    out.gapFairness = FairDraw::gapFairness(out.gaps, out.expectedGaps);
     return out;
 }
 

@@ -7,40 +7,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace WalkForward {
 
-History::History() { m_lastDraw.fill(0); }
-
 void History::add(const RawRecord& draw)
 {
     ++m_drawsCounted;
+    for (int n = Game::MainLow; n <= Game::MainHigh; ++n) // saturating, as the delay calculation's tables
+        m_delay[size_t(n)] = qint16(std::min(m_delay[size_t(n)] + 1, int(std::numeric_limits<qint16>::max())));
     for (int pos = Game::FirstMainPosition; pos <= Game::LastMainPosition; ++pos) {
         const int n = draw.number(pos);
         if (!Game::isMainNumber(n))
             continue;
-        m_lastDraw[size_t(n)] = m_drawsCounted;
-        ++m_frequency[size_t(n)];
+        m_delay[size_t(n)] = 0;
+        m_frequency[size_t(n)] = qint16(std::min(m_frequency[size_t(n)] + 1, int(std::numeric_limits<qint16>::max())));
     }
 }
 
 void History::fill(std::array<qint16, 91>& delay, std::array<qint16, 91>& frequency) const
 {
-    for (int n = Game::MainLow; n <= Game::MainHigh; ++n) {
-        delay[size_t(n)] = Game::saturated16(m_drawsCounted - m_lastDraw[size_t(n)]);
-        frequency[size_t(n)] = Game::saturated16(m_frequency[size_t(n)]);
-    }
+    std::copy(m_delay.begin() + Game::MainLow, m_delay.begin() + Game::MainHigh + 1, delay.begin() + Game::MainLow);
+    std::copy(m_frequency.begin() + Game::MainLow, m_frequency.begin() + Game::MainHigh + 1,
+              frequency.begin() + Game::MainLow);
 }
 
 namespace {
-using Table = std::array<qint16, 91>;
-
 quint64 mask(const std::array<int, Game::MainDrawn>& row)
 {
     quint64 m = 0;
     for (int n : row)
         m |= quint64(1) << n;
+    return m;
+}
+
+// The main numbers of a draw as a mask (bit n).
+quint64 drawnMask(const RawRecord& draw)
+{
+    quint64 m = 0;
+    for (int pos = Game::FirstMainPosition; pos <= Game::LastMainPosition; ++pos) {
+        const int n = draw.number(pos);
+        m |= Game::isMainNumber(n) ? quint64(1) << n : 0;
+    }
     return m;
 }
 
@@ -111,16 +120,14 @@ Result run(std::span<const RawRecord> draws, qint64 from, int balance)
     const qint64 count = qint64(draws.size());
     from = std::max<qint64>(from, 1);
     History history;
-    Table delay{};
-    Table frequency{};
     Patterns::RankKeys keys;
+    Patterns::TopTenRun topTen;
     for (qint64 r = 1; r < count; ++r) { // draw r is draws[r - 1]; the next draw is draws[r]
         history.add(draws[size_t(r - 1)]);
         if (r < from)
             continue;
-        history.fill(delay, frequency);
-        Patterns::rankKeys(delay, frequency, balance, keys);
-        const Patterns::WizardRows rows = Patterns::topTen(keys);
+        Patterns::rankKeys(history.delay(), history.frequency(), balance, keys);
+        const Patterns::WizardRows rows = topTen.pick(keys, drawnMask(draws[size_t(r - 1)]));
         for (const quint64 row : {mask(rows.first), mask(rows.second)}) {
             const int caught = hits(row, draws[size_t(r)]);
             ++out.rowsWithHits[size_t(caught)];

@@ -26,18 +26,20 @@ inline constexpr int RowsPerDraw = 2;
 // at a time: the same tables the delay calculation leaves over those draws.
 class History {
 public:
-    History();
     // Takes in the next draw.
     void add(const RawRecord& draw);
     qint64 drawsCounted() const { return m_drawsCounted; }
     // Rewrites entries 1..50: the delay (draws after the last one holding the number, all of them
     // when none did) and the frequency (once per main position holding the number).
     void fill(std::array<qint16, 91>& delay, std::array<qint16, 91>& frequency) const;
+    // The same tables, kept up to date draw by draw (entries outside 1..50 stay 0).
+    const std::array<qint16, 91>& delay() const { return m_delay; }
+    const std::array<qint16, 91>& frequency() const { return m_frequency; }
 
 private:
     qint64 m_drawsCounted = 0;
-    std::array<qint64, Game::MainHigh + 1> m_lastDraw{}; // 1-based draw, 0 for never
-    std::array<qint64, Game::MainHigh + 1> m_frequency{};
+    std::array<qint16, 91> m_delay{};
+    std::array<qint16, 91> m_frequency{};
 };
 
 // Below this many draws tested the interval and p come from the exact law of the total hits

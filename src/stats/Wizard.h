@@ -23,6 +23,20 @@ WizardRows wizardRows(const std::array<qint16, 91>& delay, const std::array<qint
 using RankKeys = std::array<qint64, Game::MainHigh>;
 void rankKeys(const std::array<qint16, 91>& delay, const std::array<qint16, 91>& frequency, int balance,
               RankKeys& keys);
-// Picks ranks 1-5 and 6-10 by partial selection (the keys are reordered); each row in no order.
+// Picks ranks 1-5 and 6-10 by partial sorting (the keys are reordered); each row in rank order.
 WizardRows topTen(RankKeys& keys);
+// topTen over a run of rankings that change a little from one to the next (one per draw): ten of
+// the thirteen numbers that ranked best last time bound the ten greatest keys from below (the
+// least of their keys), so only the few keys that reach that bound are ranked. `fallen` marks numbers (bit n)
+// whose key may have dropped since, such as the numbers of the draw just taken in; they are
+// the last chosen for the bound. Allocates nothing.
+class TopTenRun {
+public:
+    WizardRows pick(const RankKeys& keys, quint64 fallen = 0);
+
+private:
+    static constexpr size_t Reference = 13;
+    std::array<int, Reference> m_reference{};
+    bool m_started = false;
+};
 }

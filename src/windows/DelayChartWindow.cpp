@@ -4,6 +4,7 @@
 #include "platform/Guard.h"
 #include "platform/Printing.h"
 #include "platform/Widgets.h"
+#include "windows/FiguresHelp.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -125,8 +126,17 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     FairBaseline = new QCheckBox(QStringLiteral("Fair draw"), this);
     FairBaseline->setObjectName(QStringLiteral("FairBaseline"));
     FairBaseline->setChecked(true);
+    FairBaseline->setToolTip(QStringLiteral(
+        "The dashed line: the frequency a fair draw expects over the period. Rest the pointer on a bar for what a fair "
+        "draw gives beside it."));
     buttonRow->addWidget(FairBaseline, 0, 8);
-    buttonRow->setColumnStretch(9, 1);
+    FairHelp = newFiguresHelpButton(this, form1, QStringLiteral("FairHelp"), QStringLiteral("longest"));
+    buttonRow->addWidget(FairHelp, 0, 9);
+    buttonRow->setColumnStretch(10, 1);
+    FairLongest = newLabel(this, QStringLiteral("FairLongest"), QString());
+    FairLongest->setToolTip(
+        QStringLiteral("The chance is for the longest of all the delays, not for one number chosen in advance."));
+    buttonRow->addWidget(FairLongest, 1, 0, 1, 11);
     mainLayout->addLayout(buttonRow);
 
     auto* bottom = new QHBoxLayout;
@@ -175,16 +185,50 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
 
 DelayChartWindow::~DelayChartWindow() = default;
 
+void DelayChartWindow::showFairLongest(const std::array<qint16, 91>& delay)
+{
+    fairLongest = 0;
+    QStringList numbers;
+    for (int n = fairPool.low; n <= fairPool.high; ++n) {
+        if (delay[size_t(n)] > fairLongest)
+            fairLongest = delay[size_t(n)], numbers.clear();
+        if (delay[size_t(n)] == fairLongest)
+            numbers << QString::number(n);
+    }
+    if (fairDraws <= 0) {
+        FairLongest->clear();
+        return;
+    }
+    FairLongest->setText(
+        QStringLiteral("Longest delay: %1 draws (%2). In a fair draw the longest of the %3 delays "
+                       "reaches %1 or more in %4 of periods this long.")
+            .arg(fairLongest)
+            .arg(numbers.size() == 1   ? QStringLiteral("number ") + numbers.front()
+                 : numbers.size() <= 5 ? QStringLiteral("numbers ") + numbers.join(QStringLiteral(", "))
+                                       : QStringLiteral("%1 numbers").arg(numbers.size()))
+            .arg(fairPool.size())
+            .arg(FairDraw::chanceText(FairDraw::longestDelayChance(fairPool, fairLongest, fairDraws))));
+}
+
 QString DelayChartWindow::fairText(int series, double value) const
 {
     const qint64 v = qint64(std::llround(value));
-    if (series == 0)
-        return QStringLiteral("Fair draw: a delay of %1 or more has a chance of %2 %; %3 of the %4 numbers expected "
-                              "with it")
-            .arg(v)
-            .arg(QString::number(100 * FairDraw::delayChance(fairPool, v, fairDraws), 'f', 1))
-            .arg(QString::number(FairDraw::expectedDelayCount(fairPool, v, fairDraws), 'f', 1))
-            .arg(fairPool.size());
+    if (series == 0) {
+        QString text =
+            QStringLiteral("Fair draw: a delay of %1 or more has a chance of %2; %3 of the %4 numbers expected "
+                           "with it.")
+                .arg(v)
+                .arg(FairDraw::chanceText(FairDraw::delayChance(fairPool, v, fairDraws)))
+                .arg(QString::number(FairDraw::expectedDelayCount(fairPool, v, fairDraws), 'f', 1))
+                .arg(fairPool.size());
+        if (v == fairLongest && v > 0)
+            text += QStringLiteral(" The longest of the %1 delays reaches %2 or more in %3 of periods this long.")
+                        .arg(fairPool.size())
+                        .arg(v)
+                        .arg(FairDraw::chanceText(FairDraw::longestDelayChance(fairPool, v, fairDraws)));
+        const QString note = FairDraw::nextDrawNote(fairPool);
+        return text + QStringLiteral(" Whatever its delay, ") + note;
+    }
     const FairDraw::FrequencyRange range = FairDraw::frequencyRange(fairPool, fairDraws);
     return QStringLiteral("Fair draw: expected frequency %1, 95 % range %2 - %3")
         .arg(QString::number(range.expected, 'f', 1))

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 class BarChart;
@@ -65,6 +66,12 @@ public:
     // The pool the window counts and the draws of the period its bars cover (set by the fill).
     FairDraw::Pool fairPool = FairDraw::MainNumbers;
     qint64 fairDraws = 0;
+    // The longest delay of the period among the pool's numbers (set with the fill), and the label
+    // beside the "Fair draw" box that judges it among all the pool's delays.
+    qint64 fairLongest = 0;
+    QLabel* FairLongest = nullptr;
+    QPushButton* FairHelp = nullptr; // "What these figures mean"
+    void showFairLongest(const std::array<qint16, 91>& delay);
     // The tooltip of a delay (series 0) or frequency (series 1) bar of this value.
     QString fairText(int series, double value) const;
 

@@ -135,10 +135,11 @@ QColor fairFrequencyColor() { return QColor(0x00, 0x00, 0x00); }
 
 QString fairDelayText(double perDraw, qint64 delay, qint64 draws)
 {
-    return QStringLiteral("Fair draw: expected delay %1; a delay of %2 or more has a chance of %3 %")
+    return QStringLiteral("Fair draw: expected delay %1; a delay of %2 or more has a chance of %3. Whatever the "
+                          "delay, its chance of coming out in the next draw is still %4, as in every draw.")
         .arg(QString::number(FairDraw::expectedDelay(perDraw, draws), 'f', 1))
         .arg(delay)
-        .arg(QString::number(100 * FairDraw::delayChance(perDraw, delay, draws), 'f', 1));
+        .arg(FairDraw::chanceText(FairDraw::delayChance(perDraw, delay, draws)), FairDraw::chanceText(perDraw));
 }
 
 QString fairFrequencyText(double perDraw, qint64 draws)

@@ -1,5 +1,6 @@
 #include "windows/Unit3.h"
 #include "main/Unit1.h"
+#include "windows/FiguresHelp.h"
 
 #include "base/Convert.h"
 #include "platform/BusyAnimation.h"
@@ -343,13 +344,21 @@ QWidget* Tstat1::buildResults()
     grid->addWidget(EditExpected, 4, 1);
     grid->addWidget(LabelChance, 5, 0);
     grid->addWidget(EditChance, 5, 1);
+    const QString fairTip = QStringLiteral(
+        "What a fair draw gives a group of this size and minimum over the examined draws: the frequency it expects, "
+        "and the chance of an actual delay this long or longer. Whatever the delay, the group's chance of coming out "
+        "in the next draw stays the same as in every draw.");
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelExpected, EditExpected, LabelChance, EditChance})
+        w->setToolTip(fairTip);
+    FairHelp = newFiguresHelpButton(figures, Form1, QStringLiteral("FairHelp"), QStringLiteral("chance"));
+    grid->addWidget(FairHelp, 7, 0, 1, 2, Qt::AlignLeft);
     Label15 = label(figures, "Label15",
                     QStringLiteral("The numbers you choose are then found between the first 5, just the quintet. "
                                    "Euronumbers are NOT considered here. "),
                     Colors::Blue, true);
     Label15->setWordWrap(true);
     grid->addWidget(Label15, 6, 0, 1, 2);
-    grid->setRowStretch(7, 1);
+    grid->setRowStretch(8, 1);
     overlay->addWidget(figures, 0, 0);
 
     Memo1 = newHelpMemo(side, QStringLiteral("Memo1"), helpLines());

@@ -89,6 +89,7 @@ public:
     QLineEdit* EditExpected = nullptr;
     QLabel* LabelChance = nullptr;
     QLineEdit* EditChance = nullptr;
+    QPushButton* FairHelp = nullptr; // "What these figures mean"
     BusyAnimation* Animate1 = nullptr;
     QLabel* Label15 = nullptr;
     QPushButton* SpeedButton23 = nullptr;

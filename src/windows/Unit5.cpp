@@ -7,6 +7,7 @@
 #include "platform/TextGrid.h"
 #include "platform/Widgets.h"
 #include "stats/AnalyticSheet.h"
+#include "windows/FiguresHelp.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -55,6 +56,8 @@ Tstat2::Tstat2(TForm1& form1)
     SpeedButton4 = newButton(this, QStringLiteral("SpeedButton4"), QStringLiteral("Close"));
     for (QPushButton* b : {SpeedButton2, SpeedButton1, SpeedButton3, SpeedButton5, Button1, SpeedButton4})
         buttons->addWidget(b);
+    FairHelp = newFiguresHelpButton(this, form1, QStringLiteral("FairHelp"), QStringLiteral("chance"));
+    buttons->addWidget(FairHelp);
     buttons->addStretch();
     layout->addLayout(buttons);
 
@@ -123,6 +126,12 @@ void Tstat2::setHeader(const QString& middle)
     StringGrid1->setCellText(2, 0, QStringLiteral("Date Last Drawn"));
     StringGrid1->setCellText(3, 0, QStringLiteral("Observed with this delay or more"));
     StringGrid1->setCellText(4, 0, QStringLiteral("Fair draw expects"));
+    StringGrid1->horizontalHeaderItem(3)->setToolTip(
+        QStringLiteral("How many of the sheet's numbers (or duets) have been out this long or longer."));
+    StringGrid1->horizontalHeaderItem(4)->setToolTip(
+        QStringLiteral("How many a fair draw expects to be out this long or longer over the whole archive. A long "
+                       "delay changes nothing: a number's chance of being drawn next is still 10 %, as for every "
+                       "number."));
 }
 
 void Tstat2::fillRows(const std::vector<AnalyticSheet::Row>& rows)

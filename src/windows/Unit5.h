@@ -30,6 +30,7 @@ public:
     QPushButton* SpeedButton2 = nullptr;
     QPushButton* SpeedButton3 = nullptr;
     QPushButton* SpeedButton4 = nullptr;
+    QPushButton* FairHelp = nullptr; // "What these figures mean", beside the fair-draw columns
     QPushButton* SpeedButton5 = nullptr;
     QPushButton* Button1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
