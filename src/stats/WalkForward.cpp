@@ -120,7 +120,7 @@ Result run(std::span<const RawRecord> draws, qint64 from, int balance)
     const qint64 count = qint64(draws.size());
     from = std::max<qint64>(from, 1);
     History history;
-    Patterns::RankKeys keys;
+    Patterns::RankKeys keys{};
     Patterns::TopTenRun topTen;
     for (qint64 r = 1; r < count; ++r) { // draw r is draws[r - 1]; the next draw is draws[r]
         history.add(draws[size_t(r - 1)]);

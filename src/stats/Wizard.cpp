@@ -70,7 +70,7 @@ WizardRows TopTenRun::pick(const RankKeys& keys, quint64 fallen)
     constexpr auto Row = size_t(Game::MainDrawn);
     constexpr auto Ten = 2 * Row;
     const auto key = [&keys](int n) { return keys[size_t(n - 1)]; };
-    RankKeys candidates;
+    RankKeys candidates{};
     size_t count = 0;
     qint64 least = std::numeric_limits<qint64>::min();
     if (!m_started) {
@@ -94,10 +94,10 @@ WizardRows TopTenRun::pick(const RankKeys& keys, quint64 fallen)
             count += k >= least ? 1 : 0;
         }
     }
-    std::array<quint8, std::tuple_size_v<RankKeys>> rank;
+    std::array<quint8, std::tuple_size_v<RankKeys>> rank{};
     rankAmong(candidates, count, rank);
     WizardRows rows;
-    std::array<int, Reference> reference;
+    std::array<int, Reference> reference{};
     for (size_t i = 0; i < count; ++i) {
         const size_t r = rank[i];
         const int n = numberOf(candidates[i]);
@@ -123,7 +123,7 @@ WizardRows TopTenRun::pick(const RankKeys& keys, quint64 fallen)
 
 WizardRows wizardRows(const std::array<qint16, 91>& delay, const std::array<qint16, 91>& frequency, int balance)
 {
-    RankKeys keys;
+    RankKeys keys{};
     rankKeys(delay, frequency, balance, keys);
     WizardRows rows = topTen(keys);
     std::sort(rows.first.begin(), rows.first.end());
