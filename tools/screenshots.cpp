@@ -140,6 +140,7 @@ int main(int argc, char* argv[])
         {"fairness.png", "TFairness", {{"TForm1", "FairDrawCheck"}}},
         {"editor.png", "Taggiorna", {{"TForm1", "SpeedButton7"}}},
         {"info.png", "Tinfo", {}},
+        {"versions.png", "TVersions", {{"TForm1", "RestoreVersion"}}},
     };
     for (const Shot& shot : shots) {
         for (const Click& c : shot.clicks) {
