@@ -303,6 +303,13 @@ private slots:
             QCOMPARE(app.get<QLabel>("Tmigliori", "BackTestVerdict")->text(), QString());
             QCOMPARE(row(grid, 6), QStringLiteral("5||"));
         }
+        // One draw: nothing to test against, and it says so.
+        ArchiveBuilder().draw("02/03/2012", {1, 2, 3, 4, 5}, {1, 2}).writeTo(dir.archivePath());
+        App single;
+        click(single.get<QPushButton>("TForm1", "SpeedButton16"));
+        messages.take();
+        click(single.get<QPushButton>("Tmigliori", "BackTest"));
+        QCOMPARE(messages.take(), QStringList{"Too few draws to test: the test needs at least two draws."});
     }
 };
 
