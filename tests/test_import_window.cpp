@@ -2,6 +2,7 @@
 // the import preview and its safe write, export from the menu, and saving or copying charts,
 // the analytic sheet's grid and the group search report.
 #include "support/Pdf.h"
+#include "support/Restrictions.h"
 #include "support/TestSupport.h"
 
 #include "archive/SimulatedDraws.h"
@@ -243,6 +244,17 @@ void ImportWindowTest::chartsSaveAsPngSvgPdfAndCopy()
         QVERIFY2(readFile(dir.file(c.file)).startsWith(c.start), c.file);
     }
     QVERIFY(readFile(dir.file("chart.svg")).contains("<svg"));
+    // A full disk leaves the file that was there as it was, and says so.
+    {
+        const QByteArray before = readFile(dir.file("chart.png"));
+        MessageCapture messages;
+        FileChoice choice(dir.file("chart.png"));
+        FileSizeLimit full(100);
+        trigger(app, "Tritardi", "SaveChartPng");
+        QCOMPARE(readFile(dir.file("chart.png")), before);
+        QVERIFY2(messages.messages.value(0).startsWith("The chart was not saved: "),
+                 qPrintable(messages.messages.join('|')));
+    }
     // Drawn as text, not as a picture: the bars' labels can be read back.
     QVERIFY2(pdfText(dir.file("chart.pdf")).contains(firstBar), qPrintable(pdfText(dir.file("chart.pdf"))));
     QImage picture;

@@ -15,6 +15,9 @@ namespace ResultsFile {
 namespace {
 // The most characters of a rejected row (and of its reason) kept to show.
 constexpr qsizetype MaxShownRow = 200;
+// The years of a draw, as the editor's modification takes them.
+constexpr int FirstYear = 1936;
+constexpr int LastYear = 2099;
 using View = QByteArrayView;
 
 // ---------------------------------------------------------------------------------------------
@@ -800,6 +803,13 @@ Result read(const QByteArray& bytes)
         if (!problems.isEmpty()) {
             result.rejected.append(
                 {e.line, shownText(e), reasons(problems, e, e.date.kind == DateParts::EitherWay, result.reading)});
+            continue;
+        }
+        // The years the editor takes for a draw.
+        if (e.date.year < FirstYear || e.date.year > LastYear) {
+            result.rejected.append(
+                {e.line, shownText(e),
+                 QStringLiteral("year %1 is outside %2-%3").arg(e.date.year).arg(FirstYear).arg(LastYear)});
             continue;
         }
         Draw d;

@@ -1,8 +1,10 @@
 #include "platform/ChartExport.h"
+#include "base/Files.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGraphicsView>
@@ -33,19 +35,24 @@ const Kind kinds[] = {
 };
 }
 
+// The chart is made in memory and written beside its name, then renamed over it: a full disk
+// leaves the user's old file as it was.
 bool save(QGraphicsView* view, const QString& path, Format format, QString& why)
 {
     const QRect source = shown(view);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     switch (format) {
     case Format::Png:
-        if (!view->grab().save(path, "PNG")) {
+        if (!view->grab().save(&buffer, "PNG")) {
             why = cannotWrite(path);
             return false;
         }
-        return true;
+        break;
     case Format::Svg: {
         QSvgGenerator svg;
-        svg.setFileName(path);
+        svg.setOutputDevice(&buffer);
         svg.setSize(source.size());
         svg.setViewBox(QRect(QPoint(), source.size()));
         svg.setTitle(view->window()->windowTitle());
@@ -61,7 +68,7 @@ bool save(QGraphicsView* view, const QString& path, Format format, QString& why)
     case Format::Pdf: {
         // One page the size of the chart, at the screen's 96 pixels an inch.
         constexpr int Dpi = 96;
-        QPdfWriter pdf(path);
+        QPdfWriter pdf(&buffer);
         pdf.setResolution(Dpi);
         pdf.setPageSize(QPageSize(QSizeF(source.size()) * 72.0 / Dpi, QPageSize::Point));
         pdf.setPageMargins(QMarginsF());
@@ -77,11 +84,12 @@ bool save(QGraphicsView* view, const QString& path, Format format, QString& why)
         break;
     }
     }
-    if (QFileInfo(path).size() <= 0) {
+    buffer.close();
+    if (bytes.isEmpty()) {
         why = cannotWrite(path);
         return false;
     }
-    return true;
+    return Files::writeAtomically(path, bytes, why);
 }
 
 void copy(QGraphicsView* view) { QGuiApplication::clipboard()->setImage(view->grab().toImage()); }
