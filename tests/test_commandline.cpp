@@ -141,7 +141,7 @@ void CommandLineTest::nothingIsWrittenWhenNothingCanBeDone()
         o = cli({"--import", "new.csv"});
     }
     QCOMPARE(o.status, int(CommandLine::NothingDone));
-    QVERIFY2(o.err.contains("Another copy"), qPrintable(o.err));
+    QVERIFY2(o.err.contains("Another copy") && o.err.count("changed") == 1, qPrintable(o.err));
     QCOMPARE(readFile(archive()), twoDrawArchive().bytes());
 
     // An archive that would pass the limit is not touched.

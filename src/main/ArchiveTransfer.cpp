@@ -136,6 +136,13 @@ ImportPlan planUpdate(const QByteArray& download, const QString& archivePath)
     return plan;
 }
 
+QString notWritten(const QString& why)
+{
+    if (why.contains(QStringLiteral("nothing was changed"), Qt::CaseInsensitive))
+        return QStringLiteral("The import could not be written: %1").arg(why);
+    return QStringLiteral("The import could not be written (%1): the archive was not changed.").arg(why);
+}
+
 QString changeText(const ImportPlan& plan)
 {
     const QString what = plan.outcome.added == 1 ? QStringLiteral("1 draw added")

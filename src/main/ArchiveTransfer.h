@@ -52,6 +52,10 @@ bool extendsArchive(const QByteArray& archive, const QByteArray& download);
 // file: draws the archive lacks go in by date, the archive's own draws stay, a date with other
 // numbers is a conflict and the archive's draw is kept.
 ImportPlan planUpdate(const QByteArray& download, const QString& archivePath);
+// Why an import was not written, said once: "The import could not be written (why): the
+// archive was not changed.", without repeating a reason that says so already.
+QString notWritten(const QString& why);
+
 // What a written plan did, as the archive's versions record it:
 // "import of results.csv: 12 draws added".
 QString changeText(const ImportPlan& plan);

@@ -53,7 +53,7 @@ int importDraws(const Request& request, const QString& file, QTextStream& out, Q
     } else if (plan.writes()) {
         QString why;
         if (!ArchiveTransfer::writeImport(plan, Game::archiveFile(), why)) {
-            err << "The import could not be written (" << why << "): the archive was not changed.\n";
+            err << ArchiveTransfer::notWritten(why) << '\n';
             return NothingDone;
         }
         out << "Imported " << plan.outcome.added << " draws: " << archive << " holds " << plan.outcome.total

@@ -284,7 +284,7 @@ void TImport::ImportConfirmClick()
                         .arg(done.outcome.added)
                         .arg(done.outcome.total));
     else
-        showMessage(QStringLiteral("The import could not be written (%1): the archive was not changed.").arg(why));
+        showMessage(ArchiveTransfer::notWritten(why));
 }
 
 void TImport::ImportReplaceClick()
@@ -306,7 +306,7 @@ void TImport::ImportReplaceClick()
                         .arg(done.demoDraws)
                         .arg(total));
     else
-        showMessage(QStringLiteral("The import could not be written (%1): the archive was not changed.").arg(why));
+        showMessage(ArchiveTransfer::notWritten(why));
 }
 
 void TImport::ImportCancelClick()
