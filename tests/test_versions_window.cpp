@@ -176,6 +176,12 @@ private slots:
                      .endsWith(" 4 draws \u2014 3 of them simulated demo draws, not "
                                "real results"),
                  qPrintable(label(app, "TForm1", "ArchiveStatus")));
+        app.window("Tinfo")->show();
+        QVERIFY2(label(app, "Tinfo", "Label4")
+                     .endsWith("Draws in the archive: 4\n3 of them are the demo's simulated "
+                               "draws, not real results."),
+                 qPrintable(label(app, "Tinfo", "Label4")));
+        app.window("Tinfo")->hide();
     }
 };
 

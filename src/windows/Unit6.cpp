@@ -1,4 +1,6 @@
 #include "windows/Unit6.h"
+#include "archive/SimulatedDraws.h"
+#include "base/Files.h"
 #include "main/Unit1.h"
 #include "platform/Widgets.h"
 #include "windows/Unit7.h"
@@ -80,7 +82,18 @@ void Tinfo::showEvent(QShowEvent* event)
         const QString path =
             QFileInfo(m_form1->DrawFile.name().isEmpty() ? Game::archiveFile() : m_form1->DrawFile.name())
                 .absoluteFilePath();
-        Label4->setText(QStringLiteral("Archive: %1\nDraws in the archive: %2").arg(path).arg(m_form1->DrawCount));
+        // The draws as the file holds them now (a draw added by hand included), and whether any
+        // of them are the demo's simulated draws.
+        const QFileInfo file(path);
+        QByteArray bytes;
+        const bool readable =
+            file.isFile() && file.size() <= Game::MaxArchiveDraws * RawRecord::Size && Files::readAll(path, bytes);
+        const qint64 draws = readable ? bytes.size() / RawRecord::Size : qint64(m_form1->DrawCount);
+        const qint64 demo = readable ? SimulatedDraws::demoDrawsIn(bytes) : 0;
+        QString text = QStringLiteral("Archive: %1\nDraws in the archive: %2").arg(path).arg(draws);
+        if (demo > 0)
+            text += QStringLiteral("\n%1 of them are the demo's simulated draws, not real results.").arg(demo);
+        Label4->setText(text);
     }
     // Wide enough for the text at any font size, never wider than the screen.
     if (const QScreen* s = screen()) {
