@@ -15,6 +15,9 @@ namespace ResultsFile {
 namespace {
 // The most characters of a rejected row (and of its reason) kept to show.
 constexpr qsizetype MaxShownRow = 200;
+// The most fields of a row, and the most bytes of a field, kept from a results file.
+constexpr size_t MaxFields = 64;
+constexpr size_t MaxFieldBytes = 256;
 // The years of a draw, as the editor's modification takes them.
 constexpr int FirstYear = 1936;
 constexpr int LastYear = 2099;
@@ -159,6 +162,11 @@ private:
     static void field(void* text, size_t size, void* self)
     {
         auto* t = static_cast<Tokenizer*>(self);
+        // A row of results has a few dozen short fields: past that it is no row of draws, and
+        // its fields are not kept (a huge line costs no memory).
+        if (t->m_fields.size() >= MaxFields)
+            return;
+        size = std::min(size, MaxFieldBytes);
         if (size == 0) {
             if (!t->m_spaces)
                 t->m_fields.emplace_back();
