@@ -4,6 +4,7 @@
 #include "main/Application.h"
 #include "main/Unit1.h"
 #include "platform/Messages.h"
+#include "platform/Settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +43,8 @@ TForm1& form1()
                     previous(type, context, text);
             });
         static ScopedMessageSink quiet([](const QString&) {});
+        static QTemporaryDir settingsDir;
+        static ScopedSettingsFile settings(settingsDir.filePath(QStringLiteral("settings.ini")));
         windows = std::make_unique<SortivoWindows>();
         // The windows hold charts: they must go before the chart library's own statics, which
         // were set up while they were built and so would be destroyed first at exit.

@@ -1,6 +1,8 @@
 // The desktop around the statistics: keys, names a screen reader says, remembered places, the
 // look kept where it reads, and windows that say when they have nothing to show.
 #include "main/Unit1.h"
+#include "platform/FileDialogs.h"
+#include "platform/Settings.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -9,13 +11,18 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -56,6 +63,55 @@ class DesktopFinishTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // First in the suite: the user's settings file is found once per process.
+    void foldersAndPlacesAreRememberedAcrossARestart()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+        {
+            const ScopedSettingsFile users{QString()}; // the user's own settings, under the temporary home
+            QCOMPARE(dialogFolder(), home.path());
+            QVERIFY(QDir(home.path()).mkpath("Documents"));
+            QCOMPARE(dialogFolder(), home.filePath("Documents"));
+            QVERIFY(QDir(home.path()).mkpath("draws"));
+            {
+                FileChoice choice(home.filePath("draws/2024.csv"));
+                QCOMPARE(chooseFileToOpen(nullptr, "Import draws", QString()), home.filePath("draws/2024.csv"));
+            }
+            QCOMPARE(dialogFolder(), home.filePath("draws"));
+            QVERIFY(QFile::exists(home.filePath(".config/Sortivo/Sortivo.conf")));
+        }
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+
+        // A window reopens where it was left; a place off the screen now is brought back onto it.
+        WorkDir dir;
+        ArchiveBuilder().simulated(20).writeTo(dir.archivePath());
+        const ScopedSettingsFile settings(dir.file("settings.ini"));
+        MessageCapture messages;
+        QRect left;
+        {
+            App app;
+            click(app.get<QPushButton>("TForm1", "SpeedButton11"));
+            QWidget* sheet = app.window("Tstat2");
+            sheet->move(sheet->pos() + QPoint(-17, 23));
+            left = QRect(sheet->pos(), sheet->size());
+            sheet->close();
+            click(app.get<QPushButton>("TForm1", "SpeedButton17"));
+            app.window("Tdistanze")->move(5000, 4000); // then the program ends with it open
+        }
+        {
+            App app;
+            click(app.get<QPushButton>("TForm1", "SpeedButton11"));
+            QCOMPARE(QRect(app.window("Tstat2")->pos(), app.window("Tstat2")->size()), left);
+            click(app.get<QPushButton>("TForm1", "SpeedButton17"));
+            QWidget* distances = app.window("Tdistanze");
+            QVERIFY(distances->screen()->availableGeometry().contains(QRect(distances->pos(), distances->size())));
+        }
+    }
+
     void everyVisibleControlHasASpokenName()
     {
         WorkDir dir;

@@ -9,6 +9,7 @@
 #include "main/Unit1.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
+#include "platform/Settings.h"
 #include "platform/Widgets.h"
 #include "windows/ImportWindow.h"
 
@@ -101,6 +102,8 @@ int main(int argc, char* argv[])
     QDir::setCurrent(work.path());
     QStringList messages;
     ScopedMessageSink sink([&](const QString& m) { messages << m; });
+    // Every window in its first place, whatever the user's settings say.
+    ScopedSettingsFile settings(work.filePath(QStringLiteral("settings.ini")));
 
     SortivoWindows windows;
     TForm1& form1 = windows.Form1();

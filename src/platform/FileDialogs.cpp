@@ -1,10 +1,13 @@
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
+#include "platform/Settings.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <utility>
 
 namespace {
@@ -13,23 +16,45 @@ FileChooser& chooser()
     static FileChooser c;
     return c;
 }
+
+const QString FolderKey = QStringLiteral("dialogs/folder");
+
+// The next dialog starts where this file was chosen.
+QString remembered(const QString& path)
+{
+    if (!path.isEmpty())
+        userSettings()->setValue(FolderKey, QFileInfo(path).absolutePath());
+    return path;
+}
 }
 
 ScopedFileChooser::ScopedFileChooser(FileChooser c) : Scoped(chooser(), std::move(c)) {}
 
+QString dialogFolder()
+{
+    const QString last = userSettings()->value(FolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& filter)
 {
     if (chooser())
-        return chooser()(title);
-    return QFileDialog::getOpenFileName(parent, title, QDir::currentPath(), filter);
+        return remembered(chooser()(title));
+    return remembered(QFileDialog::getOpenFileName(parent, title, dialogFolder(), filter));
 }
 
 QString chooseFileToSave(QWidget* parent, const QString& title, const QString& suggestedName, const QString& filter,
                          const QString& suffix)
 {
-    QString name = chooser()
-                       ? chooser()(title)
-                       : QFileDialog::getSaveFileName(parent, title, QDir::current().filePath(suggestedName), filter);
+    QString name =
+        chooser() ? chooser()(title)
+                  : QFileDialog::getSaveFileName(parent, title, QDir(dialogFolder()).filePath(suggestedName), filter);
+    remembered(name);
     if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
         name += u'.' + suffix;
     return name;

@@ -7,6 +7,10 @@
 
 class QWidget;
 
+// The folder a file dialog starts in: the folder of the last file chosen in any of them, also
+// after a restart; at first the user's Documents folder where it exists, else the home folder.
+QString dialogFolder();
+
 // The file the user picks to read; empty when the dialog is cancelled.
 QString chooseFileToOpen(QWidget* parent, const QString& title, const QString& filter);
 // The file the user names to write; empty when cancelled. A name given without a suffix gets

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text)
@@ -212,6 +213,14 @@ void fitAndCentre(QWidget* window, const QRect& available, double share)
     QRect placed(QPoint(), size);
     placed.moveCenter(available.center());
     window->move(std::max(placed.left(), available.left()), std::max(placed.top(), available.top()));
+}
+
+QRect keptWithin(QSize size, QPoint topLeft, const QRect& available)
+{
+    QRect placed(topLeft, size.boundedTo(available.size()));
+    placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - placed.height()));
+    return placed;
 }
 
 namespace {

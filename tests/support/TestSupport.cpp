@@ -36,10 +36,17 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
     if (!text.startsWith(QLatin1String("This plugin does not support")))
         previousHandler(type, context, text);
 }
+
+// Whatever runs in a test process outside an App keeps its settings here, never in the user's.
+const QTemporaryDir settingsFallbackDir;
+const ScopedSettingsFile settingsFallback(settingsFallbackDir.filePath(QStringLiteral("settings.ini")));
 }
 
-App::App() : m_windows(std::make_unique<SortivoWindows>())
+App::App()
 {
+    if (settingsFileInUse() == settingsFallbackDir.filePath(QStringLiteral("settings.ini")))
+        m_settings.emplace(m_settingsDir.filePath(QStringLiteral("settings.ini")));
+    m_windows = std::make_unique<SortivoWindows>();
     static const bool quiet = (previousHandler = qInstallMessageHandler(quietOffscreen), true);
     Q_UNUSED(quiet);
     form1().show();

@@ -4,11 +4,14 @@
 #include "main/Application.h"
 #include "platform/FileDialogs.h"
 #include "platform/Messages.h"
+#include "platform/Settings.h"
 #include "support/CoreSupport.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class TForm1;
 
@@ -72,6 +75,10 @@ public:
 
 private:
     [[noreturn]] static void missingControl(const QString& className, const QString& name, const char* type);
+    // Each program keeps its settings in its own file, unless the test put one in place (to
+    // start the program twice over the same settings).
+    QTemporaryDir m_settingsDir;
+    std::optional<ScopedSettingsFile> m_settings;
     std::unique_ptr<SortivoWindows> m_windows;
 };
 
