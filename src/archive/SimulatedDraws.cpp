@@ -3,8 +3,11 @@
 
 #include <QDate>
 #include <QFile>
-#include <QSet>
+#include <cstring>
 #include <random>
+#include <set>
+#include <string>
+#include <string_view>
 
 namespace SimulatedDraws {
 
@@ -48,19 +51,32 @@ std::vector<TDrawRecord> make(int count, quint32 seed)
     return draws;
 }
 
-qint64 demoDrawsIn(const QByteArray& archive)
+namespace {
+std::string_view recordBytes(const char* at) { return {at, size_t(RawRecord::Size)}; }
+}
+
+bool isDemoDraw(const RawRecord& record)
 {
-    static const QSet<QByteArray> demo = [] {
-        QSet<QByteArray> records;
+    // The demo's records, looked up without a copy of the record being asked about.
+    static const std::set<std::string, std::less<>> demo = [] {
+        std::set<std::string, std::less<>> records;
         for (const TDrawRecord& d : make(DemoCount)) {
             const RawRecord raw = d.toRaw();
-            records.insert(QByteArray(reinterpret_cast<const char*>(raw.bytes), RawRecord::Size));
+            records.emplace(recordBytes(reinterpret_cast<const char*>(raw.bytes)));
         }
         return records;
     }();
+    return demo.contains(recordBytes(reinterpret_cast<const char*>(record.bytes)));
+}
+
+qint64 demoDrawsIn(const QByteArray& archive)
+{
     qint64 count = 0;
-    for (qsizetype at = 0; at + RawRecord::Size <= archive.size(); at += RawRecord::Size)
-        count += demo.contains(archive.mid(at, RawRecord::Size)) ? 1 : 0;
+    RawRecord record{};
+    for (qsizetype at = 0; at + RawRecord::Size <= archive.size(); at += RawRecord::Size) {
+        std::memcpy(record.bytes, archive.constData() + at, RawRecord::Size);
+        count += isDemoDraw(record) ? 1 : 0;
+    }
     return count;
 }
 

@@ -14,6 +14,8 @@ std::vector<TDrawRecord> make(int count, quint32 seed = DefaultSeed);
 // How many records of an archive's bytes are draws of the demo archive (the first DemoCount
 // draws of the default seed, byte for byte): the program's own simulated draws.
 qint64 demoDrawsIn(const QByteArray& archive);
+// Whether this one record is a draw of the demo archive, byte for byte.
+bool isDemoDraw(const RawRecord& record);
 // Writes the draws as an archive file; returns false when the file cannot be written.
 bool write(const QString& path, const std::vector<TDrawRecord>& draws);
 }

@@ -233,7 +233,7 @@ bool writeReplacingDemo(const ImportPlan& plan, const QString& archivePath, qint
     }
     std::vector<RawRecord> real;
     for (const RawRecord& r : now.records)
-        if (SimulatedDraws::demoDrawsIn(QByteArray(reinterpret_cast<const char*>(r.bytes), RawRecord::Size)) == 0)
+        if (!SimulatedDraws::isDemoDraw(r))
             real.push_back(r);
     const Import::Outcome outcome = Import::merge(real, plan.file);
     if (outcome.overLimit) {
