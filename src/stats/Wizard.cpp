@@ -40,7 +40,7 @@ WizardRows topTen(RankKeys& keys)
 {
     // A heap of the ten best so far, which most of the other forty keys only compare against.
     constexpr auto Row = Game::MainDrawn;
-    std::partial_sort(keys.begin(), keys.begin() + 2 * Row, keys.end(), std::greater<>());
+    std::partial_sort(keys.begin(), keys.begin() + std::ptrdiff_t(2 * Row), keys.end(), std::greater<>());
     WizardRows rows;
     for (size_t i = 0; i < size_t(Row); ++i) {
         rows.first[i] = numberOf(keys[i]);
