@@ -1,0 +1,89 @@
+#pragma once
+// The rows of a results file: the text as UTF-8, its lines, the fields of each row, the whole
+// numbers in a field, and what one row holds under a plan of columns (a Layout: where the date
+// and the seven numbers stand; ResultsLayout finds it).
+//
+// A row keeps at most MaxFields fields of at most MaxFieldBytes bytes: a row of results has a
+// few dozen short fields, and a huge line of junk must cost no memory.
+#include "archive/ResultsDate.h"
+#include "archive/ResultsFile.h"
+#include "base/Game.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ResultsRows {
+using View = QByteArrayView;
+using DateParts = ResultsDate::Parts;
+using ResultsFile::Separator;
+
+constexpr size_t MaxFields = 64;
+constexpr size_t MaxFieldBytes = 256;
+
+// The file as UTF-8 without byte-order mark. A file with a UTF-16 mark is turned into UTF-8;
+// `utf8` tells whether the text is UTF-8 (otherwise it is read as Latin-1).
+QByteArray asUtf8(const QByteArray& bytes, bool& utf8);
+
+struct Line {
+    qsizetype begin = 0;
+    qsizetype end = 0; // without the line's end
+    int number = 0;
+};
+// Lines end with LF, CR LF, or (when the file holds no LF at all) CR.
+std::vector<Line> splitLines(const QByteArray& data);
+
+bool isDigit(char c);
+bool isLetter(char c);
+char separatorChar(Separator s);
+
+struct Row {
+    int line = 0;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    std::vector<std::string> fields;
+};
+
+// Calls sink(Row&&) for each row of the file, blank lines skipped; sink returns false to stop.
+void forEachRow(const QByteArray& data, const std::vector<Line>& lines, Separator separator,
+                const std::function<bool(Row&&)>& sink);
+
+// Field `column` of the row without surrounding blanks; empty past the row's end.
+View fieldAt(const Row& row, int column);
+
+// The whole numbers in a field, written alone or several together, apart by spaces or any of
+// - , ; / + | *. Returns how many (0 for an empty field), or -1 when anything else is there
+// (letters, decimals, money). At most `max` values are stored.
+int numbersIn(View field, qint64* values, int max);
+
+// A run of numbers taken from one column: `count` numbers in draw order from `column`.
+struct Piece {
+    int column = 0;
+    int count = 0;
+};
+
+struct Layout {
+    int dateColumn = -1;
+    std::vector<Piece> pieces; // the main numbers first, then the Euronumbers: 7 numbers in all
+    bool valid() const;
+};
+
+// One row under a layout: its date as written and its seven numbers, or why it has not.
+struct Extracted {
+    int line = 0;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    DateParts date;
+    std::array<qint64, Game::Positions> numbers{};
+    QString problem; // empty when the row holds a date and seven numbers
+    QString dateText;
+};
+Extracted extract(const Row& row, const Layout& layout, bool utf8);
+
+QString decoded(View text, bool utf8);
+QString quoted(View text, bool utf8);
+}
