@@ -76,3 +76,32 @@ static void BM_Import_PreviewWindow(benchmark::State& state)
     QFile::remove(path);
 }
 BENCHMARK(BM_Import_PreviewWindow)->Unit(benchmark::kMillisecond);
+
+// Files that are no results at all must be turned down quickly and in little memory: one line
+// of 8 MB holding 3 million comma-separated numbers, and 10 MB of junk lines.
+static void refused(benchmark::State& state, const QByteArray& file)
+{
+    bench::timed(state, [&file] {
+        const ResultsFile::Result read = ResultsFile::read(file);
+        benchmark::DoNotOptimize(read.rejected.size());
+    });
+}
+
+static void BM_Import_HugeLine(benchmark::State& state)
+{
+    QByteArray line;
+    line.reserve(8 << 20);
+    for (int i = 0; i < 3'000'000; ++i)
+        line += QByteArray::number(i % 50 + 1) + ',';
+    refused(state, line + '\n');
+}
+BENCHMARK(BM_Import_HugeLine)->Unit(benchmark::kMillisecond);
+
+static void BM_Import_JunkLines(benchmark::State& state)
+{
+    QByteArray file;
+    for (int i = 0; file.size() < 10 << 20; ++i)
+        file += "junk " + QByteArray::number(i) + ";x|y\t\"z,,;;" + QByteArray(i % 40, 'q') + '\n';
+    refused(state, file);
+}
+BENCHMARK(BM_Import_JunkLines)->Unit(benchmark::kMillisecond);
