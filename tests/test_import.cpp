@@ -2,6 +2,7 @@
 #include "archive/DrawRules.h"
 #include "archive/Export.h"
 #include "archive/Import.h"
+#include "archive/ResultsDate.h"
 #include "archive/ResultsFile.h"
 #include "archive/SimulatedDraws.h"
 #include "base/Game.h"
@@ -377,47 +378,87 @@ private slots:
         }
     }
 
-    // One table of dates, every form a results file may use; "" where the row is no draw.
+    // One table of dates, every form a results file may use, each with day 31, month 12 and
+    // 29 February in a leap year and another: whether the date reader sees a date at all, and
+    // the draw's date read from a file ("" where the row is no draw).
     void datesOfEveryForm_data()
     {
         QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<bool>("seen");
         QTest::addColumn<QString>("read");
-        const char* const rows[][2] = {
-            {"31/12/2013", "31/12/2013"},
-            {"1/2/2013", "01/02/2013"},
-            {"29/02/2012", "29/02/2012"},
-            {"29/02/2013", ""},
-            {"31/04/2013", ""},
-            {"31-12-2013", "31/12/2013"},
-            {"31.12.2013", "31/12/2013"},
-            {"2013-12-31", "31/12/2013"},
-            {"20131231", "31/12/2013"},
-            {"2012-02-29 20:45", "29/02/2012"},
-            {"29-Feb-2012", "29/02/2012"},
-            {"31-dic-2013", "31/12/2013"},
-            {"28 giugno 2024", "28/06/2024"},
-            {"28 June 2024", "28/06/2024"},
-            {"June 28, 2024", "28/06/2024"},
-            {"February 29, 2012", "29/02/2012"},
-            {"Ven 28/06/2024", "28/06/2024"},
-            {"ven. 28/06/2024", "28/06/2024"},
-            {"venerd\xc3\xac 28/06/2024", "28/06/2024"},
-            {"VENERDI 28/06/2024", "28/06/2024"},
-            {"Fri 28/06/2024", "28/06/2024"},
-            {"Friday, 28 June 2024", "28/06/2024"},
-            {"Xyz 28/06/2024", ""},
-            {"31/12/9999", ""},
-            {"01/01/1935", ""},
-            {"28 Junk 2024", ""},
+        const struct {
+            const char* date;
+            bool seen;
+            const char* read;
+        } rows[] = {
+            // day/month/year, with / - . and one or two digits
+            {"31/12/2013", true, "31/12/2013"},
+            {"1/2/2013", true, "01/02/2013"},
+            {"01/02/2013", true, "01/02/2013"},
+            {"29/02/2012", true, "29/02/2012"},
+            {"29/02/2000", true, "29/02/2000"},
+            {"29/02/2013", true, ""},
+            {"31/04/2013", true, ""},
+            {"32/12/2013", true, ""},
+            {"31-12-2013", true, "31/12/2013"},
+            {"29-02-2013", true, ""},
+            {"31.12.2013", true, "31/12/2013"},
+            {"29.2.2012", true, "29/02/2012"},
+            {"31/12/13", false, ""},
+            {"311/2/2013", false, ""},
+            // year first
+            {"2013-12-31", true, "31/12/2013"},
+            {"2012-02-29", true, "29/02/2012"},
+            {"2013-02-29", true, ""},
+            {"2012-02-29 20:45", true, "29/02/2012"},
+            {"2013-12-31T20:45:00", true, "31/12/2013"},
+            {"20131231", true, "31/12/2013"},
+            {"20120229", true, "29/02/2012"},
+            {"20130229", true, ""},
+            {"20131331", false, ""},
+            // a month's abbreviation or name, English or Italian, day first or month first
+            {"29-Feb-2012", true, "29/02/2012"},
+            {"29-Feb-2013", true, ""},
+            {"31-dic-2013", true, "31/12/2013"},
+            {"28 giugno 2024", true, "28/06/2024"},
+            {"31 dicembre 2013", true, "31/12/2013"},
+            {"29 febbraio 2012", true, "29/02/2012"},
+            {"29 febbraio 2013", true, ""},
+            {"28 June 2024", true, "28/06/2024"},
+            {"31 December 2013", true, "31/12/2013"},
+            {"June 28, 2024", true, "28/06/2024"},
+            {"December 31, 2013", true, "31/12/2013"},
+            {"February 29, 2012", true, "29/02/2012"},
+            {"February 29, 2013", true, ""},
+            {"28 Junk 2024", false, ""},
+            {"Ju 28, 2024", false, ""},
+            // a weekday before the date, English or Italian, abbreviated or full, any case
+            {"Ven 28/06/2024", true, "28/06/2024"},
+            {"ven. 28/06/2024", true, "28/06/2024"},
+            {"venerd\xc3\xac 28/06/2024", true, "28/06/2024"},
+            {"VENERD\xc3\x8c 28/06/2024", true, "28/06/2024"},
+            {"VENERDI 28/06/2024", true, "28/06/2024"},
+            {"Fri 28/06/2024", true, "28/06/2024"},
+            {"Friday, 28 June 2024", true, "28/06/2024"},
+            {"mar. 31/12/2013", true, "31/12/2013"},
+            {"Wed 29/02/2012", true, "29/02/2012"},
+            {"gio 29 febbraio 2013", true, ""},
+            {"Tuesday, December 31, 2013", true, "31/12/2013"},
+            {"Xyz 28/06/2024", false, ""},
+            // years the editor refuses
+            {"31/12/9999", true, ""},
+            {"01/01/1935", true, ""},
         };
         for (const auto& row : rows)
-            QTest::newRow(row[0]) << QByteArray(row[0]) << QString::fromLatin1(row[1]);
+            QTest::newRow(row.date) << QByteArray(row.date) << row.seen << QString::fromLatin1(row.read);
     }
 
     void datesOfEveryForm()
     {
         QFETCH(QByteArray, date);
+        QFETCH(bool, seen);
         QFETCH(QString, read);
+        QCOMPARE(ResultsDate::parse(date).kind != ResultsDate::Parts::None, seen);
         const ResultsFile::Result r = ResultsFile::read("18/01/2013;5;12;20;30;40;3;7\n" + date + ";1;2;3;4;5;1;2\n");
         QCOMPARE(r.draws.size(), size_t(read.isEmpty() ? 1 : 2));
         if (!read.isEmpty())
