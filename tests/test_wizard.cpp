@@ -96,6 +96,39 @@ private slots:
             }
         }
     }
+
+    void rankingKeptDrawByDrawMatchesRankingFromScratch()
+    {
+        // Figures moving as draws come in, now and then thrown anywhere, and `fallen` hints that
+        // are right, empty or wrong: the kept ranking must give the rows ranked from scratch.
+        std::mt19937 rng(5);
+        std::uniform_int_distribution<int> number(1, 50), value(0, 32767), small(0, 3);
+        std::array<qint16, 91> delay{}, frequency{};
+        std::array<Patterns::TopTenRun, Patterns::BalancePositions> runs;
+        for (int step = 0; step < 3000; ++step) {
+            quint64 drawn = 0;
+            for (int i = 0; i < 5; ++i)
+                drawn |= quint64(1) << number(rng);
+            const bool jump = step % 97 == 0;
+            for (int n = 1; n <= 50; ++n) {
+                auto& d = delay[size_t(n)];
+                auto& f = frequency[size_t(n)];
+                if (jump)
+                    d = qint16(step % 2 ? value(rng) : small(rng)), f = qint16(value(rng) / (step % 3 + 1));
+                else if (drawn >> n & 1)
+                    d = 0, f = qint16(std::min(f + 1, 32767));
+                else
+                    d = qint16(std::min(d + 1, 32767));
+            }
+            const quint64 hint = step % 5 == 0 ? 0 : step % 5 == 1 ? ~drawn : drawn;
+            for (int balance = 0; balance < Patterns::BalancePositions; ++balance) {
+                WizardRows kept = runs[size_t(balance)].pick(delay, frequency, balance, hint);
+                std::sort(kept.first.begin(), kept.first.end());
+                std::sort(kept.second.begin(), kept.second.end());
+                QCOMPARE(rowsText(kept), rowsText(Patterns::wizardRows(delay, frequency, balance)));
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(WizardTest)

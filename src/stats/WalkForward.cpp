@@ -120,14 +120,13 @@ Result run(std::span<const RawRecord> draws, qint64 from, int balance)
     const qint64 count = qint64(draws.size());
     from = std::max<qint64>(from, 1);
     History history;
-    Patterns::RankKeys keys{};
     Patterns::TopTenRun topTen;
     for (qint64 r = 1; r < count; ++r) { // draw r is draws[r - 1]; the next draw is draws[r]
         history.add(draws[size_t(r - 1)]);
         if (r < from)
             continue;
-        Patterns::rankKeys(history.delay(), history.frequency(), balance, keys);
-        const Patterns::WizardRows rows = topTen.pick(keys, drawnMask(draws[size_t(r - 1)]));
+        const Patterns::WizardRows rows =
+            topTen.pick(history.delay(), history.frequency(), balance, drawnMask(draws[size_t(r - 1)]));
         for (const quint64 row : {mask(rows.first), mask(rows.second)}) {
             const int caught = hits(row, draws[size_t(r)]);
             ++out.rowsWithHits[size_t(caught)];

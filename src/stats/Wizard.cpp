@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 
 namespace Patterns {
 
@@ -14,26 +13,42 @@ constexpr qint64 NumberMask = (1 << NumberBits) - 1;
 int numberOf(qint64 key) { return int(NumberMask - (key & NumberMask)); }
 }
 
-void rankKeys(const std::array<qint16, 91>& delay, const std::array<qint16, 91>& frequency, int balance, RankKeys& keys)
+namespace {
+// Scores over the common denominator 6 * maxDelay * maxFrequency, so that equal scores compare
+// equal and ties fall to the smaller number: score = delay * delayWeight + frequency *
+// frequencyWeight. At most 6 * 32767² < 2^33: the key has room for the number below it.
+struct Weights {
+    qint64 delay = 0;
+    qint64 frequency = 0;
+};
+
+Weights weights(const std::array<qint16, 91>& delay, const std::array<qint16, 91>& frequency, int balance)
 {
     balance = std::clamp(balance, 0, BalancePositions - 1);
-    qint64 maxDelay = 0;
-    qint64 maxFrequency = 0;
-    for (int n = 1; n <= Game::MainHigh; ++n) {
-        maxDelay = std::max<qint64>(maxDelay, delay[size_t(n)]);
-        maxFrequency = std::max<qint64>(maxFrequency, frequency[size_t(n)]);
+    qint16 maxDelay = 0; // in the tables' own width, which the compiler takes several at a time
+    qint16 maxFrequency = 0;
+    for (size_t n = 1; n <= size_t(Game::MainHigh); ++n) {
+        maxDelay = std::max(maxDelay, delay[n]);
+        maxFrequency = std::max(maxFrequency, frequency[n]);
     }
-    // Scores over the common denominator 6 * maxDelay * maxFrequency, so that equal scores
-    // compare equal and ties fall to the smaller number. At most 6 * 32767² < 2^33: the key has
-    // room for the number below it.
     const qint64 delayScale = maxDelay > 0 ? maxDelay : 1;
     const qint64 frequencyScale = maxFrequency > 0 ? maxFrequency : 1;
-    const qint64 delayWeight = maxDelay > 0 ? qint64(BalancePositions - 1 - balance) * frequencyScale : 0;
-    const qint64 frequencyWeight = maxFrequency > 0 ? qint64(balance) * delayScale : 0;
-    for (int n = 1; n <= Game::MainHigh; ++n) {
-        const qint64 score = delayWeight * delay[size_t(n)] + frequencyWeight * frequency[size_t(n)];
-        keys[size_t(n - 1)] = score * (NumberMask + 1) + (NumberMask - n);
-    }
+    return {maxDelay > 0 ? qint64(BalancePositions - 1 - balance) * frequencyScale : 0,
+            maxFrequency > 0 ? qint64(balance) * delayScale : 0};
+}
+
+qint64 key(const Weights& w, const std::array<qint16, 91>& delay, const std::array<qint16, 91>& frequency, size_t n)
+{
+    const qint64 score = w.delay * delay[n] + w.frequency * frequency[n];
+    return score * (NumberMask + 1) + (NumberMask - qint64(n));
+}
+}
+
+void rankKeys(const std::array<qint16, 91>& delay, const std::array<qint16, 91>& frequency, int balance, RankKeys& keys)
+{
+    const Weights w = weights(delay, frequency, balance);
+    for (size_t n = 1; n <= size_t(Game::MainHigh); ++n)
+        keys[n - 1] = key(w, delay, frequency, n);
 }
 
 WizardRows topTen(RankKeys& keys)
@@ -50,74 +65,48 @@ WizardRows topTen(RankKeys& keys)
 }
 
 namespace {
-// The rank of each of the first `count` keys among them (0 for the greatest), counted without
-// branches: the few keys a draw leaves in the running are ranked faster so than by sorting, whose
-// comparisons the processor cannot foresee.
-template <size_t N>
-void rankAmong(const std::array<qint64, N>& keys, size_t count, std::array<quint8, N>& rank)
+// Sorts keys greatest first by insertion: next to nothing to do when they are nearly in order.
+void insertionSort(qint64* keys, size_t count)
 {
-    for (size_t i = 0; i < count; ++i) {
-        unsigned above = 0;
-        for (size_t j = 0; j < count; ++j)
-            above += keys[j] > keys[i] ? 1U : 0U;
-        rank[i] = quint8(above);
+    for (size_t i = 1; i < count; ++i) {
+        const qint64 k = keys[i];
+        size_t j = i;
+        for (; j > 0 && keys[j - 1] < k; --j)
+            keys[j] = keys[j - 1];
+        keys[j] = k;
     }
 }
 }
 
-WizardRows TopTenRun::pick(const RankKeys& keys, quint64 fallen)
+WizardRows TopTenRun::pick(const std::array<qint16, 91>& delay, const std::array<qint16, 91>& frequency, int balance,
+                           quint64 fallen)
 {
-    constexpr auto Row = size_t(Game::MainDrawn);
-    constexpr auto Ten = 2 * Row;
-    const auto key = [&keys](int n) { return keys[size_t(n - 1)]; };
-    RankKeys candidates{};
-    size_t count = 0;
-    qint64 least = std::numeric_limits<qint64>::min();
+    constexpr size_t All = std::tuple_size_v<RankKeys>;
     if (!m_started) {
-        candidates = keys;
-        count = candidates.size();
+        for (size_t i = 0; i < All; ++i)
+            m_order[i] = quint8(i + 1);
         m_started = true;
-    } else {
-        // The least key of ten reference numbers, the best ranked first and those that may have
-        // fallen last: ten different numbers reach it, so the ten greatest keys all do.
-        least = std::numeric_limits<qint64>::max();
-        size_t taken = 0;
-        for (const bool fell : {false, true})
-            for (size_t i = 0; i < Reference && taken < Ten; ++i) {
-                const int n = m_reference[i];
-                if ((fallen >> n & 1) == fell)
-                    least = std::min(least, key(n)), ++taken;
-            }
-        // Without branches: every key is written, the count moves on past those that reach it.
-        for (qint64 k : keys) {
-            candidates[count] = k;
-            count += k >= least ? 1 : 0;
-        }
     }
-    std::array<quint8, std::tuple_size_v<RankKeys>> rank{};
-    rankAmong(candidates, count, rank);
+    // The new keys in the old order, without branches; those that fell go to the end, where
+    // the sort takes them up to their places last.
+    const Weights w = weights(delay, frequency, balance);
+    size_t front = 0;
+    size_t back = All;
+    for (const quint8 n : m_order) {
+        const size_t fell = fallen >> n & 1;
+        m_sorted[fell != 0 ? back - 1 : front] = key(w, delay, frequency, n);
+        front += 1 - fell;
+        back -= fell;
+    }
+    insertionSort(m_sorted.data(), All);
+    for (size_t i = 0; i < All; ++i)
+        m_order[i] = quint8(numberOf(m_sorted[i]));
+    constexpr auto Row = size_t(Game::MainDrawn);
     WizardRows rows;
-    std::array<int, Reference> reference{};
-    for (size_t i = 0; i < count; ++i) {
-        const size_t r = rank[i];
-        const int n = numberOf(candidates[i]);
-        if (r < Reference)
-            reference[r] = n;
-        if (r < Row)
-            rows.first[r] = n;
-        else if (r < Ten)
-            rows.second[r - Row] = n;
+    for (size_t i = 0; i < Row; ++i) {
+        rows.first[i] = m_order[i];
+        rows.second[i] = m_order[i + Row];
     }
-    // Fewer than the reference holds reached the bound: it takes the best keys under it, one at a
-    // time, so that it holds the best numbers in rank order.
-    for (size_t filled = count; filled < Reference; ++filled) {
-        qint64 best = std::numeric_limits<qint64>::min();
-        for (qint64 k : keys)
-            best = k < least && k > best ? k : best;
-        reference[filled] = numberOf(best);
-        least = best;
-    }
-    m_reference = reference;
     return rows;
 }
 

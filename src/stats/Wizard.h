@@ -25,18 +25,20 @@ void rankKeys(const std::array<qint16, 91>& delay, const std::array<qint16, 91>&
               RankKeys& keys);
 // Picks ranks 1-5 and 6-10 by partial sorting (the keys are reordered); each row in rank order.
 WizardRows topTen(RankKeys& keys);
-// topTen over a run of rankings that change a little from one to the next (one per draw): ten of
-// the thirteen numbers that ranked best last time bound the ten greatest keys from below (the
-// least of their keys), so only the few keys that reach that bound are ranked. `fallen` marks numbers (bit n)
-// whose key may have dropped since, such as the numbers of the draw just taken in; they are
-// the last chosen for the bound. Allocates nothing.
+// The ranking of wizardRows (each row in rank order) over a run of figures that change a little from one to the next
+// (one per draw). The whole order of the fifty numbers is kept from one pick to the next: most keep their places or
+// move by a step, so sorting that order again by the new keys costs little more than one pass.
+// `fallen` marks numbers (bit n) whose key may have dropped far since, such as the numbers of the
+// draw just taken in: they are put last before the sort. Whatever `fallen` holds, the rows are
+// those of wizardRows; it only saves time. Allocates nothing.
 class TopTenRun {
 public:
-    WizardRows pick(const RankKeys& keys, quint64 fallen = 0);
+    WizardRows pick(const std::array<qint16, 91>& delay, const std::array<qint16, 91>& frequency, int balance,
+                    quint64 fallen = 0);
 
 private:
-    static constexpr size_t Reference = 13;
-    std::array<int, Reference> m_reference{};
+    std::array<quint8, std::tuple_size_v<RankKeys>> m_order{}; // the numbers, best ranked first
+    RankKeys m_sorted{};                                       // scratch of each pick
     bool m_started = false;
 };
 }
