@@ -99,9 +99,11 @@ BENCHMARK(BM_Import_HugeLine)->Unit(benchmark::kMillisecond);
 
 static void BM_Import_JunkLines(benchmark::State& state)
 {
-    QByteArray file;
+    // Rows that look like draws enough for the columns to be found, each spoilt another way.
+    QByteArray file("18/01/2013,5,12,20,30,40,3,7\n");
     for (int i = 0; file.size() < 10 << 20; ++i)
-        file += "junk " + QByteArray::number(i) + ";x|y\t\"z,,;;" + QByteArray(i % 40, 'q') + '\n';
+        file += QByteArray::number(i % 28 + 1) + "/01/2013,5,12,20,30," + QByteArray::number(i % 200) + ",3,7,x\"|" +
+                QByteArray(i % 40, '\x01') + '\n';
     refused(state, file);
 }
 BENCHMARK(BM_Import_JunkLines)->Unit(benchmark::kMillisecond);

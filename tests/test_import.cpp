@@ -363,7 +363,8 @@ private slots:
         QVERIFY(!DrawRules::isInstallableArchive(most.chopped(1)));
     }
 
-    // A rejected row is shown without its control bytes and cut to a line's length.
+    // A rejected row is shown without its control bytes and cut to a line's length; past the
+    // first ones, rejected rows are only counted; a huge line is refused without being echoed.
     void rejectedRowsAreShownSafely()
     {
         const QByteArray junk = "18/01/2013,5,12,20,30,40,3,7\n" + QByteArray(5000, 'x') + "\n" +
@@ -376,6 +377,23 @@ private slots:
             for (QChar c : rejected.text + rejected.reason)
                 QVERIFY2(c.category() != QChar::Other_Control, qPrintable(rejected.text));
         }
+
+        QByteArray many = Export::csv(raw(SimulatedDraws::make(300)));
+        for (int i = 0; i < 250; ++i)
+            many += "junk " + QByteArray::number(i) + '\n';
+        const ResultsFile::Result m = ResultsFile::read(many);
+        QCOMPARE(m.draws.size(), size_t(300));
+        QCOMPARE(m.rejected.size(), ResultsFile::MaxListedRejected);
+        QCOMPARE(m.rejected.back().line, 302 + ResultsFile::MaxListedRejected - 1);
+        QCOMPARE(m.rejectedLeftOut, 50);
+        const QString text = Import::summary(m, Import::merge({}, m));
+        QVERIFY(text.contains("Rejected: 250\n"));
+        QVERIFY(text.endsWith("Rejected, line 501: junk 199 - \"junk 199\" is not a date\n"
+                              "\u2026 and 50 more rows left out\n"));
+
+        const ResultsFile::Result h = ResultsFile::read(QByteArray("12,").repeated(3'000'000));
+        QVERIFY(h.draws.empty());
+        QVERIFY2(h.problem.startsWith("No column of dates") && h.problem.size() < 400, qPrintable(h.problem.left(400)));
     }
 
     // One table of dates, every form a results file may use, each with day 31, month 12 and

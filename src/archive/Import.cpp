@@ -37,11 +37,14 @@ QString recordText(const RawRecord& record)
 }
 }
 
+QString leftOutText(int rows) { return QStringLiteral("\u2026 and %1 more rows left out").arg(rows); }
+
 Outcome merge(const std::vector<RawRecord>& archive, const ResultsFile::Result& file)
 {
     Outcome out;
     for (const ResultsFile::Rejected& r : file.rejected)
         out.rejected.append({r.line, r.text, r.reason});
+    out.rejectedLeftOut = file.rejectedLeftOut;
 
     // The archive's dates; a date that cannot be read takes the one before it, so that the
     // record keeps its place.
@@ -153,7 +156,7 @@ QString summary(const ResultsFile::Result& file, const Outcome& outcome)
     if (outcome.repeated > 0)
         lines << QStringLiteral("Repeated in the file: %1").arg(outcome.repeated);
     lines << QStringLiteral("Conflicts: %1").arg(outcome.conflicts.size());
-    lines << QStringLiteral("Rejected: %1").arg(outcome.rejected.size());
+    lines << QStringLiteral("Rejected: %1").arg(outcome.rejectedCount());
     if (outcome.overLimit)
         lines << QStringLiteral("Nothing imported: the archive would hold %1 draws, more than the %2 it can hold.")
                      .arg(outcome.total)
@@ -162,6 +165,8 @@ QString summary(const ResultsFile::Result& file, const Outcome& outcome)
         lines << QStringLiteral("Conflict, line %1: %2 - %3").arg(c.line).arg(c.text, c.reason);
     for (const Listed& r : outcome.rejected)
         lines << QStringLiteral("Rejected, line %1: %2 - %3").arg(r.line).arg(r.text, r.reason);
+    if (outcome.rejectedLeftOut > 0)
+        lines << leftOutText(outcome.rejectedLeftOut);
     return lines.join(u'\n') + u'\n';
 }
 }

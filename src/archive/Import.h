@@ -35,16 +35,21 @@ struct Outcome {
     std::vector<RawRecord> merged; // what the archive becomes; the archive itself when over the limit
     std::vector<Row> rows;         // what became of file.draws[i], for every i
     QList<Listed> conflicts;       // in file order
-    QList<Listed> rejected;        // the rows that are not draws, from the file's reading
+    QList<Listed> rejected;        // the rows that are not draws, from the file's reading (the first ones)
+    int rejectedLeftOut = 0;       // rows that are not draws past those, counted only
     int added = 0;
     int alreadyPresent = 0;
     int repeated = 0; // draws the file gives more than once, past the first
     qint64 total = 0; // draws the archive would hold
     bool overLimit = false;
     bool changes() const { return !overLimit && added > 0; }
+    int rejectedCount() const { return int(rejected.size()) + rejectedLeftOut; }
 };
 
 Outcome merge(const std::vector<RawRecord>& archive, const ResultsFile::Result& file);
+
+// "… and 1200 more rows left out": rows that are not draws past those listed.
+QString leftOutText(int rows);
 
 // A few lines for the command line and the preview: how the file was read, the counts, then
 // every conflict and rejected row.

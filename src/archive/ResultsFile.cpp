@@ -128,12 +128,16 @@ Result read(const QByteArray& bytes)
     std::vector<Extracted> rows;
     rows.reserve(lines.size());
     bool skipHeader = result.header;
+    int failed = 0;
     forEachRow(data, lines, result.separator, [&](Row&& row) {
         if (std::exchange(skipHeader, false))
             return true;
         rows.push_back(extract(row, layout, utf8));
-        const Extracted& e = rows.back();
-        if (e.problem.isEmpty() && e.date.kind == DateParts::EitherWay) {
+        Extracted& e = rows.back();
+        // Only the reasons that may be listed are kept.
+        if (e.failed && ++failed > MaxListedRejected)
+            e.problem.clear();
+        if (!e.failed && e.date.kind == DateParts::EitherWay) {
             const int a = e.date.first, b = e.date.second;
             if (a > 12 && b <= 12)
                 ++result.dayFirstDates;
@@ -159,9 +163,15 @@ Result read(const QByteArray& bytes)
         return clean(textOf(e.begin, qMin(e.end, e.begin + MaxShownRow * 4)).left(MaxShownRow + 1));
     };
     result.draws.reserve(rows.size());
+    const auto reject = [&](const Extracted& e, const QString& reason) {
+        if (result.rejected.size() < MaxListedRejected)
+            result.rejected.append({e.line, shownText(e), clean(reason)});
+        else
+            ++result.rejectedLeftOut;
+    };
     for (const Extracted& e : rows) {
-        if (!e.problem.isEmpty()) {
-            result.rejected.append({e.line, shownText(e), clean(e.problem)});
+        if (e.failed) {
+            reject(e, e.problem);
             continue;
         }
         int day = e.date.second, month = e.date.first;
@@ -172,15 +182,12 @@ Result read(const QByteArray& bytes)
             typed.numbers[size_t(i)] = QString::number(e.numbers[size_t(i)]);
         const QList<DrawRules::Problem> problems = DrawRules::check(typed);
         if (!problems.isEmpty()) {
-            result.rejected.append(
-                {e.line, shownText(e), reasons(problems, e, e.date.kind == DateParts::EitherWay, result.reading)});
+            reject(e, reasons(problems, e, e.date.kind == DateParts::EitherWay, result.reading));
             continue;
         }
         // The years the editor takes for a draw.
         if (e.date.year < FirstYear || e.date.year > LastYear) {
-            result.rejected.append(
-                {e.line, shownText(e),
-                 QStringLiteral("year %1 is outside %2-%3").arg(e.date.year).arg(FirstYear).arg(LastYear)});
+            reject(e, QStringLiteral("year %1 is outside %2-%3").arg(e.date.year).arg(FirstYear).arg(LastYear));
             continue;
         }
         Draw d;

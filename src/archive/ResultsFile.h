@@ -40,9 +40,14 @@ struct Rejected {
     QString reason; // plain English, e.g. "Euronumber 9 is outside 1-8"
 };
 
+// Of the rows that are not draws, the first MaxListedRejected are kept in full; the rest are
+// only counted (a file of junk must not fill the memory with its lines).
+inline constexpr int MaxListedRejected = 200;
+
 struct Result {
     std::vector<Draw> draws;  // in file order
-    QList<Rejected> rejected; // in file order
+    QList<Rejected> rejected; // in file order, at most MaxListedRejected of them
+    int rejectedLeftOut = 0;  // rejected rows past those, counted only
     QString problem;          // why nothing could be read (empty when the columns were found)
     Separator separator = Separator::Comma;
     bool header = false;

@@ -202,7 +202,7 @@ int score(const std::vector<Row>& rows, size_t first, const Layout& layout, bool
     int good = 0;
     for (size_t r = first; r < rows.size(); ++r) {
         const Extracted e = extract(rows[r], layout, utf8);
-        bool fits = e.problem.isEmpty();
+        bool fits = !e.failed;
         for (int pos = 1; pos <= Game::Positions && fits; ++pos) {
             const qint64 n = e.numbers[size_t(pos - 1)];
             fits = pos <= Game::MainDrawn ? Game::isMainNumber(int(std::clamp<qint64>(n, 0, 1000)))

@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 #include <algorithm>
-#include <csv.h>
 #include <utility>
 
 namespace ResultsRows {
@@ -25,70 +24,133 @@ View trimmed(const std::string& s)
     return v;
 }
 
-// Rows: libcsv splits the fields, with the file's separator and RFC 4180 quotes.
-class Tokenizer {
-public:
-    explicit Tokenizer(Separator separator) : m_spaces(separator == Separator::Spaces)
-    {
-        csv_init(&m_parser, 0);
-        csv_set_delim(&m_parser, static_cast<unsigned char>(separatorChar(separator)));
-        // Lines are fed one by one: only the line end that ends each of them ends a row.
-        csv_set_term_func(&m_parser, [](unsigned char c) { return c == '\n' ? 1 : 0; });
-    }
-    ~Tokenizer() { csv_free(&m_parser); }
-    Tokenizer(const Tokenizer&) = delete;
-    Tokenizer& operator=(const Tokenizer&) = delete;
-
-    // Feeds one line; true when it ended a row (not so inside a quoted field that goes on).
-    bool feed(View line)
-    {
-        m_ended = false;
-        if (m_spaces) {
-            // Runs of spaces and tabs separate: tabs become spaces, empty fields are dropped.
-            m_buffer.assign(line.data(), size_t(line.size()));
-            for (char& c : m_buffer)
-                if (c == '\t')
-                    c = ' ';
-            csv_parse(&m_parser, m_buffer.data(), m_buffer.size(), field, row, this);
-        } else {
-            csv_parse(&m_parser, line.data(), size_t(line.size()), field, row, this);
-        }
-        csv_parse(&m_parser, "\n", 1, field, row, this);
-        return m_ended;
-    }
-    // Ends a quoted field that the file left open; true when that gave a row.
-    bool finish()
-    {
-        m_ended = false;
-        csv_fini(&m_parser, field, row, this);
-        return m_ended;
-    }
-    std::vector<std::string> takeFields() { return std::exchange(m_fields, {}); }
-
-private:
-    static void field(void* text, size_t size, void* self)
-    {
-        auto* t = static_cast<Tokenizer*>(self);
-        // A row of results has a few dozen short fields: past that it is no row of draws, and
-        // its fields are not kept (a huge line costs no memory).
-        if (t->m_fields.size() >= MaxFields)
+// The fields of one line, split by the separator with RFC 4180 quotes: a field that begins with
+// a quote runs to a quote followed by the separator or the line's end, "" standing for a quote
+// inside it; elsewhere a quote is a plain character. Spaces and tabs around an unquoted field
+// and after a quoted one are left aside; when runs of spaces separate (Separator::Spaces), a tab
+// is a space and empty fields are dropped. A quote never spans lines: a quoted
+// field left open ends with its line.
+//
+// One pass over the line: of each field only the first MaxFieldBytes bytes are copied (the rest
+// is skipped to where the field may end), and once MaxFields fields are kept the rest of the
+// line is not looked at.
+void splitFields(View line, Separator separator, std::vector<std::string>& fields)
+{
+    const bool spaces = separator == Separator::Spaces;
+    const char delimiter = separatorChar(separator);
+    const auto blank = [delimiter](char c) { return (c == ' ' || c == '\t') && c != delimiter; };
+    enum class State { Before, Plain, Quoted, QuoteSeen } state = State::Before;
+    std::string field;   // the first MaxFieldBytes bytes of the field
+    size_t length = 0;   // the field's whole length
+    size_t trailing = 0; // blanks at its end (with the closing quote) to leave aside
+    const auto add = [&](char c) {
+        if (field.size() < MaxFieldBytes)
+            field += c;
+        ++length;
+    };
+    const auto submit = [&](size_t drop) {
+        length -= std::min(drop, length);
+        if (field.size() > length)
+            field.resize(length);
+        if (length > 0 || !spaces)
+            fields.push_back(field);
+        field.clear();
+        length = 0;
+        trailing = 0;
+        state = State::Before;
+    };
+    // Where a field that is full already may end: the next separator, or the next quote when
+    // quoted. What lies before is only counted.
+    const auto nextStop = [&](qsizetype from) {
+        if (state == State::Quoted)
+            return line.indexOf('"', from);
+        if (!spaces)
+            return line.indexOf(delimiter, from);
+        for (qsizetype at = from; at < line.size(); ++at)
+            if (line[at] == ' ' || line[at] == '\t')
+                return at;
+        return qsizetype(-1);
+    };
+    fields.clear();
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (fields.size() >= MaxFields)
             return;
-        size = std::min(size, MaxFieldBytes);
-        if (size == 0) {
-            if (!t->m_spaces)
-                t->m_fields.emplace_back();
-            return;
+        if (field.size() == MaxFieldBytes && (state == State::Plain || state == State::Quoted)) {
+            qsizetype stop = nextStop(i);
+            if (stop < 0)
+                stop = line.size();
+            if (state == State::Plain) {
+                qsizetype kept = stop;
+                while (kept > i && blank(line[kept - 1]))
+                    --kept;
+                trailing = kept == i ? trailing + size_t(stop - i) : size_t(stop - kept);
+            }
+            length += size_t(stop - i);
+            i = stop;
+            if (i == line.size())
+                break;
         }
-        t->m_fields.emplace_back(static_cast<const char*>(text), size);
+        const char c = spaces && line[i] == '\t' ? ' ' : line[i];
+        switch (state) {
+        case State::Before:
+            if (c == delimiter) {
+                submit(0);
+            } else if (c == '"') {
+                state = State::Quoted;
+            } else if (!blank(c)) {
+                state = State::Plain;
+                add(c);
+            }
+            break;
+        case State::Plain:
+            if (c == delimiter) {
+                submit(trailing);
+            } else {
+                add(c);
+                trailing = blank(c) ? trailing + 1 : 0;
+            }
+            break;
+        case State::Quoted:
+            add(c); // a closing quote, until what follows tells
+            if (c == '"') {
+                trailing = 0;
+                state = State::QuoteSeen;
+            }
+            break;
+        case State::QuoteSeen:
+            if (c == delimiter) {
+                submit(trailing + 1);
+            } else if (blank(c)) {
+                add(c);
+                ++trailing;
+            } else if (c == '"' && trailing > 0) {
+                add(c); // a stray quote after blanks: the one that may close the field
+                trailing = 0;
+            } else if (c == '"') {
+                state = State::Quoted; // "" is one quote, kept already
+            } else {
+                add(c); // the quote was a plain character
+                trailing = 0;
+                state = State::Quoted;
+            }
+            break;
+        }
     }
-    static void row(int, void* self) { static_cast<Tokenizer*>(self)->m_ended = true; }
-
-    csv_parser m_parser{};
-    bool m_spaces;
-    bool m_ended = false;
-    std::string m_buffer;
-    std::vector<std::string> m_fields;
-};
+    if (fields.size() >= MaxFields)
+        return;
+    switch (state) {
+    case State::Before:
+    case State::Quoted:
+        submit(0);
+        break;
+    case State::Plain:
+        submit(trailing);
+        break;
+    case State::QuoteSeen:
+        submit(trailing + 1);
+        break;
+    }
+}
 }
 
 // The file as UTF-8 without byte-order mark. A file with a UTF-16 mark is turned into UTF-8.
@@ -101,8 +163,11 @@ QByteArray asUtf8(const QByteArray& bytes, bool& utf8)
         return QString(decoder.decode(View(bytes).sliced(2))).toUtf8();
     }
     QByteArray out = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    // Checked a piece at a time: a large file is not copied whole into UTF-16.
     QStringDecoder check(QStringConverter::Utf8);
-    (void)QString(check.decode(out));
+    constexpr qsizetype Piece = 1 << 16;
+    for (qsizetype at = 0; at < out.size() && !check.hasError(); at += Piece)
+        (void)QString(check.decode(View(out).sliced(at, std::min(Piece, out.size() - at))));
     utf8 = !check.hasError();
     return out;
 }
@@ -152,7 +217,6 @@ char separatorChar(Separator s)
 void forEachRow(const QByteArray& data, const std::vector<Line>& lines, Separator separator,
                 const std::function<bool(Row&&)>& sink)
 {
-    Tokenizer tokenizer(separator);
     Row row;
     for (const Line& line : lines) {
         const View text(data.constData() + line.begin, line.end - line.begin);
@@ -161,11 +225,7 @@ void forEachRow(const QByteArray& data, const std::vector<Line>& lines, Separato
         row.line = line.number;
         row.begin = line.begin;
         row.end = line.end;
-        // In a results file a quote never spans lines: a field left open ends with its line, so
-        // one stray quote makes one bad row rather than swallowing the rest of the file.
-        if (!tokenizer.feed(text))
-            tokenizer.finish();
-        row.fields = tokenizer.takeFields();
+        splitFields(text, separator, row.fields);
         if (!sink(std::move(row)))
             return;
         row = Row();
@@ -227,7 +287,8 @@ QString what(int slot, int count)
 QString decoded(View text, bool utf8) { return utf8 ? QString::fromUtf8(text) : QString::fromLatin1(text); }
 QString quoted(View text, bool utf8) { return u'"' + decoded(text, utf8) + u'"'; }
 
-Extracted extract(const Row& row, const Layout& layout, bool utf8)
+namespace {
+Extracted extractRow(const Row& row, const Layout& layout, bool utf8)
 {
     Extracted e;
     e.line = row.line;
@@ -265,6 +326,14 @@ Extracted extract(const Row& row, const Layout& layout, bool utf8)
         for (int i = 0; i < n; ++i)
             e.numbers[size_t(slot++)] = values[i];
     }
+    return e;
+}
+}
+
+Extracted extract(const Row& row, const Layout& layout, bool utf8)
+{
+    Extracted e = extractRow(row, layout, utf8);
+    e.failed = !e.problem.isEmpty();
     return e;
 }
 }

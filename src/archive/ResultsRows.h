@@ -79,7 +79,8 @@ struct Extracted {
     qsizetype end = 0;
     DateParts date;
     std::array<qint64, Game::Positions> numbers{};
-    QString problem; // empty when the row holds a date and seven numbers
+    bool failed = false; // the row holds no date and seven numbers
+    QString problem;     // why
     QString dateText;
 };
 Extracted extract(const Row& row, const Layout& layout, bool utf8);

@@ -209,6 +209,10 @@ void TImport::showPlan()
         reading = ArchiveTransfer::summary(m_plan).split(u'\n').mid(0, 3);
         reading.prepend(QStringLiteral("File: %1").arg(QFileInfo(m_plan.source).absoluteFilePath()));
     }
+    if (outcome.rejectedLeftOut > 0)
+        reading << QStringLiteral("Rejected rows listed: the first %1, %2")
+                       .arg(outcome.rejected.size())
+                       .arg(Import::leftOutText(outcome.rejectedLeftOut));
     if (outcome.repeated > 0)
         reading << QStringLiteral("Draws the file gives more than once: %1 (counted once)").arg(outcome.repeated);
     const bool demo = !update && m_plan.demoDraws > 0;
@@ -222,7 +226,7 @@ void TImport::showPlan()
     NewCount->setText(QString::number(outcome.added));
     PresentCount->setText(QString::number(outcome.alreadyPresent));
     ConflictCount->setText(QString::number(outcome.conflicts.size()));
-    RejectedCount->setText(QString::number(outcome.rejected.size()));
+    RejectedCount->setText(QString::number(outcome.rejectedCount()));
 
     const QString archive = QFileInfo(Game::archiveFile()).absoluteFilePath();
     if (outcome.overLimit)
