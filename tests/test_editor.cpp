@@ -453,7 +453,8 @@ private slots:
         QCOMPARE(after.left(5 * RawRecord::Size), (older + before).left(5 * RawRecord::Size));
         QCOMPARE(after.mid(6 * RawRecord::Size), before.mid(5 * RawRecord::Size));
 
-        // The draw deleted meanwhile: nothing is written.
+        // The draw deleted meanwhile: nothing is written, the modification is left and the user
+        // told, and the last draw of the archive as it is now is shown.
         messages.take();
         click(editor.button("SpeedButton1")); // the last draw, shown after the change
         const QByteArray shorter = before.chopped(RawRecord::Size);
@@ -461,9 +462,13 @@ private slots:
         editor.type({"27", "04", "2012", "1", "2", "3", "4", "5", "6", "7"});
         click(editor.button("SpeedButton4"));
         const QStringList said = messages.take();
-        QVERIFY2(said.value(1).startsWith("The archive changed since the modification started"),
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said[1].startsWith("The archive changed since the modification started: the draw of " +
+                                    recordAt(before, 9).section(' ', 1, 1) + " is no longer in it."),
                  qPrintable(said.join('|')));
         QCOMPARE(readFile(dir.archivePath()), shorter);
+        QCOMPARE(editor.mode(), Idle);
+        QCOMPARE(shown(app), recordAt(shorter, 8));
     }
 
     void failedAppendLeavesTheArchiveAsItWas()

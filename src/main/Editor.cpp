@@ -83,7 +83,7 @@ void TForm1::Saverecord()
     showArchiveStatus();
 }
 
-void TForm1::Replacerecord(qint32 recNo)
+bool TForm1::Replacerecord(qint32 recNo)
 {
     ArchiveLock lock(Game::archiveFile());
     prepareWrite(DrawFile, lock);
@@ -106,11 +106,9 @@ void TForm1::Replacerecord(qint32 recNo)
                 if (found == -2)
                     break;
             }
+        // Gone, or not to be told apart: no other draw is ever written over.
         if (found < 0)
-            throw InOutError(QStringLiteral("The archive changed since the modification started: the draw of %1 "
-                                            "is no longer where it was. Nothing was changed; press \"Cancel change\" "
-                                            "and start again on the draw to change.")
-                                 .arg(ModifyDraw.DateText));
+            return false;
         recNo = found;
     }
     fillFromEditor(*aggiorna, CurrentDraw);
@@ -119,4 +117,5 @@ void TForm1::Replacerecord(qint32 recNo)
     DrawFile.writeDurably(CurrentDraw);
     version.done();
     showArchiveStatus();
+    return true;
 }

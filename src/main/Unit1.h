@@ -84,7 +84,9 @@ public:
     // Manual editor: store the draw typed in Taggiorna, appended after the last record or over
     // record `recNo`. Both reach the disk before they return.
     void Saverecord();
-    void Replacerecord(qint32 recNo);
+    // False, with nothing written, when the draw the modification started on is no longer in
+    // the archive (another copy deleted or changed it).
+    bool Replacerecord(qint32 recNo);
     // The draw as it was read when a modification started: Replacerecord writes over the record
     // that still holds it, wherever an import by another copy may have moved it.
     TDrawRecord ModifyDraw;

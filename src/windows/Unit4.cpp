@@ -344,8 +344,19 @@ void Taggiorna::SpeedButton4Click()
 {
     if (!confirmChecks(Modifying))
         return;
-    // The window leaves modifying mode only once the draw is written.
-    Form1.Replacerecord(ModifyRecNo);
+    // The window leaves modifying mode once the draw is written, or when the draw it started on
+    // has gone from the archive meanwhile; on other failures the typed draw stays to try again.
+    if (!Form1.Replacerecord(ModifyRecNo)) {
+        const QString date = Form1.ModifyDraw.DateText;
+        setIdleMode();
+        clearFields();
+        Form1.SpeedButton3Click();
+        showMessage(QStringLiteral("The archive changed since the modification started: the draw of %1 is no longer "
+                                   "in it. Nothing was changed and the modification was left; the last draw is "
+                                   "shown.")
+                        .arg(date));
+        return;
+    }
     setIdleMode();
     showMessage(QStringLiteral("Archivio aggiornato !"));
     Form1.SpeedButton3Click();
