@@ -15,7 +15,9 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing;
 
@@ -117,7 +119,7 @@ void CommandLineTest::nothingIsWrittenWhenNothingCanBeDone()
     Outcome o = cli({"--import", "missing.csv"});
     QCOMPARE(o.status, int(CommandLine::NothingDone));
     QCOMPARE(o.out, QString());
-    QVERIFY2(o.err.contains(dir.file("missing.csv")), qPrintable(o.err));
+    QVERIFY2(o.err.contains(dir.file("missing.csv") + ": there is no such file"), qPrintable(o.err));
     writeFile(dir.file("words.txt"), "no draws\nin here\n");
     QCOMPARE(cli({"--import", "words.txt"}).status, int(CommandLine::NothingDone));
     QVERIFY(!QFile::exists(archive()));
@@ -133,6 +135,16 @@ void CommandLineTest::nothingIsWrittenWhenNothingCanBeDone()
     QVERIFY2(o.err.contains("the archive was not changed"), qPrintable(o.err));
     QCOMPARE(readFile(archive()), twoDrawArchive().bytes());
     QCOMPARE(QDir().entryList(QDir::Files), (QStringList{"estrazioni.dat", "new.csv", "words.txt"}));
+    // A full disk is named as the system names it, whether the lock or the version meets it.
+    for (const qint64 room : {20, 200}) {
+        {
+            FileSizeLimit full(room);
+            o = cli({"--import", "new.csv"});
+        }
+        QCOMPARE(o.status, int(CommandLine::NothingDone));
+        QVERIFY2(o.err.contains("File too large") && !o.err.contains("Unknown error"), qPrintable(o.err));
+        QCOMPARE(readFile(archive()), twoDrawArchive().bytes());
+    }
 
     // While another copy holds the archive lock, nothing is written.
     {
@@ -212,6 +224,19 @@ void CommandLineTest::optionMistakes()
     const Outcome help = cli({"--help"});
     QCOMPARE(help.status, int(CommandLine::Done));
     QVERIFY(help.out.contains("--import <FILE>") && help.out.contains("--dry-run"));
+    QVERIFY2(help.out.contains("2 nothing done; 64 wrong options"), qPrintable(help.out));
+    // Without a home there is no user's data folder: nothing under the root is written.
+    {
+        const QByteArray home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME");
+        qunsetenv("HOME");
+        qunsetenv("XDG_DATA_HOME");
+        const Outcome o = cli({"--user-data", "--undo"});
+        qputenv("HOME", home);
+        if (!data.isEmpty())
+            qputenv("XDG_DATA_HOME", data);
+        QCOMPARE(o.status, int(CommandLine::UsageError));
+        QVERIFY2(o.err.contains("--user-data needs HOME"), qPrintable(o.err));
+    }
     QVERIFY(cli({"--version"}).out.startsWith("Sortivo "));
 }
 
@@ -268,10 +293,19 @@ void CommandLineTest::exportNeverHarmsWhatItWritesOver()
     }
     QCOMPARE(readFile(dir.file("old.csv")), QByteArray("old contents\n"));
 
-    // "-" is standard output; a pipe as archive is refused rather than read forever.
+    // "-" is standard output; a pipe is written into and stays a pipe; a pipe as archive is
+    // refused rather than read forever.
     const Outcome o = cli({"--export", "-"});
     QCOMPARE(o.status, int(CommandLine::Done));
     QVERIFY(o.out.startsWith("date,n1,n2,n3,n4,n5,e1,e2\n18/01/2013,5,12,20,30,40,3,7\n"));
+    const int reader = ::open(QFile::encodeName(dir.file("pipe")).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    QCOMPARE(cli({"--export", "pipe"}).status, int(CommandLine::Done));
+    QByteArray piped(4096, '\0');
+    const ssize_t got = ::read(reader, piped.data(), size_t(piped.size()));
+    ::close(reader);
+    QCOMPARE(piped.left(qsizetype(got)), o.out.toUtf8());
+    QVERIFY(QFileInfo(dir.file("pipe")).exists() && !QFileInfo(dir.file("pipe")).isFile());
     QVERIFY(::rename(QFile::encodeName(dir.file("pipe")).constData(), QFile::encodeName(archive()).constData()) == 0);
     for (const QStringList& args : {QStringList{"--export", "x.csv"}, QStringList{"--import", "old.csv"}})
         QVERIFY2(cli(args).err.contains("is not a regular file"), qPrintable(args.join(' ')));
@@ -373,6 +407,7 @@ void CommandLineTest::checkTicketsHandWorkedTable()
         QVERIFY2(o.status != int(CommandLine::Done) && o.status != int(CommandLine::RowsLeftOut) && o.out.isEmpty(),
                  qPrintable(args.join(' ') + ": " + o.err));
     }
+    QVERIFY(cli({"--check-tickets", "."}).err.endsWith(": it is not a plain file.\n"));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

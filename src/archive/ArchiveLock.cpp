@@ -1,6 +1,9 @@
 #include "archive/ArchiveLock.h"
 #include "base/Errors.h"
 
+#include <cerrno>
+#include <cstring>
+
 ArchiveLock::ArchiveLock(const QString& archive) : m_name(lockFileName(archive)), m_lock(m_name)
 {
     // A lock is stale only when the copy that took it is no longer running: an update may hold
@@ -12,8 +15,13 @@ ArchiveLock::~ArchiveLock() { unlock(); }
 
 bool ArchiveLock::tryLock(QString& why)
 {
-    if (m_lock.isLocked() || m_lock.tryLock(0))
+    if (m_lock.isLocked())
         return true;
+    errno = 0;
+    if (m_lock.tryLock(0))
+        return true;
+    // The lock's own error leaves out the system's reason (a full disk, say); errno still has it.
+    const int error = errno;
     switch (m_lock.error()) {
     case QLockFile::LockFailedError:
         why = QStringLiteral("Another copy of Sortivo is changing the archive: nothing was changed. "
@@ -24,7 +32,9 @@ bool ArchiveLock::tryLock(QString& why)
                   .arg(m_name);
         break;
     default:
-        why = QStringLiteral("Cannot create %1: nothing was changed.").arg(m_name);
+        why = error != 0 ? QStringLiteral("Cannot create %1: %2: nothing was changed.")
+                               .arg(m_name, QString::fromLocal8Bit(std::strerror(error)))
+                         : QStringLiteral("Cannot create %1: nothing was changed.").arg(m_name);
         break;
     }
     return false;

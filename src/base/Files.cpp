@@ -232,12 +232,15 @@ bool writeNew(const QString& path, const QByteArray& bytes, QString& why, bool* 
     return true; // the temporary name goes with `temporary`
 }
 
-bool readAll(const QString& path, QByteArray& into)
+bool readAll(const QString& path, QByteArray& into, QString* why)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    into = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    if (file.open(QIODevice::ReadOnly))
+        into = file.readAll();
+    if (file.isOpen() && file.error() == QFileDevice::NoError)
+        return true;
+    if (why)
+        *why = file.errorString();
+    return false;
 }
 }

@@ -30,8 +30,9 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString& why)
 // Returns false with the reason in `why`; `exists` tells that the name was taken.
 bool writeNew(const QString& path, const QByteArray& bytes, QString& why, bool* exists = nullptr);
 
-// The whole content of a file; false when it cannot be read.
-bool readAll(const QString& path, QByteArray& into);
+// The whole content of a file; false when it cannot be read, with the system's reason in `why`
+// when given.
+bool readAll(const QString& path, QByteArray& into, QString* why = nullptr);
 
 // Test seam: while one lives, replaceAtomically fails before it touches anything.
 class ScopedReplaceFailure : Scoped<bool> {

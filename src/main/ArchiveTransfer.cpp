@@ -28,8 +28,9 @@ Archive readArchive(const QString& path)
         archive.problem = QStringLiteral("The archive %1 is not a regular file.").arg(info.absoluteFilePath());
         return archive;
     }
-    if (!Files::readAll(path, archive.bytes)) {
-        archive.problem = QStringLiteral("The archive %1 cannot be read.").arg(info.absoluteFilePath());
+    QString why;
+    if (!Files::readAll(path, archive.bytes, &why)) {
+        archive.problem = QStringLiteral("The archive %1 cannot be read: %2.").arg(info.absoluteFilePath(), why);
         return archive;
     }
     if (archive.bytes.size() % RawRecord::Size != 0) {

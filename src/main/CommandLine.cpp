@@ -70,8 +70,15 @@ int checkTickets(const Request& request, const QString& file, QTextStream& out, 
 {
     const QFileInfo info(file);
     QByteArray bytes;
-    if (!info.isFile() || info.size() > (1 << 20) || !Files::readAll(file, bytes)) {
-        err << "Cannot read the rows file " << file << ".\n";
+    QString why;
+    if (!info.exists())
+        why = QStringLiteral("there is no such file");
+    else if (!info.isFile())
+        why = QStringLiteral("it is not a plain file");
+    else if (info.size() > (1 << 20))
+        why = QStringLiteral("it holds more than the 1 MB a rows file may have");
+    if (!why.isEmpty() || !Files::readAll(file, bytes, &why)) {
+        err << "Cannot read the rows file " << file << ": " << why << ".\n";
         return NothingDone;
     }
     const TicketFile::Result rows = TicketFile::read(bytes);

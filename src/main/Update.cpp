@@ -149,8 +149,8 @@ void TForm1::BitBtn3Click()
         return;
     }
     QByteArray local;
-    if (QFile::exists(Game::archiveFile()) && !Files::readAll(Game::archiveFile(), local)) {
-        showMessage(QStringLiteral("Cannot read %1: the archive was not changed").arg(Game::archiveFile()));
+    if (QFile::exists(Game::archiveFile()) && !Files::readAll(Game::archiveFile(), local, &why)) {
+        showMessage(QStringLiteral("Cannot read %1: %2: the archive was not changed").arg(Game::archiveFile(), why));
         return;
     }
     if (!ArchiveTransfer::extendsArchive(local, published)) {
