@@ -2,9 +2,12 @@
 #include "archive/RecordFile.h"
 #include "archive/SimulatedDraws.h"
 #include "base/Errors.h"
+#include "base/Files.h"
 #include "support/CoreSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace testing;
@@ -148,6 +151,40 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(InOutError, file.readRaw(2));
         file.read(r); // the last whole record is still there
         QCOMPARE(r.DateText, ArchiveBuilder().simulated(10).draws()[4].DateText);
+    }
+
+    // A first archive is made only under a free name: whatever appeared there meanwhile (another
+    // copy's archive, a link) stays as it was, and nothing is left beside it.
+    void newFileNeverReplacesWhatAppeared_data()
+    {
+        QTest::addColumn<QString>("there"); // what holds the name: nothing, a file, a dangling link
+        QTest::newRow("free name") << QString();
+        QTest::newRow("an archive appeared") << QStringLiteral("file");
+        QTest::newRow("a link to nowhere appeared") << QStringLiteral("link");
+    }
+
+    void newFileNeverReplacesWhatAppeared()
+    {
+        QFETCH(QString, there);
+        WorkDir dir;
+        const QByteArray theirs = ArchiveBuilder().simulated(3, 9).bytes();
+        const QByteArray ours = ArchiveBuilder().simulated(5).bytes();
+        if (there == QStringLiteral("file"))
+            writeFile(dir.archivePath(), theirs);
+        else if (!there.isEmpty())
+            QVERIFY(QFile::link(dir.file(QStringLiteral("nowhere")), dir.archivePath()));
+        QString why;
+        bool exists = false;
+        QCOMPARE(Files::writeNew(dir.archivePath(), ours, why, &exists), there.isEmpty());
+        QCOMPARE(exists, !there.isEmpty());
+        if (there.isEmpty())
+            QCOMPARE(readFile(dir.archivePath()), ours);
+        else if (there == QStringLiteral("file"))
+            QCOMPARE(readFile(dir.archivePath()), theirs);
+        else
+            QVERIFY(QFileInfo(dir.archivePath()).isSymLink() &&
+                    !QFileInfo::exists(dir.file(QStringLiteral("nowhere"))));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"estrazioni.dat"});
     }
 
     void readPeriodLeavesPositionAndBufferLikeAScan()

@@ -11,11 +11,13 @@
 #include "main/Unit1.h"
 #include "platform/Http.h"
 
+#include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -108,24 +110,49 @@ class UpdateTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // An archive with draws of its own (here one the publisher lacks and one date with other
-    // numbers) is never replaced: the publisher's draws are merged in after a preview.
+    // An archive with draws of its own is never replaced: the publisher's draws are merged in
+    // after a preview, and every draw of the archive stays.
+    void archiveWithDrawsOfItsOwnIsMergedNotReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("local");
+        QTest::addColumn<QByteArray>("download");
+        QTest::addColumn<QStringList>("counts"); // new, already present, conflicts
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("last"); // the draw shown afterwards
+
+        // A player imported 24 draws of this year the publisher's larger file lacks; the file
+        // also has other numbers for one date of the archive.
+        ArchiveBuilder ofThisYear;
+        for (int i = 0; i < 24; ++i)
+            ofThisYear.draw(QDate(2026, 1, 2).addDays(7 * i).toString(QStringLiteral("dd/MM/yyyy")),
+                            {i + 1, i + 2, i + 3, i + 4, i + 5}, {1, 2});
+        const QByteArray conflict =
+            ArchiveBuilder().draw(hundred().draws()[50].DateText, {1, 2, 3, 4, 5}, {1, 2}).bytes();
+        QTest::newRow("larger download, 24 draws of this year")
+            << hundred().bytes().left(50 * RawRecord::Size) + conflict + ofThisYear.bytes() << published()
+            << QStringList{"50", "50", "1"} << 125 << describe(125, ofThisYear.draws().back());
+        // As large as the archive but for another last draw.
+        const ArchiveBuilder own = ArchiveBuilder().draw(QStringLiteral("28/06/2024"), {10, 20, 30, 40, 50}, {7, 8});
+        QTest::newRow("same size, other content")
+            << hundred().bytes().left(99 * RawRecord::Size) + own.bytes() << hundred().bytes()
+            << QStringList{"1", "99", "0"} << 101 << describe(101, own.draws().back());
+    }
+
     void archiveWithDrawsOfItsOwnIsMergedNotReplaced()
     {
+        QFETCH(QByteArray, local);
+        QFETCH(QByteArray, download);
+        QFETCH(QStringList, counts);
+        QFETCH(int, total);
+        QFETCH(QString, last);
         WorkDir dir;
-        const QString conflictDate = hundred().draws()[50].DateText;
-        const QByteArray local = hundred().bytes().left(50 * RawRecord::Size) +
-                                 ArchiveBuilder()
-                                     .draw(conflictDate, {1, 2, 3, 4, 5}, {1, 2})
-                                     .draw(QStringLiteral("28/06/2024"), {10, 20, 30, 40, 50}, {7, 8})
-                                     .bytes();
         writeFile(dir.archivePath(), local);
         HttpTestServer server;
-        server.respond(200, published()); // 101 draws: 49 the archive lacks, one conflict, the new one
+        server.respond(200, download);
         UpdateUrl url(server.url());
         MessageCapture messages;
         App app;
-        auto counts = [&] {
+        auto shownCounts = [&] {
             QStringList c;
             for (const char* name : {"NewCount", "PresentCount", "ConflictCount"})
                 c << app.get<QLabel>("TImport", QString::fromLatin1(name))->text();
@@ -137,28 +164,36 @@ private slots:
         QCOMPARE(messages.take(), QStringList());
         QVERIFY(app.window("TImport")->isVisible());
         QCOMPARE(app.window("TImport")->windowTitle(), QStringLiteral("Archive update"));
-        QCOMPARE(counts(), (QStringList{"50", "50", "1"}));
+        QCOMPARE(shownCounts(), counts);
         QCOMPARE(filesIn(dir), QStringList{"estrazioni.dat"});
         click(app.get<QPushButton>("TImport", "ImportCancel"));
         QCOMPARE(readFile(dir.archivePath()), local);
 
         click(app.get<QPushButton>("TForm1", "BitBtn3"));
         click(app.get<QPushButton>("TImport", "ImportConfirm"));
-        QCOMPARE(messages.take(), QStringList{"Archive updated succesfully: 50 draws of the publisher added, the "
-                                              "archive holds 102 draws."});
+        QCOMPARE(messages.take(), QStringList{QStringLiteral("Archive updated succesfully: %1 of the publisher added, "
+                                                             "the archive holds %2 draws.")
+                                                  .arg(counts[0] == "1" ? QStringLiteral("1 draw")
+                                                                        : counts[0] + QStringLiteral(" draws"))
+                                                  .arg(total)});
         const QByteArray merged = readFile(dir.archivePath());
-        QCOMPARE(merged.size(), 102 * RawRecord::Size);
-        // The archive's own draws stay: its numbers for the conflicting date, its 2024 draw last.
-        QCOMPARE(merged.left(51 * RawRecord::Size), local.left(51 * RawRecord::Size));
-        QCOMPARE(merged.right(RawRecord::Size), local.right(RawRecord::Size));
-        QCOMPARE(shown(app), QStringLiteral("102 28/06/2024 10 20 30 40 50 7 8"));
+        QCOMPARE(merged.size(), total * RawRecord::Size);
+        // Every draw of the archive stays, the conflicting date with the archive's numbers.
+        QSet<QByteArray> records;
+        for (qsizetype at = 0; at < merged.size(); at += RawRecord::Size)
+            records.insert(merged.mid(at, RawRecord::Size));
+        for (qsizetype at = 0; at < local.size(); at += RawRecord::Size)
+            QVERIFY2(records.contains(local.mid(at, RawRecord::Size)),
+                     qPrintable(QString::number(at / RawRecord::Size)));
+        QCOMPARE(shown(app), last);
         QCOMPARE(filesIn(dir), QStringList{"estrazioni.dat"});
 
         // The change can be undone, byte for byte.
         QString done, why;
         bool nothing = false;
         QVERIFY2(Versions::undoLast(dir.archivePath(), done, nothing, why), qPrintable(why));
-        QCOMPARE(done, QStringLiteral("update: 50 draws added"));
+        QCOMPARE(done, QStringLiteral("update: %1 added")
+                           .arg(counts[0] == "1" ? QStringLiteral("1 draw") : counts[0] + QStringLiteral(" draws")));
         QCOMPARE(readFile(dir.archivePath()), local);
     }
 

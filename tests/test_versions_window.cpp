@@ -125,6 +125,9 @@ private slots:
             QCOMPARE(QFileInfo::exists(dir.archivePath()), existed);
             QCOMPARE(readFile(dir.archivePath()), before);
             QCOMPARE(label(app, "TForm1", "ArchiveStatus"), statusFor(dir));
+            // The draw shown is the archive's last one as it is now, or none.
+            const qint64 draws = QFileInfo(dir.archivePath()).size() / RawRecord::Size;
+            QCOMPARE(label(app, "TForm1", "Label17"), draws > 0 ? QString::number(draws) : QString());
         }
     }
 

@@ -279,10 +279,11 @@ void TImport::ImportConfirmClick()
         ImportConfirm->setEnabled(false);
     Form1.carica();
     if (written && done.update)
-        showMessage(QStringLiteral("Archive updated succesfully: %1 draws of the publisher added, the archive holds "
-                                   "%2 draws.")
-                        .arg(done.outcome.added)
-                        .arg(done.outcome.total));
+        showMessage(
+            QStringLiteral("Archive updated succesfully: %1 of the publisher added, the archive holds %2 draws.")
+                .arg(done.outcome.added == 1 ? QStringLiteral("1 draw")
+                                             : QStringLiteral("%1 draws").arg(done.outcome.added))
+                .arg(done.outcome.total));
     else if (written)
         showMessage(QStringLiteral("Imported %1 draws: the archive holds %2 draws.")
                         .arg(done.outcome.added)
