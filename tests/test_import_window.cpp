@@ -288,6 +288,16 @@ void ImportWindowTest::gridAndReportCopyAndSave()
     const QStringList lines = QString::fromUtf8(readFile(dir.file("sheet.csv"))).split('\n');
     QCOMPARE(lines.size(), grid->rows() + 1);
     QVERIFY(lines[0].startsWith(grid->cellText(0, 0) + ',' + grid->cellText(1, 0) + ','));
+    // A full disk keeps the table saved before and names the reason.
+    {
+        const QByteArray before = readFile(dir.file("sheet.csv"));
+        messages.take();
+        FileSizeLimit full(100);
+        trigger(app, "Tstat2", "SaveGridCsv");
+        QCOMPARE(readFile(dir.file("sheet.csv")), before);
+        const QStringList said = messages.take();
+        QVERIFY2(said.size() == 1 && said[0].endsWith("File too large"), qPrintable(said.join('|')));
+    }
 
     // The left button's release still shows the cell; the right one is the context menu's.
     const QPoint cell = grid->visualItemRect(grid->item(1, 1)).center();

@@ -206,6 +206,32 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString& why)
     return replaceAtomically(temporary.fileName(), path, why, temporary.handle());
 }
 
+bool writeInto(const QString& path, const QByteArray& bytes, QString& why)
+{
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+        return writeAtomically(path, bytes, why);
+    OwnedDescriptor out;
+    out.fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (out.fd < 0) {
+        why = QStringLiteral("cannot open %1: %2").arg(path, systemText());
+        return false;
+    }
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(out.fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            why = QStringLiteral("cannot write %1: %2")
+                      .arg(path, n < 0 ? systemText() : QStringLiteral("nothing written"));
+            return false;
+        }
+        done += qsizetype(n);
+    }
+    return true;
+}
+
 bool writeNew(const QString& path, const QByteArray& bytes, QString& why, bool* exists)
 {
     if (exists)

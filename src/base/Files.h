@@ -25,6 +25,11 @@ bool replaceAtomically(const QString& from, const QString& to, QString& why, int
 // when a step fails; `path` is then untouched and the new file is gone.
 bool writeAtomically(const QString& path, const QByteArray& bytes, QString& why);
 
+// Writes what the user saves or exports to `path`: a device or a pipe there is written straight
+// into and stays what it is; anything else goes through writeAtomically, so that a failed write
+// leaves the old file. False with the system's reason in `why`.
+bool writeInto(const QString& path, const QByteArray& bytes, QString& why);
+
 // Writes `bytes` as the new file `path`, whole or not at all, and never over anything that
 // appears under that name meanwhile (the name is linked to the written file only when free).
 // Returns false with the reason in `why`; `exists` tells that the name was taken.

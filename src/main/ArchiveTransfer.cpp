@@ -313,15 +313,8 @@ bool exportCsv(const QString& archivePath, const QString& csvPath, qint64& draws
         why = QStringLiteral("%1 is the archive itself").arg(csvPath);
         return false;
     }
-    if (exists && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) {
-        QFile device(csvPath);
-        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || device.write(csv) != csv.size()) {
-            why = QStringLiteral("cannot write %1: %2").arg(csvPath, device.errorString());
-            return false;
-        }
-    } else if (!Files::writeAtomically(csvPath, csv, why)) {
+    if (!Files::writeInto(csvPath, csv, why))
         return false;
-    }
     draws = count;
     return true;
 }

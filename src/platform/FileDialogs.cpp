@@ -1,11 +1,11 @@
 #include "platform/FileDialogs.h"
+#include "base/Files.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <utility>
@@ -66,9 +66,9 @@ bool saveBytesAs(QWidget* parent, const QString& title, const QString& suggested
     const QString path = chooseFileToSave(parent, title, suggestedName, filter, suffix);
     if (path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        showMessage(QStringLiteral("%1 was not written: %2").arg(path, file.errorString()));
+    QString why;
+    if (!Files::writeInto(path, bytes, why)) {
+        showMessage(QStringLiteral("%1 was not written: %2").arg(path, why));
         return false;
     }
     return true;
