@@ -276,13 +276,14 @@ void CommandLineTest::exportNeverHarmsWhatItWritesOver()
         const char* error; // empty: exported
     };
     for (const Case& c : {Case{"estrazioni.dat", "is the archive itself"}, Case{"link.csv", "is the archive itself"},
-                          Case{"/dev/null", ""}}) {
+                          Case{"/dev/null", ""}, Case{"/dev/full", "No space left on device"}}) {
         const Outcome o = cli({"--export", c.target});
         QCOMPARE(o.status, int(*c.error ? CommandLine::NothingDone : CommandLine::Done));
         QVERIFY2(o.err.contains(QLatin1String(c.error)), qPrintable(o.err));
         QCOMPARE(readFile(archive()), before);
     }
-    QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists() && !QFileInfo(QStringLiteral("/dev/null")).isFile());
+    for (const QString& device : {QStringLiteral("/dev/null"), QStringLiteral("/dev/full")})
+        QVERIFY(QFileInfo(device).exists() && !QFileInfo(device).isFile());
 
     // A full disk keeps the old file and says so.
     {
