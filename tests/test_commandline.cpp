@@ -254,6 +254,15 @@ void CommandLineTest::importThenUndoGivesTheArchiveBack()
     QVERIFY2(o.out.contains(QRegularExpression("\\* \\d\\d/\\d\\d/\\d{4} [0-9:]{8}  2 draws  import of more.csv: 1 "
                                                "draw added\n")),
              qPrintable(o.out));
+    // Not while another copy changes the archive.
+    {
+        ArchiveLock other(archive());
+        QVERIFY(other.tryLock());
+        o = cli({"--undo"});
+    }
+    QCOMPARE(o.status, int(CommandLine::NothingDone));
+    QVERIFY2(o.err.startsWith("Another copy") && o.err.count("nothing", Qt::CaseInsensitive) == 1, qPrintable(o.err));
+    QVERIFY(readFile(archive()) != before);
     o = cli({"--undo"});
     QCOMPARE(o.status, int(CommandLine::Done));
     QVERIFY2(o.out.startsWith("Undone: import of more.csv: 1 draw added."), qPrintable(o.out));

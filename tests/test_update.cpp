@@ -245,6 +245,13 @@ private slots:
         // The reloaded archive is the one the program now reads: stepping back shows draw 100.
         click(app.get<QToolButton>("TForm1", "SpeedButton1"));
         QCOMPARE(shown(app).section(u' ', 0, 0), QStringLiteral("100"));
+
+        // The replacement can be undone, byte for byte.
+        QString done, why;
+        bool nothing = false;
+        QVERIFY2(Versions::undoLast(dir.archivePath(), done, nothing, why), qPrintable(why));
+        QCOMPARE(done, QStringLiteral("update: 1 draw added"));
+        QCOMPARE(readFile(dir.archivePath()), hundred().bytes());
     }
 
     void refusedDownloadLeavesArchiveUntouched_data()

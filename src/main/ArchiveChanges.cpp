@@ -54,7 +54,7 @@ void TForm1::UndoLastChangeClick()
     else if (nothing)
         showMessage(QStringLiteral("There is no change to undo."));
     else
-        showMessage(QStringLiteral("Nothing was undone: %1.").arg(why));
+        showMessage(ArchiveTransfer::refusal(QStringLiteral("Nothing was undone"), why));
 }
 
 void TForm1::RestoreVersionClick()
@@ -74,7 +74,7 @@ void TForm1::restoreVersion(const QString& id)
                                    "puts back the archive as it was before.")
                         .arg(drawsText(DrawFile.isOpen() ? DrawFile.recordCount() : 0)));
     else
-        showMessage(QStringLiteral("Nothing was restored: %1.").arg(why));
+        showMessage(ArchiveTransfer::refusal(QStringLiteral("Nothing was restored"), why));
 }
 
 void TForm1::DeleteDrawClick()
@@ -102,7 +102,7 @@ void TForm1::DeleteDrawClick()
     const bool deleted = ArchiveTransfer::deleteDraw(Game::archiveFile(), recNo, shown.toRaw(), why);
     reloadAfterChange(recNo);
     if (!deleted)
-        showMessage(QStringLiteral("Nothing was deleted: %1.").arg(why));
+        showMessage(ArchiveTransfer::refusal(QStringLiteral("Nothing was deleted"), why));
 }
 
 void TForm1::StartOverClick()
@@ -117,5 +117,5 @@ void TForm1::StartOverClick()
     const bool done = ArchiveTransfer::startOver(Game::archiveFile(), why);
     reloadAfterChange();
     if (!done)
-        showMessage(QStringLiteral("The archive was not changed: %1.").arg(why));
+        showMessage(ArchiveTransfer::refusal(QStringLiteral("The archive was not changed"), why));
 }

@@ -144,6 +144,13 @@ QString notWritten(const QString& why)
     return QStringLiteral("The import could not be written (%1): the archive was not changed.").arg(why);
 }
 
+QString refusal(const QString& what, const QString& why)
+{
+    if (why.contains(QStringLiteral("nothing was changed"), Qt::CaseInsensitive))
+        return why;
+    return QStringLiteral("%1: %2.").arg(what, why);
+}
+
 QString changeText(const ImportPlan& plan)
 {
     const QString what = plan.outcome.added == 1 ? QStringLiteral("1 draw added")

@@ -56,6 +56,10 @@ ImportPlan planUpdate(const QByteArray& download, const QString& archivePath);
 // archive was not changed.", without repeating a reason that says so already.
 QString notWritten(const QString& why);
 
+// "What: why." for a change that was not made, or the reason alone when it says already that
+// nothing was changed (another copy holds the archive lock, say).
+QString refusal(const QString& what, const QString& why);
+
 // What a written plan did, as the archive's versions record it:
 // "import of results.csv: 12 draws added".
 QString changeText(const ImportPlan& plan);

@@ -119,7 +119,7 @@ int undoChange(QTextStream& out, QTextStream& err)
         out << "There is no change to undo.\n";
         return RowsLeftOut;
     }
-    err << "Nothing was undone: " << why << ".\n";
+    err << ArchiveTransfer::refusal(QStringLiteral("Nothing was undone"), why) << '\n';
     return NothingDone;
 }
 
