@@ -224,7 +224,7 @@ private slots:
 
     void rejectedRowsGiveLineTextAndReason()
     {
-        const ResultsFile::Result r = readLines({
+        QStringList lines = {
             "date,n1,n2,n3,n4,n5,e1,e2",
             "04/01/2013,5,12,20,30,40,3,9",
             "11/01/2013,5,12,12,30,40,3,7",
@@ -237,7 +237,12 @@ private slots:
             "08/02/2013,5,12,20,30,40,0,7",
             "15/02/2013,5,12,20,30,40,3,7",
             "22/02/2013,-5,12,20,30,40,3,7",
-        });
+        };
+        // The good rows are the most: the rest of the file is taken.
+        for (int day = 1; day <= 9; ++day)
+            lines << QStringLiteral("%1/03/2013,%1,12,20,30,40,3,7").arg(two(day));
+        const ResultsFile::Result r = readLines(lines);
+        QCOMPARE(r.problem, QString());
         QCOMPARE(rejectedOf(Import::merge({}, r).rejected),
                  QStringList({
                      "2|04/01/2013,5,12,20,30,40,3,9|Euronumber 9 is outside 1-8",
@@ -250,8 +255,37 @@ private slots:
                      "10|08/02/2013,5,12,20,30,40,0,7|Euronumber 0 is outside 1-8",
                      "12|22/02/2013,-5,12,20,30,40,3,7|main number \"-5\" is not a whole number",
                  }));
-        QCOMPARE(drawsOf(r), QStringList({"15/02/2013 5 12 20 30 40 3 7"}));
+        QCOMPARE(drawsOf(r).size(), 10);
+        QCOMPARE(drawsOf(r).front(), "15/02/2013 5 12 20 30 40 3 7");
         QCOMPARE(r.draws.front().line, 11);
+    }
+
+    // When more than half of the rows are not draws, nothing is taken: the reason names the
+    // columns and the first rows rejected. Half of them is still a file of draws.
+    void mostlyRejectedFileGivesNoDraws()
+    {
+        const QStringList good = {"18/01/2013,1021,5,12,20,30,40,3,7", "15/02/2013,1022,49,1,33,18,27,8,1"};
+        const QStringList bad = {"22/02/2013,1023,5,12,20,30,40,3", "01/03/2013,1024,5,5,20,30,40,3,7"};
+        ResultsFile::Result r = readLines(good + bad);
+        QCOMPARE(r.problem, QString());
+        QCOMPARE(r.draws.size(), size_t(2));
+
+        r = readLines(QStringList{good.front()} + bad);
+        QVERIFY(r.draws.empty());
+        QCOMPARE(r.problem, "Most rows of the file are not draws: 2 of 3 rows were rejected, so nothing is imported.\n"
+                            "Columns: date: column 1; main numbers: columns 3, 4, 5, 6, 7; Euronumbers: columns 8, 9\n"
+                            "line 2: 22/02/2013,1023,5,12,20,30,40,3 - Euronumber missing (column 9)\n"
+                            "line 3: 01/03/2013,1024,5,5,20,30,40,3,7 - main number 5 appears twice");
+        QCOMPARE(Import::merge({}, r).added, 0);
+        QVERIFY(Import::summary(r, Import::merge({}, r)).startsWith("Most rows of the file are not draws"));
+
+        // A long list of rejected rows is cut after the first ten.
+        QStringList junk{good.front()};
+        for (int i = 0; i < 30; ++i)
+            junk << bad.front();
+        r = readLines(junk);
+        QCOMPARE(r.problem.count(u'\n'), 12);
+        QVERIFY2(r.problem.endsWith("\n\u2026 and 20 more rows left out"), qPrintable(r.problem));
     }
 
     void eitherWayDatesFollowTheRest()
@@ -367,10 +401,10 @@ private slots:
     // first ones, rejected rows are only counted; a huge line is refused without being echoed.
     void rejectedRowsAreShownSafely()
     {
-        const QByteArray junk = "18/01/2013,5,12,20,30,40,3,7\n" + QByteArray(5000, 'x') + "\n" +
-                                QByteArray("\x1b[31m22/11/2013,7,44,2,39,11,2,9\x07\n");
+        const QByteArray junk = "18/01/2013,5,12,20,30,40,3,7\n25/01/2013,5,12,20,30,41,3,7\n" + QByteArray(5000, 'x') +
+                                "\n" + QByteArray("\x1b[31m22/11/2013,7,44,2,39,11,2,9\x07\n");
         const ResultsFile::Result r = ResultsFile::read(junk);
-        QCOMPARE(r.draws.size(), size_t(1));
+        QCOMPARE(r.draws.size(), size_t(2));
         QCOMPARE(r.rejected.size(), 2);
         for (const ResultsFile::Rejected& rejected : r.rejected) {
             QVERIFY(rejected.text.size() <= 201 && rejected.reason.size() <= 201);

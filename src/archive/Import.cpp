@@ -166,7 +166,7 @@ QString summary(const ResultsFile::Result& file, const Outcome& outcome)
     for (const Listed& r : outcome.rejected)
         lines << QStringLiteral("Rejected, line %1: %2 - %3").arg(r.line).arg(r.text, r.reason);
     if (outcome.rejectedLeftOut > 0)
-        lines << leftOutText(outcome.rejectedLeftOut);
+        lines << ResultsFile::leftOutText(outcome.rejectedLeftOut);
     return lines.join(u'\n') + u'\n';
 }
 }

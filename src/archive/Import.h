@@ -48,9 +48,6 @@ struct Outcome {
 
 Outcome merge(const std::vector<RawRecord>& archive, const ResultsFile::Result& file);
 
-// "… and 1200 more rows left out": rows that are not draws past those listed.
-QString leftOutText(int rows);
-
 // A few lines for the command line and the preview: how the file was read, the counts, then
 // every conflict and rejected row.
 QString summary(const ResultsFile::Result& file, const Outcome& outcome);

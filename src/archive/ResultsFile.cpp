@@ -17,6 +17,8 @@ constexpr qsizetype MaxShownRow = 200;
 // The years of a draw, as the editor's modification takes them.
 constexpr int FirstYear = 1936;
 constexpr int LastYear = 2099;
+// The rejected rows named when a file is refused.
+constexpr qsizetype ShownWhyRows = 10;
 
 QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0')); }
 
@@ -98,6 +100,8 @@ QString readingName(DateReading reading)
 {
     return reading == DateReading::DayFirst ? QStringLiteral("day/month/year") : QStringLiteral("month/day/year");
 }
+
+QString leftOutText(qsizetype rows) { return QStringLiteral("\u2026 and %1 more rows left out").arg(rows); }
 
 Result read(const QByteArray& bytes)
 {
@@ -199,6 +203,23 @@ Result read(const QByteArray& bytes)
         result.draws.push_back(std::move(d));
     }
     result.newestFirst = result.draws.size() > 1 && result.draws.front().date > result.draws.back().date;
+
+    // When most rows are no draws, the columns are not what they seem (a draw number taken for a
+    // number, another game's results): the few rows that happen to pass would be wrong draws.
+    const qsizetype rejected = result.rejected.size() + result.rejectedLeftOut;
+    if (rejected > qsizetype(result.draws.size())) {
+        QStringList why{
+            QStringLiteral("Most rows of the file are not draws: %1 of %2 rows were rejected, so nothing is imported.")
+                .arg(rejected)
+                .arg(rejected + qsizetype(result.draws.size())),
+            QStringLiteral("Columns: %1").arg(result.columns)};
+        for (const Rejected& r : result.rejected.first(std::min<qsizetype>(result.rejected.size(), ShownWhyRows)))
+            why << QStringLiteral("line %1: %2 - %3").arg(r.line).arg(r.text, r.reason);
+        if (rejected > ShownWhyRows)
+            why << leftOutText(rejected - ShownWhyRows);
+        result.problem = why.join(u'\n');
+        result.draws.clear();
+    }
     return result;
 }
 }

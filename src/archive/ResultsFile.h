@@ -59,10 +59,14 @@ struct Result {
     bool newestFirst = false;
 };
 
+// A file where more than half of the rows (after a header) are not draws gives no draws: its
+// problem says so, with the columns taken and the first rows rejected.
 Result read(const QByteArray& bytes);
 
 // "comma", "semicolon", "tab", "|", "spaces".
 QString separatorName(Separator separator);
 // "day/month/year" or "month/day/year".
 QString readingName(DateReading reading);
+// "… and 1200 more rows left out": rejected rows past those listed.
+QString leftOutText(qsizetype rows);
 }

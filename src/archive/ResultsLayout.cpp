@@ -198,7 +198,8 @@ Layout fromPositions(const std::vector<Row>& rows, size_t first, int skip)
 
 int score(const std::vector<Row>& rows, size_t first, const Layout& layout, bool utf8)
 {
-    // A row counts when its fields are numbers that a draw can hold where the layout puts them.
+    // A row counts when its fields are numbers that a draw can hold where the layout puts them:
+    // each in its range, none twice among the main numbers or among the Euronumbers.
     int good = 0;
     for (size_t r = first; r < rows.size(); ++r) {
         const Extracted e = extract(rows[r], layout, utf8);
@@ -207,6 +208,8 @@ int score(const std::vector<Row>& rows, size_t first, const Layout& layout, bool
             const qint64 n = e.numbers[size_t(pos - 1)];
             fits = pos <= Game::MainDrawn ? Game::isMainNumber(int(std::clamp<qint64>(n, 0, 1000)))
                                           : Game::isEuronumber(int(std::clamp<qint64>(n, 0, 1000)));
+            for (int other = pos <= Game::MainDrawn ? 1 : Game::MainDrawn + 1; other < pos && fits; ++other)
+                fits = e.numbers[size_t(other - 1)] != n;
         }
         good += fits ? 1 : 0;
     }

@@ -212,7 +212,7 @@ void TImport::showPlan()
     if (outcome.rejectedLeftOut > 0)
         reading << QStringLiteral("Rejected rows listed: the first %1, %2")
                        .arg(outcome.rejected.size())
-                       .arg(Import::leftOutText(outcome.rejectedLeftOut));
+                       .arg(ResultsFile::leftOutText(outcome.rejectedLeftOut));
     if (outcome.repeated > 0)
         reading << QStringLiteral("Draws the file gives more than once: %1 (counted once)").arg(outcome.repeated);
     const bool demo = !update && m_plan.demoDraws > 0;
