@@ -3,6 +3,7 @@
 #include "archive/ArchiveLock.h"
 #include "archive/SimulatedDraws.h"
 #include "archive/TicketFile.h"
+#include "archive/Versions.h"
 #include "stats/Tickets.h"
 #include "support/CoreSupport.h"
 
@@ -57,7 +58,7 @@ private slots:
     void readerLines_data();
     void readerLines();
     void fileNamesEveryBadLineAndRoundTrips();
-    void savedUnderTheArchiveLock();
+    void savedUnderTheArchiveLockAsAVersion();
     void handWorkedHits();
     void systemRowCountsAsItsRows();
     void expectationsAreTheClosedForms();
@@ -184,23 +185,39 @@ void TestTickets::fileNamesEveryBadLineAndRoundTrips()
     QCOMPARE(TicketFile::read(written).tickets, r.tickets);
 }
 
-void TestTickets::savedUnderTheArchiveLock()
+void TestTickets::savedUnderTheArchiveLockAsAVersion()
 {
     WorkDir dir;
+    const QString archive = QStringLiteral("estrazioni.dat");
+    const QString file = TicketFile::playerFile();
     const std::vector<Ticket> rows{ticket({5, 12, 20, 30, 40}, {3, 7})};
+    const QByteArray absent;
     QString why;
     {
-        ArchiveLock other(QStringLiteral("estrazioni.dat"));
+        ArchiveLock other(archive);
         QVERIFY(other.tryLock());
-        QVERIFY(!TicketFile::save(TicketFile::playerFile(), QStringLiteral("estrazioni.dat"), rows, why));
+        QVERIFY(!TicketFile::save(file, archive, rows, QStringLiteral("row added"), why, &absent));
         QVERIFY2(why.contains(QStringLiteral("Another copy")), qPrintable(why));
-        QVERIFY(!QFile::exists(TicketFile::playerFile()));
+        QVERIFY(!QFile::exists(file));
     }
-    QVERIFY2(TicketFile::save(TicketFile::playerFile(), QStringLiteral("estrazioni.dat"), rows, why), qPrintable(why));
+    QVERIFY2(TicketFile::save(file, archive, rows, QStringLiteral("your rows: row 1 added"), why, &absent),
+             qPrintable(why));
     TicketFile::Result back;
-    QVERIFY(TicketFile::load(TicketFile::playerFile(), back, why));
+    QVERIFY(TicketFile::load(file, back, why));
     QCOMPARE(back.tickets, rows);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{TicketFile::playerFile()});
+    // A file changed meanwhile (another copy, an undo) is not overwritten.
+    writeFile(file, "1 2 3 4 5 + 1 2\n");
+    bool changed = false;
+    const QByteArray written = TicketFile::write(rows);
+    QVERIFY(!TicketFile::save(file, archive, {}, QStringLiteral("row removed"), why, &written, &changed));
+    QVERIFY(changed);
+    QCOMPARE(readFile(file), QByteArray("1 2 3 4 5 + 1 2\n"));
+    // The save was kept as a version of the archive: undoing it leaves no rows file, as before.
+    QString done;
+    bool nothing = false;
+    QVERIFY2(Versions::undoLast(archive, done, nothing, why), qPrintable(why));
+    QCOMPARE(done, QStringLiteral("your rows: row 1 added"));
+    QVERIFY(!QFile::exists(file));
 }
 
 // Two draws, a system row of 6 + 3 (18 rows) and a row: worked out by hand.

@@ -1,5 +1,6 @@
 #include "archive/TicketFile.h"
 #include "archive/ArchiveLock.h"
+#include "archive/Versions.h"
 #include "base/Files.h"
 #include "base/Game.h"
 
@@ -202,11 +203,33 @@ bool load(const QString& path, Result& into, QString& why)
     return true;
 }
 
-bool save(const QString& path, const QString& archive, const std::vector<Ticket>& tickets, QString& why)
+bool save(const QString& path, const QString& archive, const std::vector<Ticket>& tickets, const QString& change,
+          QString& why, const QByteArray* expected, bool* changedMeanwhile)
 {
+    if (changedMeanwhile)
+        *changedMeanwhile = false;
     ArchiveLock lock(archive);
     if (!lock.tryLock(why))
         return false;
-    return Files::writeAtomically(path, write(tickets), why);
+    if (expected) {
+        QByteArray now;
+        const bool exists = QFileInfo::exists(path);
+        if ((exists && !Files::readAll(path, now)) || now != *expected) {
+            why = QStringLiteral("%1 was changed meanwhile (by an undo or another copy of Sortivo)").arg(path);
+            if (changedMeanwhile)
+                *changedMeanwhile = true;
+            return false;
+        }
+    }
+    Versions::Store versions(archive);
+    QString kept;
+    if (!versions.keep(change, kept, why)) {
+        why = QStringLiteral("the rows could not be kept as a version: %1").arg(why);
+        return false;
+    }
+    if (Files::writeAtomically(path, write(tickets), why))
+        return true;
+    versions.drop(kept);
+    return false;
 }
 }

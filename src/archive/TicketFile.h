@@ -76,7 +76,12 @@ QString playerFile();
 bool load(const QString& path, Result& into, QString& why);
 
 // Writes `tickets` as the rows file `path` in one step, holding the lock of the archive
-// `archive`. False with the reason (another copy holds the lock, the write failed); the file is
-// then as it was.
-bool save(const QString& path, const QString& archive, const std::vector<Ticket>& tickets, QString& why);
+// `archive`, after keeping the files as they were as a version of the archive for `change`
+// (Versions), so that the change can be undone like any other. With `expected`, the file must
+// still hold those bytes (empty: it must not exist): a file changed meanwhile (an undo, another
+// copy of the program) is not overwritten, and `changedMeanwhile` says so. False with the
+// reason (another copy holds the lock, the file changed, the write failed); the file is then as
+// it was.
+bool save(const QString& path, const QString& archive, const std::vector<Ticket>& tickets, const QString& change,
+          QString& why, const QByteArray* expected = nullptr, bool* changedMeanwhile = nullptr);
 }

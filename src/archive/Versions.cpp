@@ -1,6 +1,7 @@
 #include "archive/Versions.h"
 #include "archive/ArchiveLock.h"
 #include "archive/DrawRecord.h"
+#include "archive/TicketFile.h"
 #include "base/Files.h"
 
 #include <QCryptographicHash>
@@ -118,6 +119,9 @@ Store::Store(const QString& archivePath, const QStringList& companions)
     : m_archive(QFileInfo(archivePath).absoluteFilePath()), m_folder(m_archive + QStringLiteral(".versions"))
 {
     m_names << QFileInfo(archivePath).fileName() << companions;
+    // The player's rows belong to the archive: every version keeps them.
+    if (!m_names.contains(TicketFile::playerFile()))
+        m_names << TicketFile::playerFile();
 }
 
 bool Store::keep(const QString& change, QString& id, QString& why, const QString& undid)

@@ -6,8 +6,8 @@
 // beside the archive, "<archive>.versions". A version records when it was kept, what the
 // change was ("import of results.csv: 12 draws added"), the archive's draw count, and the
 // files themselves: the archive, and any other file that lives beside it and belongs to it
-// (a name given to the Store; a file that did not exist is kept as absent, and restoring it
-// removes the file again).
+// (a name given to the Store, and always the player's rows, TicketFile::playerFile(); a file
+// that did not exist is kept as absent, and restoring it removes the file again).
 //
 // Each version is one file, "v<number>.version", written beside its final name and renamed
 // into place, so that a version is either whole or absent; a checksum over every kept file
