@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <QAction>
@@ -196,6 +197,33 @@ int main(int argc, char* argv[])
             !form1.importer->grab().save(out.filePath(QStringLiteral("import-preview.png"))))
             ++failures;
         form1.importer->ImportCancelClick();
+    }
+    // "My tickets" after a check of four rows, one a system row, over the whole demo archive.
+    {
+        QFile rows(work.filePath(QStringLiteral("my-rows.txt")));
+        if (!rows.open(QIODevice::WriteOnly) ||
+            rows.write("3 17 28 41 45 + 2 7 # birthdays\n5 12 20 33 48 + 1 4\n"
+                       "8 19 24 36 50 + 3 6\n2 9 14 27 31 38 44 + 1 5 8 # system of the office\n") < 0)
+            ++failures;
+        rows.close();
+        const ScopedFileChooser chooser([&](const QString&) { return rows.fileName(); });
+        if (auto* myTickets = form1.findChild<QAction*>(QStringLiteral("MyTickets")))
+            myTickets->trigger();
+        settle();
+        QWidget* tickets = findWindow(form1, QStringLiteral("TTickets"));
+        auto* importRows = tickets ? tickets->findChild<QPushButton*>(QStringLiteral("ImportTickets")) : nullptr;
+        auto* from = tickets ? tickets->findChild<QLineEdit*>(QStringLiteral("CheckFrom")) : nullptr;
+        auto* check = tickets ? tickets->findChild<QPushButton*>(QStringLiteral("CheckTickets")) : nullptr;
+        if (!importRows || !from || !check) {
+            ++failures;
+        } else {
+            QTest::mouseClick(importRows, Qt::LeftButton, {}, importRows->rect().center());
+            from->setText(QStringLiteral("01/01/2012"));
+            QTest::mouseClick(check, Qt::LeftButton, {}, check->rect().center());
+            settle();
+            if (!tickets->grab().save(out.filePath(QStringLiteral("tickets.png"))))
+                ++failures;
+        }
     }
     for (const QString& m : messages)
         std::fprintf(stderr, "screenshots: message: %s\n", qPrintable(m));

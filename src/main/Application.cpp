@@ -3,6 +3,7 @@
 #include "windows/FairnessWindow.h"
 #include "windows/FiguresHelp.h"
 #include "windows/ImportWindow.h"
+#include "windows/TicketsWindow.h"
 #include "windows/Unit10.h"
 #include "windows/Unit11.h"
 #include "windows/Unit14.h"
@@ -36,12 +37,15 @@ SortivoWindows::SortivoWindows()
     f.importer = new TImport(f);
     f.figuresHelp = new TFiguresHelp(f);
     f.versionsWindow = new TVersions(f);
+    f.tickets = new TTickets(f);
+    f.ShowYourRows(); // the draw shown at start-up was shown before the player's rows were read
 }
 
 SortivoWindows::~SortivoWindows()
 {
     TForm1& f = *m_form1;
     // The secondary windows are top-level and have no parent: delete them newest first.
+    delete f.tickets;
     delete f.versionsWindow;
     delete f.figuresHelp;
     delete f.importer;

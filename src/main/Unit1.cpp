@@ -43,6 +43,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     buildWindow();
     buildArchiveTools();
+    buildTicketTools();
     FormCreate();
 }
 
@@ -438,6 +439,9 @@ void TForm1::Showrecord()
     Panelda->setText(CurrentDraw.DateText);
     for (int pos = 1; pos <= 7; ++pos)
         NumberPanels[size_t(pos - 1)]->setText(QString::number(CurrentDraw.Numbers[size_t(pos)]));
+    ShownDraw = CurrentDraw;
+    DrawShown = true;
+    ShowYourRows();
 }
 
 void TForm1::Loadrecord()

@@ -33,6 +33,7 @@ class TFairness;
 class TImport;
 class TFiguresHelp;
 class TVersions;
+class TTickets;
 
 class TForm1 : public QMainWindow, public ArchiveState, public StatsResults {
     Q_OBJECT
@@ -55,6 +56,7 @@ public:
     TImport* importer = nullptr;
     TFiguresHelp* figuresHelp = nullptr; // "What these figures mean"
     TVersions* versionsWindow = nullptr;
+    TTickets* tickets = nullptr;
 
     // Draw display and archive loading.
     void Showrecord();
@@ -147,6 +149,15 @@ public:
     // Every figure of the whole archive beside a fair draw's, written into the fairness window.
     void calcolaequita();
 
+    // --- The player's rows (TicketsForm.cpp) ---
+    // The rows of TTickets against the draws of its period, written into that window.
+    void controllaschedine();
+    // The line under the draw shown with the best result of the player's rows; empty without rows.
+    void ShowYourRows();
+    TDrawRecord ShownDraw; // the draw the main window shows, as Showrecord last showed it
+    bool DrawShown = false;
+    QLabel* YourRows = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -163,6 +174,7 @@ private:
     void buildCalendarAndLinks(QWidget* central, QVBoxLayout* right);
     void buildMenuBar();
     void buildArchiveTools();
+    void buildTicketTools();
     void setNavigationEnabled(bool enabled);
     void stepTo(qint32 record);
     void showWindow(QWidget* window);
