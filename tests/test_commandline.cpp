@@ -408,14 +408,26 @@ void CommandLineTest::checkTicketsHandWorkedTable()
     QCOMPARE(o.status, int(CommandLine::NothingDone));
     QCOMPARE(o.out, QString());
     QVERIFY(o.err.startsWith("line 1: 3 numbers"));
-    for (const QStringList& args :
-         {QStringList{"--check-tickets", "missing.txt"},
-          QStringList{"--check-tickets", "rows.txt", "--from", "31/02/2024"},
-          QStringList{"--check-tickets", "rows.txt", "--from", "08/03/2024", "--to", "01/03/2024"},
-          QStringList{"--from", "01/03/2024"}}) {
-        o = cli(args);
-        QVERIFY2(o.status != int(CommandLine::Done) && o.status != int(CommandLine::RowsLeftOut) && o.out.isEmpty(),
-                 qPrintable(args.join(' ') + ": " + o.err));
+    // An unreadable file is nothing done; a wrong option, a missing FILE or a bad date is a usage error.
+    QVERIFY(QDir().mkdir("folder.txt"));
+    const struct {
+        QStringList args;
+        int status;
+    } refused[] = {
+        {{"--check-tickets", "missing.txt"}, CommandLine::NothingDone},
+        {{"--check-tickets", "folder.txt"}, CommandLine::NothingDone},
+        {{"--check-tickets"}, CommandLine::UsageError},
+        {{"--check-tickets", "rows.txt", "--from", "31/02/2024"}, CommandLine::UsageError},
+        {{"--check-tickets", "rows.txt", "--to", "2024-03-08"}, CommandLine::UsageError},
+        {{"--check-tickets", "rows.txt", "--from", "08/03/2024", "--to", "01/03/2024"}, CommandLine::UsageError},
+        {{"--check-tickets", "rows.txt", "--form", "01/03/2024"}, CommandLine::UsageError},
+        {{"--check-tickets", "rows.txt", "--export", "a.csv"}, CommandLine::UsageError},
+        {{"--from", "01/03/2024"}, CommandLine::UsageError},
+    };
+    for (const auto& r : refused) {
+        o = cli(r.args);
+        QVERIFY2(o.status == r.status && o.out.isEmpty() && !o.err.isEmpty(),
+                 qPrintable(r.args.join(' ') + ": " + QString::number(o.status) + ' ' + o.err));
     }
     QVERIFY(cli({"--check-tickets", "."}).err.endsWith(": it is not a plain file.\n"));
 }

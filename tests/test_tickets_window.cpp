@@ -5,6 +5,7 @@
 #include "archive/Versions.h"
 #include "base/Game.h"
 #include "main/Unit1.h"
+#include "platform/Messages.h"
 #include "platform/Printing.h"
 #include "platform/TextGrid.h"
 #include "support/Pdf.h"
@@ -94,6 +95,12 @@ void TestTicketsWindow::rowsAreEditedInPlaceKeptAndUndone()
     QCOMPARE(messages.take(), QStringList{"Row 2: \"5 12 20 30 51 + 3 7\" is no row: main number 51 is outside 1-50."});
     QCOMPARE(w.TicketGrid->rowCount(), 1);
 
+    // A new row left empty goes away.
+    click(w.AddTicket);
+    QTest::keyClick(w.TicketGrid->viewport()->findChild<QLineEdit*>(), Qt::Key_Escape);
+    QTest::qWait(1);
+    QCOMPARE(w.TicketGrid->rowCount(), 1);
+
     typeNewRow(w, QStringLiteral("1 2 3 4 5 6 + 1 2 3 # system"));
     QCOMPARE(w.TicketGrid->item(1, TTickets::RowsColumn)->text(), QStringLiteral("18 (system)"));
     // An edit in place of the first row, as the cell's editor commits it.
@@ -161,6 +168,12 @@ void TestTicketsWindow::checkFillsTheGridsTheVerdictAndTheMainLine()
     click(w.CheckTickets);
     QCOMPARE(messages.take(), (QStringList{"\"31/02/2024\" is no date: write it as dd/mm/yyyy, e.g. 28/06/2024.",
                                            "The first date comes after the last one."}));
+
+    // With no draw left on show, the main window names no result.
+    const ScopedQuestionSink yes([](const QString&) { return true; });
+    app.form1().findChild<QAction*>(QStringLiteral("StartOver"))->trigger();
+    QVERIFY(yourRows->isHidden());
+    QCOMPARE(messages.take(), QStringList());
 }
 
 void TestTicketsWindow::importExportPrintAndSave()

@@ -32,6 +32,8 @@ void TForm1::reloadAfterChange(qint64 show)
         Panelda->setText(QString());
         for (QLabel* panel : NumberPanels)
             panel->setText(QString());
+        DrawShown = false;
+        ShowYourRows(); // no draw, so no best result of the player's rows
         return;
     }
     if (show >= 0 && show < count - 1)

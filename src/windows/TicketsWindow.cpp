@@ -9,6 +9,7 @@
 #include "platform/TextGrid.h"
 #include "platform/Widgets.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -81,8 +82,11 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     TicketGrid = named(new QTableWidget(0, 3, rowsBox), QStringLiteral("Your rows"));
     TicketGrid->setObjectName(QStringLiteral("TicketGrid"));
     TicketGrid->setHorizontalHeaderLabels({QStringLiteral("Numbers"), QStringLiteral("Label"), QStringLiteral("Rows")});
+    // The numbers and the count whole; the label takes the room left and is cut, not wrapped.
     TicketGrid->horizontalHeader()->setSectionResizeMode(NumbersColumn, QHeaderView::ResizeToContents);
-    TicketGrid->horizontalHeader()->setStretchLastSection(true);
+    TicketGrid->horizontalHeader()->setSectionResizeMode(LabelColumn, QHeaderView::Stretch);
+    TicketGrid->horizontalHeader()->setSectionResizeMode(RowsColumn, QHeaderView::ResizeToContents);
+    TicketGrid->setWordWrap(false);
     TicketGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
     TicketGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -110,11 +114,11 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     rowButtons->addWidget(ImportTickets, 1, 0);
     rowButtons->addWidget(ExportTickets, 1, 1);
     rowsColumn->addLayout(rowButtons);
-    page->addWidget(rowsBox, 2);
+    page->addWidget(rowsBox, 3);
 
     // ---- The check ----
     auto* checkColumn = new QVBoxLayout;
-    page->addLayout(checkColumn, 3);
+    page->addLayout(checkColumn, 4);
     auto* period = new QHBoxLayout;
     auto* fromLabel = newLabel(this, QStringLiteral("CheckFromLabel"), QStringLiteral("&From"));
     auto* toLabel = newLabel(this, QStringLiteral("CheckToLabel"), QStringLiteral("&to"));
@@ -170,6 +174,7 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     TicketSummary->setColumnWidth(0, 70);
     TicketSummary->setColumnWidth(1, 70);
     TicketSummary->setMinimumWidth(300);
+    TicketSummary->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // every category fits
     // Every category in view at once.
     TicketSummary->setMinimumHeight(TicketSummary->horizontalHeader()->height() + Tickets::Categories * 18 +
                                     2 * TicketSummary->frameWidth() + 2);
@@ -221,6 +226,15 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
                                QTableWidgetItem* now = TicketGrid->item(row, column);
                                if (now && now->text() == text)
                                    cellEdited(now);
+                           }));
+    });
+    // A new row whose editor closed empty (Escape, or a click elsewhere) is taken away again.
+    connect(TicketGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        QTimer::singleShot(0, this, guarded([this] {
+                               const QTableWidgetItem* item =
+                                   m_newRow < 0 ? nullptr : TicketGrid->item(m_newRow, NumbersColumn);
+                               if (item && item->text().trimmed().isEmpty())
+                                   fillGrid();
                            }));
     });
     load();
