@@ -164,6 +164,31 @@ private slots:
         QCOMPARE(spokenName(app.get<QWidget>("Tstat1", "p17")), QStringLiteral("Number 17"));
     }
 
+    // Two controls of one window on the same Alt key would make the key only move the focus.
+    void noTwoControlsOfAWindowShareAnAltKey()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(20).writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        QStringList shared;
+        for (const QString& name : AllWindows) {
+            QMap<QChar, QString> keys;
+            for (QAbstractButton* b : app.window(name)->findChildren<QAbstractButton*>()) {
+                const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("&(\\w)")).match(b->text());
+                if (!m.hasMatch())
+                    continue;
+                const QChar key = m.captured(1).at(0).toLower();
+                if (keys.contains(key))
+                    shared << name + u'.' + keys[key] + u'/' + b->objectName();
+                keys.insert(key, b->objectName());
+            }
+        }
+        for (const QString& pair : shared)
+            qWarning("one Alt key: %s", qPrintable(pair));
+        QVERIFY(shared.isEmpty());
+    }
+
     void menusHaveAltKeysAndTheArchiveItsShortcuts()
     {
         WorkDir dir;

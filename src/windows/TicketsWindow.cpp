@@ -134,7 +134,7 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
                          QStringLiteral("Check my rows"));
     setBold(CheckTickets);
     ShowAllResults =
-        named(new QCheckBox(QStringLiteral("Show &all results"), this), QStringLiteral("Show all results"));
+        named(new QCheckBox(QStringLiteral("Show all res&ults"), this), QStringLiteral("Show all results"));
     ShowAllResults->setObjectName(QStringLiteral("ShowAllResults"));
     period->addWidget(fromLabel);
     period->addWidget(CheckFrom);
