@@ -1,5 +1,8 @@
 #include "FuzzBodies.h"
+#include "archive/DrawDate.h"
+#include "archive/Import.h"
 #include "archive/RecordFile.h"
+#include "archive/ResultsFile.h"
 #include "base/Errors.h"
 #include "stats/AnalyticDelays.h"
 #include "stats/ConsecutiveGroups.h"
@@ -8,9 +11,11 @@
 #include "stats/GroupSearch.h"
 #include "stats/Wizard.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -209,12 +214,42 @@ void records(const uint8_t* data, size_t size)
     }
 }
 
+void results(const uint8_t* data, size_t size)
+{
+    const ResultsFile::Result r =
+        ResultsFile::read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(std::min<size_t>(size, 1 << 24))));
+    // Every draw read is one the editor would take; a file refused gives none; most rows are draws.
+    check(r.problem.isEmpty() || r.draws.empty());
+    check(r.rejected.size() <= ResultsFile::MaxListedRejected && r.rejectedLeftOut >= 0);
+    check(r.rejectedLeftOut == 0 || r.rejected.size() == ResultsFile::MaxListedRejected);
+    check(r.draws.empty() || r.rejected.size() + r.rejectedLeftOut <= qsizetype(r.draws.size()));
+    for (const ResultsFile::Draw& d : r.draws) {
+        check(QDate(DrawDate::year(d.date), DrawDate::month(d.date), DrawDate::day(d.date)).isValid());
+        for (int i = 0; i < 7; ++i) {
+            const bool main = i < 5;
+            check(d.numbers[size_t(i)] >= 1 && d.numbers[size_t(i)] <= (main ? 50 : 8));
+            for (int j = main ? 0 : 5; j < i; ++j)
+                check(d.numbers[size_t(j)] != d.numbers[size_t(i)]);
+        }
+    }
+    // A rejected row is shown on one line of bounded length, without control characters.
+    for (const ResultsFile::Rejected& x : r.rejected)
+        for (const QString& text : {x.text, x.reason}) {
+            check(text.size() <= 201);
+            for (QChar c : text)
+                check(c == u'\t' || c.category() != QChar::Other_Control);
+        }
+    const Import::Outcome o = Import::merge({}, r);
+    for (size_t i = 1; i < o.merged.size(); ++i)
+        check(DrawDate::fromRecord(o.merged[i - 1]) < DrawDate::fromRecord(o.merged[i]));
+}
+
 const std::vector<Target>& targets()
 {
     static const std::vector<Target> list{
-        {"records", records},     {"delays", delays},           {"euronumbers", euronumbers},
-        {"analytic", analytic},   {"groupsearch", groupsearch}, {"consecutive", consecutive},
-        {"distances", distances}, {"wizard", wizard},
+        {"records", records},         {"results", results},     {"delays", delays},
+        {"euronumbers", euronumbers}, {"analytic", analytic},   {"groupsearch", groupsearch},
+        {"consecutive", consecutive}, {"distances", distances}, {"wizard", wizard},
     };
     return list;
 }

@@ -17,6 +17,8 @@ const std::vector<Target>& targets();
 
 // The record file reader on an arbitrary file.
 void records(const uint8_t* data, size_t size);
+// The results file reader on an arbitrary file, and the merge of what it reads.
+void results(const uint8_t* data, size_t size);
 // The statistic cores on an arbitrary archive; the first bytes choose the settings.
 void delays(const uint8_t* data, size_t size);
 void euronumbers(const uint8_t* data, size_t size);
