@@ -138,8 +138,7 @@ void TestTicketsWindow::checkFillsTheGridsTheVerdictAndTheMainLine()
     TTickets& w = open(app);
     // By default the last draw only.
     click(w.CheckTickets);
-    QCOMPARE(w.CheckFrom->text(), QStringLiteral("08/03/2024"));
-    QCOMPARE(w.CheckTo->text(), QStringLiteral("08/03/2024"));
+    QVERIFY(w.CheckFrom->text().isEmpty() && w.CheckTo->text().isEmpty()); // still "the last draw" next time
     QCOMPARE(gridRows(w.TicketResultGrid), (QStringList{"08/03/2024|1|2+2|[1] [2] 3 4 5 6 + [1] 2 [3]|system",
                                                         "08/03/2024|2|3+1|[10] [20] [30] 40 50 + [3] 4|"}));
     QCOMPARE(w.TicketSummary->cellText(1, 8), QStringLiteral("1"));     // 3+1
@@ -165,6 +164,7 @@ void TestTicketsWindow::checkFillsTheGridsTheVerdictAndTheMainLine()
     w.CheckFrom->setText(QStringLiteral("31/02/2024"));
     click(w.CheckTickets);
     w.CheckFrom->setText(QStringLiteral("09/03/2024"));
+    w.CheckTo->setText(QStringLiteral("08/03/2024"));
     click(w.CheckTickets);
     QCOMPARE(messages.take(), (QStringList{"\"31/02/2024\" is no date: write it as dd/mm/yyyy, e.g. 28/06/2024.",
                                            "The first date comes after the last one."}));

@@ -89,13 +89,10 @@ void TForm1::controllaschedine()
     const qint64 count = DrawFile.recordCount();
     std::vector<RawRecord> draws = readPeriodAgain(1, count);
     if (fromText.isEmpty() && toText.isEmpty()) {
-        // By default the last draw only: "did I win this week?"
-        if (!draws.empty()) {
+        // By default the last draw only: "did I win this week?". The boxes stay empty, so the next
+        // check looks at the archive's last draw of then, also after an update.
+        if (!draws.empty())
             draws.erase(draws.begin(), draws.end() - 1);
-            const QString date = QString::fromLatin1(draws.back().dateChars(), draws.back().dateLength());
-            w.CheckFrom->setText(date);
-            w.CheckTo->setText(date);
-        }
     } else {
         draws = Tickets::inPeriod(draws, from, to);
     }
