@@ -10,25 +10,36 @@
 #include "main/Unit1.h"
 #include "windows/ImportWindow.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 
 namespace {
+// The simulated draws, one a day from 01/01/1936: 32767 of them stay within the years a draw
+// may have.
+std::vector<TDrawRecord> draws(int count)
+{
+    std::vector<TDrawRecord> out = SimulatedDraws::make(count);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i].DateText = QDate(1936, 1, 1).addDays(qint64(i)).toString(QStringLiteral("dd/MM/yyyy"));
+    return out;
+}
+
 QByteArray exported()
 {
     std::vector<RawRecord> records;
-    for (const TDrawRecord& d : SimulatedDraws::make(32767))
+    for (const TDrawRecord& d : draws(32767))
         records.push_back(d.toRaw());
     return Export::csv(records);
 }
 
 QByteArray siteLayout()
 {
-    const std::vector<TDrawRecord> draws = SimulatedDraws::make(32766);
+    const std::vector<TDrawRecord> rows = draws(32766);
     QByteArray out("\xEF\xBB\xBF"
                    "Concorso;Data;Giorno;Numeri;Euronumeri;Montepremi\r\n");
-    for (size_t i = draws.size(); i-- > 0;) {
-        const TDrawRecord& d = draws[i];
+    for (size_t i = rows.size(); i-- > 0;) {
+        const TDrawRecord& d = rows[i];
         out += QByteArray::number(qulonglong(i + 1)) + ';' + d.DateText.toLatin1().replace('/', '.') + ";venerdì;\"";
         for (int pos = 1; pos <= 5; ++pos)
             out += QByteArray::number(d.Numbers[size_t(pos)]) + (pos < 5 ? "-" : "\";");
