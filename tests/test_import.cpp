@@ -401,11 +401,13 @@ private slots:
     // first ones, rejected rows are only counted; a huge line is refused without being echoed.
     void rejectedRowsAreShownSafely()
     {
-        const QByteArray junk = "18/01/2013,5,12,20,30,40,3,7\n25/01/2013,5,12,20,30,41,3,7\n" + QByteArray(5000, 'x') +
-                                "\n" + QByteArray("\x1b[31m22/11/2013,7,44,2,39,11,2,9\x07\n");
+        const QByteArray junk = "18/01/2013,5,12,20,30,40,3,7\n25/01/2013,5,12,20,30,41,3,7,\x1b]0;" +
+                                QByteArray(500, 'y') + "\n" + QByteArray(5000, 'x') + "\n" +
+                                QByteArray("\x1b[31m22/11/2013,7,44,2,39,11,2,9\x07\n");
         const ResultsFile::Result r = ResultsFile::read(junk);
         QCOMPARE(r.draws.size(), size_t(2));
         QCOMPARE(r.rejected.size(), 2);
+        QCOMPARE(r.draws.back().text, "25/01/2013,5,12,20,30,41,3,7,\ufffd]0;" + QString(200 - 33, u'y') + u'\u2026');
         for (const ResultsFile::Rejected& rejected : r.rejected) {
             QVERIFY(rejected.text.size() <= 201 && rejected.reason.size() <= 201);
             for (QChar c : rejected.text + rejected.reason)
@@ -535,6 +537,13 @@ private slots:
                                     "line 2, column 5: \"x\" is not a number\n"
                                     "line 3: 3 numbers after the date in column 2, 7 needed"),
                  qPrintable(r.problem));
+
+        // A row that would be a draw by itself is not named; what the file holds is not echoed raw.
+        const ResultsFile::Result spoilt = readLines({"18/01/2013,5,12,20,30,40,3,7", "25/01/2013,5,12,20,30,40,3,7x",
+                                                      "\x1b[31m01/02/2013,5,12,20,30,40,3,7\a"});
+        QCOMPARE(spoilt.problem, "No column of dates followed by five main numbers and two Euronumbers was found in "
+                                 "the file.\nline 2, column 8: \"7x\" is not a number\n"
+                                 "line 3, column 1: \"\ufffd[31m01/02/2013\" is not a date");
     }
 
     // A stray quote spoils its own row only.

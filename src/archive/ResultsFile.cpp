@@ -156,9 +156,7 @@ Result read(const QByteArray& bytes)
 
     // A rejected row is shown as text: no control bytes, and no more of it than a line holds.
     auto clean = [](QString text) {
-        for (QChar& c : text)
-            if (c != u'\t' && (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format))
-                c = QChar::ReplacementCharacter;
+        text = printable(std::move(text));
         if (text.size() > MaxShownRow)
             text = text.left(MaxShownRow) + QStringLiteral("\u2026");
         return text;
@@ -196,7 +194,7 @@ Result read(const QByteArray& bytes)
         }
         Draw d;
         d.line = e.line;
-        d.text = textOf(e.begin, e.end);
+        d.text = shownText(e);
         d.date = DrawDate::key(e.date.year, month, day);
         for (int i = 0; i < Game::Positions; ++i)
             d.numbers[size_t(i)] = qint16(e.numbers[size_t(i)]);

@@ -26,7 +26,7 @@ enum class DateReading { DayFirst, MonthFirst };
 // One row that is a draw.
 struct Draw {
     int line = 0;                    // line of the file (from 1) where the row starts
-    QString text;                    // the row as it stands in the file
+    QString text;                    // the row as it stands in the file, as shown (see Rejected::text)
     int date = 0;                    // yyyymmdd (DrawDate)
     std::array<qint16, 7> numbers{}; // the five main numbers in the file's order, then the two Euronumbers
     // The draw as the program stores it: date dd/mm/yyyy, numbers in the file's order.
@@ -36,7 +36,7 @@ struct Draw {
 // One row that is not a draw.
 struct Rejected {
     int line = 0;
-    QString text;
+    QString text;   // the row, control characters shown as U+FFFD, cut after 200 characters with "…"
     QString reason; // plain English, e.g. "Euronumber 9 is outside 1-8"
 };
 

@@ -248,6 +248,7 @@ QString whyNoLayout(const QByteArray& data, const std::vector<Line>& lines, bool
         }
     }
     QStringList out;
+    size_t looked = 0;
     forEachRow(data, lines, separator, [&](Row&& row) {
         // A first row of names is left aside; one with numbers in it is a row that failed.
         bool hasNumbers = false;
@@ -257,7 +258,7 @@ QString whyNoLayout(const QByteArray& data, const std::vector<Line>& lines, bool
             return true;
         const int columns = int(row.fields.size());
         auto cell = [&](int c) {
-            return quoted(fieldAt(row, c).first(qMin<qsizetype>(fieldAt(row, c).size(), 60)), utf8);
+            return printable(quoted(fieldAt(row, c).first(qMin<qsizetype>(fieldAt(row, c).size(), 60)), utf8));
         };
         int date = -1;
         for (int c = 0; c < columns && date < 0; ++c)
@@ -280,6 +281,9 @@ QString whyNoLayout(const QByteArray& data, const std::vector<Line>& lines, bool
                 else
                     numbers += n;
             }
+            // A row that holds a draw by itself is not why: the other rows spoil its columns.
+            if (why.isEmpty() && numbers == Game::Positions)
+                return ++looked < SampleRows;
             if (why.isEmpty())
                 why = QStringLiteral("line %1: %2 numbers after the date in column %3, %4 needed")
                           .arg(row.line)
@@ -288,7 +292,7 @@ QString whyNoLayout(const QByteArray& data, const std::vector<Line>& lines, bool
                           .arg(Game::Positions);
         }
         out << why;
-        return out.size() < 5;
+        return out.size() < 5 && ++looked < SampleRows;
     });
     return out.isEmpty() ? QString() : u'\n' + out.join(u'\n');
 }

@@ -285,6 +285,14 @@ QString what(int slot, int count)
 }
 
 QString decoded(View text, bool utf8) { return utf8 ? QString::fromUtf8(text) : QString::fromLatin1(text); }
+QString printable(QString text)
+{
+    for (QChar& c : text)
+        if (c != u'\t' && (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format))
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
 QString quoted(View text, bool utf8) { return u'"' + decoded(text, utf8) + u'"'; }
 
 namespace {

@@ -86,5 +86,8 @@ struct Extracted {
 Extracted extract(const Row& row, const Layout& layout, bool utf8);
 
 QString decoded(View text, bool utf8);
+// The text with its control and format characters (but tabs) shown as U+FFFD: what a file
+// holds is never echoed raw to a terminal or a window.
+QString printable(QString text);
 QString quoted(View text, bool utf8);
 }
