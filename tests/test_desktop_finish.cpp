@@ -3,6 +3,7 @@
 #include "main/Unit1.h"
 #include "platform/FileDialogs.h"
 #include "platform/Settings.h"
+#include "platform/Widgets.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,9 +24,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 using namespace testing;
 
@@ -215,6 +219,72 @@ private slots:
         QTest::keyClick(&f, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!f.DrawFile.isOpen()); // quit as "Close" does: the archive closed first
         QVERIFY(messages.take().isEmpty());
+    }
+
+    // The first-start panel above the window squeezes nothing: every control of the navigation and
+    // the date search keeps the height it needs, and none lies over another.
+    void firstStartPanelLeavesEveryControlItsRoom()
+    {
+        WorkDir dir; // no archive: the first-start panel is shown
+        MessageCapture messages;
+        App app;
+        TForm1& f = app.form1();
+        f.adjustSize();
+        QApplication::processEvents();
+        QVERIFY(f.FirstStart->isVisible());
+        auto* note = app.get<QLabel>("TForm1", "Label9");
+        const QList<QWidget*> controls{f.SpeedButton6, f.SpeedButton2, f.SpeedButton1, f.SpeedButton4, f.SpeedButton3,
+                                       f.Edit1,        f.Edit2,        f.Edit3,        f.BitBtn1,      note};
+        QList<QRect> placed;
+        for (QWidget* c : controls) {
+            const int needed = c->hasHeightForWidth() ? c->heightForWidth(c->width()) : c->minimumSizeHint().height();
+            QVERIFY2(c->height() >= needed,
+                     qPrintable(QStringLiteral("%1 %2 < %3").arg(c->objectName()).arg(c->height()).arg(needed)));
+            const QRect r(c->mapTo(&f, QPoint()), c->size());
+            for (qsizetype i = 0; i < placed.size(); ++i)
+                QVERIFY2(!r.intersects(placed[i]), qPrintable(c->objectName() + u'/' + controls[i]->objectName()));
+            placed << r;
+        }
+        QVERIFY(f.height() <= 728);
+    }
+
+    // Coloured texts keep their specified boxes where they read; the help memos look as specified,
+    // and the group search's lies over its results, scrolling, without growing the window.
+    void specifiedColoursAndHelpMemosAreKept()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(40).writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        auto* historical = app.get<QLineEdit>("Tstat1", "Edit5");
+        QCOMPARE(historical->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(historical->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        QVERIFY(historical->isReadOnly());
+
+        auto* sheetHelp = app.get<QPlainTextEdit>("Tstat2", "Memo1");
+        QCOMPARE(sheetHelp->palette().color(QPalette::Base), QColor(Qt::cyan));
+        QVERIFY(sheetHelp->font().bold());
+        QCOMPARE(sheetHelp->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+        QWidget* search = app.window("Tstat1");
+        click(app.get<QPushButton>("TForm1", "SpeedButton8"));
+        const QRect area(0, 0, 1366, 768);
+        fitAndCentre(search, area);
+        QApplication::processEvents();
+        const int height = search->height();
+        click(app.get<QPushButton>("Tstat1", "SpeedButton23"));
+        QApplication::processEvents();
+        auto* help = app.get<QPlainTextEdit>("Tstat1", "Memo1");
+        QVERIFY(help->isVisible());
+        QCOMPARE(search->height(), height);
+        QVERIFY(area.contains(search->geometry()));
+        for (const char* name : {"SpeedButton22", "SpeedButton23"}) {
+            auto* button = app.get<QPushButton>("Tstat1", name);
+            QVERIFY2(search->rect().contains(QRect(button->mapTo(search, QPoint()), button->size())), name);
+        }
+        QVERIFY(QRect(help->mapTo(search, QPoint()), help->size())
+                    .contains(historical->mapTo(search, historical->rect().center())));
+        QVERIFY(help->verticalScrollBar()->maximum() > 0);
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 void TForm1::buildArchiveTools()
 {
@@ -129,7 +130,27 @@ void TForm1::showArchiveStatus()
                                    .arg(draws)
                                    .arg(draws == 1 ? QStringLiteral("draw") : QStringLiteral("draws"), note));
     }
+    const bool wasShown = FirstStart->isVisible();
+    const int panelHeight = FirstStart->height();
     FirstStart->setVisible(missing);
+    keepContentRoom();
+    // Once an archive is there, the room the panel took is given back.
+    if (wasShown && !missing)
+        resize(width(), std::max(minimumHeight(), height() - panelHeight));
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    keepContentRoom();
+}
+
+void TForm1::keepContentRoom()
+{
+    QWidget* content = centralWidget();
+    const int needed = content->heightForWidth(width()); // the content spans the window
+    if (needed > 0 && needed != content->minimumHeight())
+        content->setMinimumHeight(needed);
 }
 
 void TForm1::ImportDrawsClick()

@@ -161,6 +161,10 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Wrapped notes need more height the narrower they are: the content keeps at least the height
+    // it needs at its width, so that nothing in it is squeezed below its size.
+    void keepContentRoom();
 
 private:
     void FormCreate();

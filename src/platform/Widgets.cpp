@@ -180,9 +180,10 @@ void setTextColor(QWidget* widget, const QColor& color)
 {
     widget->setProperty(OwnTextColor, true);
     paintText(widget, color);
-    // A text box paints its own base: give it one the text reads on, whatever the system palette.
+    // A text box paints its own base: the system's where the colour reads on it (red on white, say),
+    // else one the text reads on, whatever the system palette.
     if (qobject_cast<QAbstractScrollArea*>(widget) || qobject_cast<QLineEdit*>(widget)) {
-        if (contrastRatio(color, widget->palette().color(QPalette::Base)) < 4.5) {
+        if (contrastRatio(color, widget->palette().color(QPalette::Base)) < 3.0) {
             QPalette palette = widget->palette();
             palette.setColor(QPalette::Base, contrastingText(color));
             widget->setPalette(palette);

@@ -361,8 +361,11 @@ QWidget* Tstat1::buildResults()
     grid->setRowStretch(8, 1);
     overlay->addWidget(figures, 0, 0);
 
+    // It scrolls within the figures' room rather than growing the window to its length.
     Memo1 = newHelpMemo(side, QStringLiteral("Memo1"), helpLines());
     styleText(Memo1, Colors::Blue, true);
+    Memo1->setMinimumHeight(0);
+    Memo1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     overlay->addWidget(Memo1, 0, 0);
 
     SpeedButton23 = newButton(side, QStringLiteral("SpeedButton23"), QStringLiteral("Help"));

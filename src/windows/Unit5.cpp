@@ -72,17 +72,16 @@ Tstat2::Tstat2(TForm1& form1)
     StringGrid1->setMinimumWidth((GridColumns - 1) * 120 + 210 + StringGrid1->verticalScrollBar()->sizeHint().width() +
                                  2 * StringGrid1->frameWidth());
     gridArea->addWidget(StringGrid1, 0, 0);
-    Memo1 =
-        newMemo(this, QStringLiteral("Memo1"),
-                {QStringLiteral("THIS SHEET SHOWS THE DELAY OF DUETS "), QStringLiteral("and SINGLE NUMBERS"),
-                 QString(), QStringLiteral("All draws in archive are considered."), QString(),
-                 QStringLiteral("Clic Duet or Single Numbers Button,"), QStringLiteral("stats of delay will be shown."),
-                 QString(), QStringLiteral("The date you see is the date when combinations"),
-                 QStringLiteral("or numbers were drawn."), QString(), QString(), QString()});
+    Memo1 = newHelpMemo(this, QStringLiteral("Memo1"),
+                        {QStringLiteral("THIS SHEET SHOWS THE DELAY OF DUETS "), QStringLiteral("and SINGLE NUMBERS"),
+                         QString(), QStringLiteral("All draws in archive are considered."), QString(),
+                         QStringLiteral("Clic Duet or Single Numbers Button,"),
+                         QStringLiteral("stats of delay will be shown."), QString(),
+                         QStringLiteral("The date you see is the date when combinations"),
+                         QStringLiteral("or numbers were drawn."), QString(), QString(), QString()});
     setBold(Memo1);
     Memo1->setMaximumSize(430, 320);
     Memo1->setMinimumSize(430, 320);
-    Memo1->hide();
     gridArea->addWidget(Memo1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     body->addLayout(gridArea, 1);
     Memo2 = newMemo(this, QStringLiteral("Memo2"),
