@@ -286,6 +286,48 @@ private slots:
                     .contains(historical->mapTo(search, historical->rect().center())));
         QVERIFY(help->verticalScrollBar()->maximum() > 0);
     }
+
+    // Over an empty archive every chart, sheet and pattern window says why it shows nothing; once the
+    // archive holds draws the note is gone.
+    void windowsWithoutDrawsSaySo()
+    {
+        WorkDir dir;
+        ArchiveBuilder().writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        const struct {
+            const char* opener; // a main-window button or menu entry
+            const char* window;
+            const char* then; // a button of the window that counts again, or nullptr
+        } windows[] = {{"SpeedButton5", "Tritardi", nullptr},       {"SpeedButton19", "TRitardieuro", nullptr},
+                       {"SpeedButton11", "Tstat2", "SpeedButton1"}, {"SpeedButton20", "Tconsecutivi", nullptr},
+                       {"SpeedButton17", "Tdistanze", nullptr},     {"FairDrawCheck", "TFairness", nullptr}};
+        const auto open = [&](const char* opener) {
+            if (auto* action = app.form1().findChild<QAction*>(QString::fromLatin1(opener)))
+                action->trigger();
+            else
+                click(app.get<QPushButton>("TForm1", opener));
+        };
+        for (const auto& w : windows) {
+            open(w.opener);
+            if (w.then)
+                click(app.get<QPushButton>(w.window, w.then));
+            auto* note = app.get<QLabel>(w.window, "EmptyNote");
+            QVERIFY2(note->isVisible(), w.window);
+            QCOMPARE(note->text(), QStringLiteral("The archive holds no draws yet"));
+            app.window(w.window)->close();
+        }
+        QCOMPARE(messages.take(), QStringList());
+
+        ArchiveBuilder().simulated(30).writeTo(dir.archivePath());
+        for (const auto& w : windows) {
+            open(w.opener);
+            if (w.then)
+                click(app.get<QPushButton>(w.window, w.then));
+            QVERIFY2(app.get<QLabel>(w.window, "EmptyNote")->isHidden(), w.window);
+            app.window(w.window)->close();
+        }
+    }
 };
 
 QTEST_MAIN(DesktopFinishTest)

@@ -4,11 +4,13 @@
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
 #include "stats/Delays.h"
+#include "windows/EmptyNote.h"
 #include "windows/Unit14.h"
 #include "windows/Unit2.h"
 #include "windows/Unit9.h"
 
 #include <QButtonGroup>
+#include <QChartView>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -49,6 +51,7 @@ void calculate(TForm1& form, DelayChartWindow& window, Delays::NumberRange range
     // Both counts run over one read of the period.
     const std::vector<RawRecord> draws = form.readPeriodAgain(period.first, period.last);
     window.fairDraws = qint64(draws.size());
+    EmptyNote::follow(window.chart->view(), window.fairDraws);
     Delays::countDelays(draws, range, form.NumberDelay, form.MaxDelay);
     window.showFairLongest(form.NumberDelay);
     Delays::countFrequencies(draws, range, form.NumberFrequency, form.MaxFrequency);

@@ -2,7 +2,10 @@
 // archive state, its figures written into the fairness window.
 #include "main/Unit1.h"
 #include "stats/FairnessFigures.h"
+#include "windows/EmptyNote.h"
 #include "windows/FairnessWindow.h"
+
+#include <QChartView>
 
 void TForm1::calcolaequita()
 {
@@ -10,4 +13,5 @@ void TForm1::calcolaequita()
     const qint64 count = DrawFile.recordCount();
     const std::vector<RawRecord> draws = readPeriodAgain(1, count);
     fairness->showFigures(FairnessFigures::compute(draws));
+    EmptyNote::follow(fairness->GapChart, qint64(draws.size()));
 }

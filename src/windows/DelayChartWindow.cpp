@@ -4,6 +4,7 @@
 #include "platform/Guard.h"
 #include "platform/Printing.h"
 #include "platform/Widgets.h"
+#include "windows/EmptyNote.h"
 #include "windows/FiguresHelp.h"
 
 #include <QApplication>
@@ -85,6 +86,7 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
                                    BarChart::ZeroMarks::Hidden);
     chart = m_chart.get();
     chart->view()->setAccessibleName(texts.chartTitle.trimmed());
+    EmptyNote::add(chart->view());
     QChart* c = chart->chart();
     chart->setBackground(Colors::White);
     c->setPlotAreaBackgroundVisible(false); // the back wall: white, transparent fill

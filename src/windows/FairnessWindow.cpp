@@ -3,6 +3,7 @@
 #include "platform/Guard.h"
 #include "platform/TextGrid.h"
 #include "platform/Widgets.h"
+#include "windows/EmptyNote.h"
 #include "windows/FiguresHelp.h"
 
 #include <QBarSeries>
@@ -221,6 +222,7 @@ TFairness::TFairness(TForm1& form1)
     chart->setTitle(QStringLiteral("Gaps between appearances of the main numbers"));
     chart->legend()->setAlignment(Qt::AlignBottom);
     GapChart = new QChartView(chart, this);
+    EmptyNote::add(GapChart);
     GapChart->setObjectName(QStringLiteral("GapChart"));
     GapChart->setAccessibleName(chart->title());
     GapChart->setRenderHint(QPainter::Antialiasing);

@@ -4,6 +4,7 @@
 #include "platform/BarChart.h"
 #include "platform/Widgets.h"
 #include "stats/FairDraw.h"
+#include "windows/EmptyNote.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -61,6 +62,7 @@ Tdistanze::Tdistanze(TForm1& form1)
     chart->setPointerLines(1, true);   // frequencies only
     chart->view()->setAccessibleName(QStringLiteral("Delay and frequency of duets by distance"));
     left->addWidget(chart->view(), 1);
+    EmptyNote::add(chart->view());
     auto* blocks = new QHBoxLayout;
     Button2 = newHandButton(this, QStringLiteral("Button2"), QStringLiteral("Group Distance 2 - 12"));
     Button3 = newHandButton(this, QStringLiteral("Button3"), QStringLiteral("Group Distance 16 - 25"));
@@ -121,12 +123,14 @@ double Tdistanze::fairChance(int series, int index) const
 void Tdistanze::showEvent(QShowEvent* event)
 {
     period.fillEmptyEnd(Form1.DrawCount);
+    EmptyNote::followArchive(chart->view());
     SecondaryWindow::showEvent(event);
 }
 
 void Tdistanze::showDistances(int first, int last)
 {
     Form1.calcoladistanze();
+    EmptyNote::follow(chart->view(), fairDraws);
     chart->clear(0);
     chart->clear(1);
     for (int d = first; d <= last; ++d) {

@@ -4,6 +4,7 @@
 #include "platform/BarChart.h"
 #include "platform/Widgets.h"
 #include "stats/FairDraw.h"
+#include "windows/EmptyNote.h"
 
 #include <QButtonGroup>
 #include <QChartView>
@@ -73,6 +74,7 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
     chart->setPointerLines(0, true);
     chart->view()->setAccessibleName(QStringLiteral("Delay of duet in the consecutive groups"));
     left->addWidget(chart->view(), 1);
+    EmptyNote::add(chart->view());
     auto* blocks = new QHBoxLayout;
     Button2 = newHandButton(this, QStringLiteral("Button2"), QStringLiteral("Block 1 - 15"));
     Button3 = newHandButton(this, QStringLiteral("Button3"), QStringLiteral("Block 16 - 30"));
@@ -130,12 +132,14 @@ double Tconsecutivi::fairChance(int index) const
 void Tconsecutivi::showEvent(QShowEvent* event)
 {
     period.fillEmptyEnd(Form1.DrawCount);
+    EmptyNote::followArchive(chart->view());
     SecondaryWindow::showEvent(event);
 }
 
 void Tconsecutivi::showGroups(int first, int last)
 {
     Form1.calcolaconsecutivi();
+    EmptyNote::follow(chart->view(), fairDraws);
     // The last whole group ends at 50; the span is the one the calculation just used.
     if (last == LastWholeGroup)
         last = Game::MainHigh - Form1.ConsecutiveSpan;

@@ -7,6 +7,7 @@
 #include "platform/TextGrid.h"
 #include "platform/Widgets.h"
 #include "stats/AnalyticSheet.h"
+#include "windows/EmptyNote.h"
 #include "windows/FiguresHelp.h"
 
 #include <QCloseEvent>
@@ -67,6 +68,7 @@ Tstat2::Tstat2(TForm1& form1)
     StringGrid1 = new TextGrid(this, QStringLiteral("StringGrid1"), GridColumns, GridRowsAtStart, 120, 16);
     StringGrid1->viewport()->setCursor(Qt::PointingHandCursor);
     StringGrid1->setAccessibleName(QStringLiteral("Analytic sheet"));
+    EmptyNote::add(StringGrid1);
     // The fair-draw columns after the three of the sheet: the first has a long caption.
     StringGrid1->setColumnWidth(3, 210);
     StringGrid1->setMinimumWidth((GridColumns - 1) * 120 + 210 + StringGrid1->verticalScrollBar()->sizeHint().width() +
@@ -162,6 +164,7 @@ void Tstat2::SpeedButton1Click()
         AnalyticSheet::singleRows(Form1.DelayGroupText, Form1.DelayGroupNumber, Form1.LastDrawnDate, maxDelay);
     AnalyticSheet::addSingleFairFigures(rows, Form1.NumberDelay, Form1.SheetDraws);
     fillRows(rows);
+    EmptyNote::follow(StringGrid1, Form1.SheetDraws);
 }
 
 void Tstat2::SpeedButton2Click()
@@ -181,6 +184,13 @@ void Tstat2::SpeedButton2Click()
     std::vector<AnalyticSheet::Row> rows = AnalyticSheet::duetRows(Form1.DuetGroupText, Form1.DuetGroupDate, maxDelay);
     AnalyticSheet::addDuetFairFigures(rows, Form1.DuetDelay, Form1.SheetDraws);
     fillRows(rows);
+    EmptyNote::follow(StringGrid1, Form1.SheetDraws);
+}
+
+void Tstat2::showEvent(QShowEvent* event)
+{
+    EmptyNote::followArchive(StringGrid1);
+    SecondaryWindow::showEvent(event);
 }
 
 void Tstat2::SpeedButton3Click()
