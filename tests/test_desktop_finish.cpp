@@ -2,6 +2,7 @@
 // look kept where it reads, and windows that say when they have nothing to show.
 #include "main/Unit1.h"
 #include "platform/FileDialogs.h"
+#include "platform/Links.h"
 #include "platform/Settings.h"
 #include "platform/Widgets.h"
 #include "support/TestSupport.h"
@@ -327,6 +328,42 @@ private slots:
             QVERIFY2(app.get<QLabel>(w.window, "EmptyNote")->isHidden(), w.window);
             app.window(w.window)->close();
         }
+    }
+
+    // Without a browser or a mail program the links say so and give the address to copy.
+    void linksNothingOpensGiveTheAddress()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(5).writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        ScopedLinkSink nothing([](const QUrl&) { return false; });
+        click(app.get<QPushButton>("TForm1", "SpeedButton12"));
+        click(app.get<QPushButton>("TForm1", "SpeedButton14"));
+        const QStringList said = messages.take();
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said[0].startsWith("Nothing could be opened") && said[0].endsWith(PublisherLinks::WebSite.toString()),
+                 qPrintable(said[0]));
+        QVERIFY2(said[1].startsWith("Nothing could be opened") && said[1].endsWith(" info@example.com"),
+                 qPrintable(said[1]));
+    }
+
+    // A results file with tabs: the preview shows each row with spaces where the tabs were.
+    void importPreviewShowsTabsAsSpaces()
+    {
+        WorkDir dir;
+        QFile file(dir.file("draws.tsv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Date\tN1\tN2\tN3\tN4\tN5\tE1\tE2\n05/04/2013\t1\t2\t3\t4\t5\t1\t2\n");
+        file.close();
+        MessageCapture messages;
+        App app;
+        FileChoice choice(file.fileName());
+        click(app.get<QPushButton>("TForm1", "ImportFirst"));
+        QAbstractItemModel* rows = app.get<QAbstractItemView>("TImport", "Rows")->model();
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->index(0, 1).data().toString(), QStringLiteral("05/04/2013      1       2       3       4       5"
+                                                                     "       1       2"));
     }
 };
 

@@ -333,12 +333,13 @@ private slots:
         QCOMPARE(o.alreadyPresent, 1);
         QCOMPARE(o.repeated, 1);
         QVERIFY(!o.overLimit);
-        QCOMPARE(rejectedOf(o.conflicts),
-                 QStringList({
-                     "2|15/02/2013,1,2,3,4,5,1,2|line 3 of the file gives other numbers for 15/02/2013",
-                     "3|15/02/2013,1,2,3,4,6,1,2|line 2 of the file gives other numbers for 15/02/2013",
-                     "4|08/02/2013,11,12,13,14,16,5,6|the archive has 08/02/2013 11-12-13-14-15 / 5-6",
-                 }));
+        QCOMPARE(
+            rejectedOf(o.conflicts),
+            QStringList({
+                "2|15/02/2013,1,2,3,4,5,1,2|5 instead of 6: line 3 of the file gives other numbers for 15/02/2013",
+                "3|15/02/2013,1,2,3,4,6,1,2|6 instead of 5: line 2 of the file gives other numbers for 15/02/2013",
+                "4|08/02/2013,11,12,13,14,16,5,6|16 instead of 15: the archive has 08/02/2013 11-12-13-14-15 / 5-6",
+            }));
         // The archive's records as they were, the new draws in their place, numbers as drawn.
         const std::vector<TDrawRecord> expected = ArchiveBuilder()
                                                       .draw("04/01/2013", {41, 42, 43, 44, 45}, {2, 5})
@@ -352,7 +353,7 @@ private slots:
         const QString text = Import::summary(r, o);
         for (const char* line :
              {"New draws: 3\n", "Already present: 1\n", "Repeated in the file: 1\n", "Conflicts: 3\n", "Rejected: 0\n",
-              "Conflict, line 4: 08/02/2013,11,12,13,14,16,5,6 - the archive has 08/02/2013 "
+              "Conflict, line 4: 08/02/2013,11,12,13,14,16,5,6 - 16 instead of 15: the archive has 08/02/2013 "
               "11-12-13-14-15 / 5-6\n"})
             QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
     }
@@ -383,8 +384,10 @@ private slots:
 
         o = Import::merge(raw(archive), readLines({"15/02/2013,41,42,43,44,45,2,5"}));
         QCOMPARE(o.added, 0);
-        QCOMPARE(rejectedOf(o.conflicts),
-                 QStringList{"1|15/02/2013,41,42,43,44,45,2,5|the archive has 15/02/2013 1-2-3-4-5 / 1-2"});
+        QCOMPARE(
+            rejectedOf(o.conflicts),
+            QStringList{"1|15/02/2013,41,42,43,44,45,2,5|41, 42, 43, 44, 45 instead of 1, 2, 3, 4, 5; Euronumber 5 "
+                        "instead of 1: the archive has 15/02/2013 1-2-3-4-5 / 1-2"});
         QCOMPARE(bytesOf(o.merged), bytesOf(raw(archive)));
     }
 

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -150,7 +151,8 @@ void ImportWindowTest::firstStartOffersThreeWays()
         QCOMPARE(QFileInfo(archive()).size(), 4 * RawRecord::Size);
         QCOMPARE(text(app, "TForm1", "Panelda"), QStringLiteral("05/04/2013"));
         QVERIFY(!app.get<QFrame>("TForm1", "FirstStart")->isVisible());
-        QCOMPARE(messages.take(), QStringList{"Imported 4 draws: the archive holds 4 draws."});
+        QCOMPARE(messages.take(), QStringList{"Imported 4 draws: the archive holds 4 draws. 1 row was left out: 1 rejected (Euronumber 9 is "
+                                                  "outside 1-8)."});
     }
 }
 
@@ -177,6 +179,13 @@ void ImportWindowTest::previewThenCancelOrImport()
         outcomes << rows->index(r, 0).data().toString() + ' ' + rows->index(r, 2).data().toString();
     QCOMPARE(outcomes, (QStringList{"2 new", "3 conflict", "4 new", "5 already present", "6 rejected"}));
     QVERIFY(rows->index(4, 3).data().toString().contains("Euronumber 9"));
+    // The conflict's reason leads with the numbers that differ.
+    QVERIFY(rows->index(1, 3).data().toString().startsWith("10 instead of 11: the archive has 22/03/2013"));
+    // Line numbers and rows are shown whole; tabs as spaces.
+    auto* view = app.get<QTableView>("TImport", "Rows");
+    QVERIFY(view->columnWidth(0) >= view->horizontalHeader()->sectionSizeHint(0));
+    for (int r = 0; r < rows->rowCount(); ++r)
+        QVERIFY(view->columnWidth(1) > view->fontMetrics().horizontalAdvance(rows->index(r, 1).data().toString()));
 
     click(app.get<QPushButton>("TImport", "ImportCancel"));
     QVERIFY(!preview->isVisible());
@@ -186,7 +195,9 @@ void ImportWindowTest::previewThenCancelOrImport()
     click(app.get<QPushButton>("TImport", "ImportConfirm"));
     QCOMPARE(readFile(archive()), afterImport().bytes());
     QVERIFY(!preview->isVisible());
-    QCOMPARE(messages.take(), QStringList{"Imported 2 draws: the archive holds 5 draws."});
+    QCOMPARE(messages.take(), QStringList{"Imported 2 draws: the archive holds 5 draws. 2 rows were left out: 1 in conflict with "
+                                              "other numbers for the same date (the archive keeps its own), 1 rejected "
+                                              "(Euronumber 9 is outside 1-8)."});
     QCOMPARE(text(app, "TForm1", "Label17"), QStringLiteral("5"));
     QCOMPARE(text(app, "TForm1", "Panelda"), QStringLiteral("05/04/2013"));
     QVERIFY(text(app, "TForm1", "ArchiveStatus").endsWith("5 draws"));

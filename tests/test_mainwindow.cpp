@@ -204,7 +204,10 @@ private slots:
 
         QList<QUrl> opened;
         {
-            ScopedLinkSink links([&](const QUrl& u) { opened << u; });
+            ScopedLinkSink links([&](const QUrl& u) {
+                opened << u;
+                return true;
+            });
             press(app, "SpeedButton12");
             press(app, "SpeedButton14");
         }

@@ -171,11 +171,17 @@ private slots:
 
         click(app.get<QPushButton>("TForm1", "BitBtn3"));
         click(app.get<QPushButton>("TImport", "ImportConfirm"));
+        // A conflict left out is named in the message too.
+        const QString leftOut = counts[2] == "1"
+                                    ? QStringLiteral(" 1 row was left out: 1 in conflict with other numbers "
+                                                     "for the same date (the archive keeps its own).")
+                                    : QString();
         QCOMPARE(messages.take(), QStringList{QStringLiteral("Archive updated succesfully: %1 of the publisher added, "
-                                                             "the archive holds %2 draws.")
+                                                             "the archive holds %2 draws.%3")
                                                   .arg(counts[0] == "1" ? QStringLiteral("1 draw")
                                                                         : counts[0] + QStringLiteral(" draws"))
-                                                  .arg(total)});
+                                                  .arg(total)
+                                                  .arg(leftOut)});
         const QByteArray merged = readFile(dir.archivePath());
         QCOMPARE(merged.size(), total * RawRecord::Size);
         // Every draw of the archive stays, the conflicting date with the archive's numbers.

@@ -17,6 +17,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,7 +26,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QValueAxis>
@@ -340,6 +343,14 @@ private slots:
             QVERIFY(checked > 50); // the 50 toggles at least
             auto* memo = app.get<QWidget>("Tritardi", "Memo1");
             QVERIFY(contrastRatio(memo->palette().color(QPalette::Base), memo->palette().color(QPalette::Text)) >= 4.5);
+            // The fair-draw grid's headings are shown whole in this style.
+            QHeaderView* header = app.get<QTableWidget>("TFairness", "FairGrid")->horizontalHeader();
+            const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int c = 0; c < header->count(); ++c) {
+                const QString heading = header->model()->headerData(c, Qt::Horizontal).toString();
+                QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(heading) + margins,
+                         qPrintable(heading));
+            }
         }
         QApplication::setPalette(before);
     }

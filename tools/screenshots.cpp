@@ -145,6 +145,7 @@ int main(int argc, char* argv[])
         {"editor.png", "Taggiorna", {{"TForm1", "SpeedButton7"}}},
         {"info.png", "Tinfo", {}},
         {"versions.png", "TVersions", {{"TForm1", "RestoreVersion"}}},
+        {"figures-help.png", "TFiguresHelp", {{"TForm1", "SpeedButton5"}, {"Tritardi", "FairHelp"}}},
     };
     for (const Shot& shot : shots) {
         for (const Click& c : shot.clicks) {

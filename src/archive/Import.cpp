@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace Import {
 namespace {
@@ -25,6 +26,39 @@ NumberSet setOf(const RawRecord& record)
     for (int pos = 1; pos <= Game::Positions; ++pos)
         numbers[size_t(pos - 1)] = record.number(pos);
     return setOf(numbers);
+}
+
+// The numbers of `a` between positions `from` and `to` (0-based, `to` excluded) that `b` lacks there.
+QStringList lacking(const NumberSet& a, const NumberSet& b, int from, int to)
+{
+    QStringList out;
+    for (int k = from; k < to; ++k) {
+        bool found = false;
+        for (int m = from; m < to; ++m)
+            found = found || b[size_t(m)] == a[size_t(k)];
+        if (!found)
+            out << QString::number(a[size_t(k)]);
+    }
+    return out;
+}
+
+// What a conflicting row gives that the other draw does not, first in its note: "16 instead of
+// 15; Euronumber 9 instead of 7: the archive has ...".
+QString conflictNote(const NumberSet& ours, const NumberSet& theirs, const QString& with)
+{
+    QStringList parts;
+    const QStringList main = lacking(ours, theirs, 0, Game::MainDrawn);
+    if (!main.isEmpty())
+        parts << QStringLiteral("%1 instead of %2")
+                     .arg(main.join(QStringLiteral(", ")),
+                          lacking(theirs, ours, 0, Game::MainDrawn).join(QStringLiteral(", ")));
+    const QStringList euro = lacking(ours, theirs, Game::MainDrawn, Game::Positions);
+    if (!euro.isEmpty())
+        parts << QStringLiteral("%1 %2 instead of %3")
+                     .arg(euro.size() > 1 ? QStringLiteral("Euronumbers") : QStringLiteral("Euronumber"),
+                          euro.join(QStringLiteral(", ")),
+                          lacking(theirs, ours, Game::MainDrawn, Game::Positions).join(QStringLiteral(", ")));
+    return parts.isEmpty() ? with : parts.join(QStringLiteral("; ")) + QStringLiteral(": ") + with;
 }
 
 QString recordText(const RawRecord& record)
@@ -75,12 +109,18 @@ Outcome merge(const std::vector<RawRecord>& archive, const ResultsFile::Result& 
         if (!agree) {
             for (size_t i : group) {
                 QStringList others;
+                const NumberSet ours = setOf(draws[i].numbers);
+                std::optional<NumberSet> firstOther;
                 for (size_t j : group)
-                    if (j != i && setOf(draws[j].numbers) != setOf(draws[i].numbers))
+                    if (j != i && setOf(draws[j].numbers) != ours) {
                         others << QString::number(draws[j].line);
+                        if (!firstOther)
+                            firstOther = setOf(draws[j].numbers);
+                    }
                 out.rows[i] = {draws[i].line, Status::Conflict,
-                               QStringLiteral("line %1 of the file gives other numbers for %2")
-                                   .arg(others.join(QStringLiteral(", ")), DrawDate::text(date))};
+                               conflictNote(ours, firstOther.value_or(ours),
+                                            QStringLiteral("line %1 of the file gives other numbers for %2")
+                                                .arg(others.join(QStringLiteral(", ")), DrawDate::text(date)))};
             }
             continue;
         }
@@ -103,7 +143,8 @@ Outcome merge(const std::vector<RawRecord>& archive, const ResultsFile::Result& 
             ++out.alreadyPresent;
         } else {
             out.rows[i] = {draws[i].line, Status::Conflict,
-                           QStringLiteral("the archive has %1").arg(recordText(archive[from->second]))};
+                           conflictNote(first, setOf(archive[from->second]),
+                                        QStringLiteral("the archive has %1").arg(recordText(archive[from->second])))};
         }
     }
     for (size_t i = 0; i < draws.size(); ++i)

@@ -1,11 +1,13 @@
 #include "platform/Links.h"
+#include "platform/Messages.h"
+
 #include <QDesktopServices>
 #include <utility>
 
 namespace {
-std::function<void(const QUrl&)>& sink()
+LinkSink& sink()
 {
-    static std::function<void(const QUrl&)> s;
+    static LinkSink s;
     return s;
 }
 }
@@ -14,8 +16,14 @@ ScopedLinkSink::ScopedLinkSink(LinkSink s) : Scoped(sink(), std::move(s)) {}
 
 void openLink(const QUrl& url)
 {
-    if (sink())
-        sink()(url);
+    if (sink() ? sink()(url) : QDesktopServices::openUrl(url))
+        return;
+    // No browser or mail program: the address, to be copied from the message.
+    if (url.scheme() == QLatin1StringView("mailto"))
+        showMessage(QStringLiteral("Nothing could be opened: no mail program is set up here. The address to write "
+                                   "to: %1")
+                        .arg(url.path()));
     else
-        QDesktopServices::openUrl(url);
+        showMessage(QStringLiteral("Nothing could be opened: no web browser is set up here. The address to copy: %1")
+                        .arg(url.toString()));
 }

@@ -39,5 +39,7 @@ void showMessage(const QString& text)
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Sortivo"), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    // A path or an address in the text can be copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }

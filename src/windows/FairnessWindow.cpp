@@ -13,6 +13,7 @@
 #include <QChartView>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -146,16 +147,16 @@ TFairness::TFairness(TForm1& form1)
         FairGrid->setCellText(c, 0, headers[c].first);
         FairGrid->horizontalHeaderItem(c)->setToolTip(headers[c].second);
     }
-    FairGrid->setColumnWidth(0, 56);
-    FairGrid->setColumnWidth(1, 76);
-    FairGrid->setColumnWidth(2, 72);
-    FairGrid->setColumnWidth(3, 84);
-    FairGrid->setColumnWidth(4, 56);
-    FairGrid->setColumnWidth(5, 130);
-    FairGrid->setColumnWidth(6, 268);
+    // Each column at least as wide as its heading needs in the style and font of the day.
+    const int widths[GridColumns] = {56, 76, 72, 84, 56, 130, 268};
+    int total = 0;
+    for (int c = 0; c < GridColumns; ++c) {
+        const int width = std::max(widths[c], FairGrid->horizontalHeader()->sectionSizeHint(c));
+        FairGrid->setColumnWidth(c, width);
+        total += width;
+    }
     FairGrid->setCellText(0, EuroHeadingRow, QStringLiteral("Euronumbers"));
-    FairGrid->setMinimumWidth(56 + 76 + 72 + 84 + 56 + 130 + 268 + FairGrid->verticalScrollBar()->sizeHint().width() +
-                              2 * FairGrid->frameWidth());
+    FairGrid->setMinimumWidth(total + FairGrid->verticalScrollBar()->sizeHint().width() + 2 * FairGrid->frameWidth());
     auto* left = new QVBoxLayout;
     left->addWidget(FairGrid, 1);
     FairGridCaption = newLabel(

@@ -12,8 +12,54 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+// A row of the file as the grid shows it: each tab as the spaces up to the next stop of 8.
+QString withTabsAsSpaces(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\t')
+            out += QString(8 - out.size() % 8, u' ');
+        else
+            out += c;
+    }
+    return out;
+}
+
+// How many rows were left out and why, for the message after the import.
+QString leftOutText(const Import::Outcome& outcome)
+{
+    const qsizetype conflicts = outcome.conflicts.size();
+    const qsizetype rejected = outcome.rejected.size();
+    if (conflicts + rejected == 0)
+        return {};
+    QStringList why;
+    if (conflicts > 0)
+        why << QStringLiteral("%1 in conflict with other numbers for the same date (the archive keeps its own)")
+                   .arg(conflicts);
+    if (rejected > 0) {
+        QStringList reasons;
+        for (const Import::Listed& r : outcome.rejected)
+            if (!reasons.contains(r.reason))
+                reasons << r.reason;
+        const qsizetype shown = 3;
+        why << QStringLiteral("%1 rejected (%2%3)")
+                   .arg(rejected)
+                   .arg(reasons.mid(0, shown).join(QStringLiteral("; ")),
+                        reasons.size() > shown ? QStringLiteral("; \u2026") : QString());
+    }
+    return QStringLiteral(" %1 %2 left out: %3.")
+        .arg(conflicts + rejected)
+        .arg(conflicts + rejected == 1 ? QStringLiteral("row was") : QStringLiteral("rows were"),
+             why.join(QStringLiteral(", ")));
+}
+}
 
 // The rows of the file in line order, each with what the import does with it.
 class ImportRows : public QAbstractTableModel {
@@ -81,7 +127,7 @@ public:
             case 0:
                 return e.line;
             case 1:
-                return e.text;
+                return withTabsAsSpaces(e.text);
             case 2:
                 return e.outcome;
             default:
@@ -91,6 +137,16 @@ public:
         if (role == Qt::ForegroundRole && e.leftOut)
             return QColor(Colors::Red);
         return {};
+    }
+
+    int lastLine() const { return m_entries.empty() ? 0 : m_entries.back().line; }
+    // The widest row of the file in `metrics`, as the grid shows it.
+    int widestText(const QFontMetrics& metrics) const
+    {
+        int widest = 0;
+        for (const Entry& e : m_entries)
+            widest = std::max(widest, metrics.horizontalAdvance(withTabsAsSpaces(e.text)));
+        return widest;
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -144,9 +200,8 @@ TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport
     Rows->verticalHeader()->setDefaultSectionSize(Rows->fontMetrics().height() + 6);
     Rows->horizontalHeader()->setStretchLastSection(true);
     Rows->setWordWrap(false);
-    Rows->setColumnWidth(0, 50);
-    Rows->setColumnWidth(1, 330);
     Rows->setColumnWidth(2, 130);
+    fitColumns();
     layout->addWidget(Rows, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -247,10 +302,22 @@ void TImport::showPlan()
     else
         Outcome->setText(QStringLiteral("Nothing new to import: %1 stays as it is.").arg(archive));
     m_rows->reset(m_plan);
+    fitColumns();
     ImportConfirm->setEnabled(m_plan.writes() && !m_plan.archive.readOnly);
     show();
     raise();
     activateWindow();
+}
+
+// The line numbers and the rows of the file whole; the reasons take the rest.
+void TImport::fitColumns()
+{
+    const QFontMetrics metrics = Rows->fontMetrics();
+    const int padding = 2 * Rows->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Rows) + 12;
+    const int digits = int(QString::number(std::max(m_rows->lastLine(), 9999)).size());
+    Rows->setColumnWidth(0, std::max(Rows->horizontalHeader()->sectionSizeHint(0),
+                                     metrics.horizontalAdvance(QString(digits, u'0')) + padding));
+    Rows->setColumnWidth(1, std::clamp(m_rows->widestText(metrics) + padding, 330, 900));
 }
 
 void TImport::ImportConfirmClick()
@@ -280,14 +347,16 @@ void TImport::ImportConfirmClick()
     Form1.carica();
     if (written && done.update)
         showMessage(
-            QStringLiteral("Archive updated succesfully: %1 of the publisher added, the archive holds %2 draws.")
+            QStringLiteral("Archive updated succesfully: %1 of the publisher added, the archive holds %2 draws.%3")
                 .arg(done.outcome.added == 1 ? QStringLiteral("1 draw")
                                              : QStringLiteral("%1 draws").arg(done.outcome.added))
-                .arg(done.outcome.total));
+                .arg(done.outcome.total)
+                .arg(leftOutText(done.outcome)));
     else if (written)
-        showMessage(QStringLiteral("Imported %1 draws: the archive holds %2 draws.")
+        showMessage(QStringLiteral("Imported %1 draws: the archive holds %2 draws.%3")
                         .arg(done.outcome.added)
-                        .arg(done.outcome.total));
+                        .arg(done.outcome.total)
+                        .arg(leftOutText(done.outcome)));
     else
         showMessage(ArchiveTransfer::notWritten(why));
 }

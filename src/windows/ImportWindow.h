@@ -39,6 +39,7 @@ public:
 
 private:
     void showPlan();
+    void fitColumns();
     ArchiveTransfer::ImportPlan m_plan;
     QByteArray m_published; // the update's download, while its merge is shown
     ImportRows* m_rows = nullptr;
