@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -135,8 +136,10 @@ void TForm1::showArchiveStatus()
     FirstStart->setVisible(missing);
     keepContentRoom();
     // Once an archive is there, the room the panel took is given back.
-    if (wasShown && !missing)
+    if (wasShown && !missing) {
+        layout()->activate(); // the window's least height without the panel
         resize(width(), std::max(minimumHeight(), height() - panelHeight));
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

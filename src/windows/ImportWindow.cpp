@@ -221,6 +221,7 @@ TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport
     // Room for the rows' text and the counts side by side, on any screen the program fits.
     setMinimumSize(760, 460);
     resize(900, 560);
+    screenShare = 0.7; // room for the reasons beside the rows
 }
 
 void TImport::preview(const QString& path)
