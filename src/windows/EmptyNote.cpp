@@ -48,7 +48,9 @@ private:
     void place()
     {
         const QRect area = parentWidget()->rect();
-        const int width = std::min(area.width() - 16, std::max(sizeHint().width(), 260));
+        // On one line where the content is wide enough, wrapped where it is not.
+        const int line = fontMetrics().horizontalAdvance(text()) + 2 * (margin() + frameWidth()) + 8;
+        const int width = std::min(area.width() - 16, std::max(line, 260));
         const int height = heightForWidth(width);
         setGeometry(QRect(area.center().x() - width / 2, area.center().y() - height / 2, width, height));
     }
