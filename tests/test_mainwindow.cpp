@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/Links.h"
+#include "windows/Unit3.h"
 #include "windows/Unit6.h"
 
 #include <QCalendarWidget>
@@ -43,6 +44,29 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
+    void secondaryWindowsAreBuiltWhenFirstReached()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(30).writeTo(dir.archivePath());
+        App app;
+        const auto topLevel = [](const QString& name) {
+            int found = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                found += w->objectName() == name ? 1 : 0;
+            return found;
+        };
+        for (const char* name : {"Tritardi", "Tstat1", "Taggiorna", "Tstat2", "Tmigliori", "Tdistanze", "Tconsecutivi",
+                                 "TRitardieuro", "TFairness"})
+            QCOMPARE(topLevel(QString::fromLatin1(name)), 0);
+        // The group search's button builds its window and shows it; the next click reuses it.
+        press(app, "SpeedButton8");
+        QWidget* groups = app.form1().stat1;
+        QVERIFY(groups && groups->isVisible());
+        press(app, "SpeedButton9");
+        QCOMPARE(static_cast<QWidget*>(app.form1().stat1), groups);
+        QCOMPARE(topLevel(QStringLiteral("Tstat1")), 1);
+    }
+
     void startupShowsLastDrawOfThreeAndNextSaysLast()
     {
         WorkDir dir;

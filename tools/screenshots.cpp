@@ -107,6 +107,7 @@ int main(int argc, char* argv[])
     ScopedSettingsFile settings(work.filePath(QStringLiteral("settings.ini")));
 
     SortivoWindows windows;
+    windows.buildAll(); // the shots find windows by name
     TForm1& form1 = windows.Form1();
     form1.show();
     settle();

@@ -3,8 +3,8 @@
 
 class TForm1;
 
-// Creates every window once, in the fixed order, and destroys them at the end.
-// The main window's creation loads the archive before any other window exists.
+// Creates the main window, which loads the archive, and the other windows each the first time it
+// is reached; destroys them at the end.
 class SortivoWindows {
 public:
     SortivoWindows();
@@ -13,6 +13,8 @@ public:
     SortivoWindows& operator=(const SortivoWindows&) = delete;
 
     TForm1& Form1() { return *m_form1; }
+    // Builds every window not built yet, for callers that look windows up by name.
+    void buildAll();
 
 private:
     std::unique_ptr<TForm1> m_form1;

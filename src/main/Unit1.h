@@ -4,6 +4,8 @@
 #include "archive/ArchiveState.h"
 #include "stats/Results.h"
 
+#include "main/WindowSlot.h"
+
 #include <QMainWindow>
 #include <array>
 
@@ -41,22 +43,22 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The other windows, set once they are created (they are created after this one).
-    Tritardi* ritardi = nullptr;
-    Tstat1* stat1 = nullptr;
-    Taggiorna* aggiorna = nullptr;
-    Tstat2* stat2 = nullptr;
-    Tinfo* info = nullptr;
-    Taltri* altri = nullptr;
-    Tmigliori* migliori = nullptr;
-    Tdistanze* distanze = nullptr;
-    Tconsecutivi* consecutivi = nullptr;
-    TRitardieuro* ritardieuro = nullptr;
-    TFairness* fairness = nullptr;
-    TImport* importer = nullptr;
-    TFiguresHelp* figuresHelp = nullptr; // "What these figures mean"
-    TVersions* versionsWindow = nullptr;
-    TTickets* tickets = nullptr;
+    // The other windows, each built the first time it is reached (see SortivoWindows).
+    WindowSlot<Tritardi> ritardi;
+    WindowSlot<Tstat1> stat1;
+    WindowSlot<Taggiorna> aggiorna;
+    WindowSlot<Tstat2> stat2;
+    WindowSlot<Tinfo> info;
+    WindowSlot<Taltri> altri;
+    WindowSlot<Tmigliori> migliori;
+    WindowSlot<Tdistanze> distanze;
+    WindowSlot<Tconsecutivi> consecutivi;
+    WindowSlot<TRitardieuro> ritardieuro;
+    WindowSlot<TFairness> fairness;
+    WindowSlot<TImport> importer;
+    WindowSlot<TFiguresHelp> figuresHelp; // "What these figures mean"
+    WindowSlot<TVersions> versionsWindow;
+    WindowSlot<TTickets> tickets;
 
     // Draw display and archive loading.
     void Showrecord();

@@ -58,6 +58,7 @@ QWidget* App::window(const QString& className)
 {
     if (className == QLatin1StringView("TForm1"))
         return &form1();
+    m_windows->buildAll(); // windows are built when first reached: a look-up by name reaches them all
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == className)
             return w;
