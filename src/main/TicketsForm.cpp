@@ -1,6 +1,7 @@
 // The player's rows as operations of the main window: the menu entry that opens "My tickets",
 // the check of the rows over the period that window asks for, and the line under the draw shown
 // with the rows' best result in it.
+#include "archive/TicketFile.h"
 #include "main/Unit1.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
@@ -9,6 +10,7 @@
 #include "windows/TicketsWindow.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -41,6 +43,12 @@ void TForm1::ShowYourRows()
 {
     if (!YourRows)
         return;
+    // Without a rows file there are no rows: no need to build the window that keeps them.
+    if (!tickets.built() && !QFileInfo::exists(TicketFile::playerFile())) {
+        YourRows->clear();
+        YourRows->hide();
+        return;
+    }
     if (tickets)
         tickets->reloadIfChanged(); // an undo or another copy may have changed them
     if (!tickets || tickets->rows().empty() || !DrawShown) {
