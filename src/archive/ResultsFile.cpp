@@ -165,15 +165,16 @@ Result read(const QByteArray& bytes)
         return clean(textOf(e.begin, qMin(e.end, e.begin + MaxShownRow * 4)).left(MaxShownRow + 1));
     };
     result.draws.reserve(rows.size());
-    const auto reject = [&](const Extracted& e, const QString& reason) {
+    // The reason is put into words only for the rows listed.
+    const auto reject = [&](const Extracted& e, const auto& reason) {
         if (result.rejected.size() < MaxListedRejected)
-            result.rejected.append({e.line, shownText(e), clean(reason)});
+            result.rejected.append({e.line, shownText(e), clean(reason())});
         else
             ++result.rejectedLeftOut;
     };
     for (const Extracted& e : rows) {
         if (e.failed) {
-            reject(e, e.problem);
+            reject(e, [&e] { return e.problem; });
             continue;
         }
         int day = e.date.second, month = e.date.first;
@@ -184,12 +185,14 @@ Result read(const QByteArray& bytes)
             typed.numbers[size_t(i)] = QString::number(e.numbers[size_t(i)]);
         const QList<DrawRules::Problem> problems = DrawRules::check(typed);
         if (!problems.isEmpty()) {
-            reject(e, reasons(problems, e, e.date.kind == DateParts::EitherWay, result.reading));
+            reject(e, [&] { return reasons(problems, e, e.date.kind == DateParts::EitherWay, result.reading); });
             continue;
         }
         // The years the editor takes for a draw.
         if (e.date.year < FirstYear || e.date.year > LastYear) {
-            reject(e, QStringLiteral("year %1 is outside %2-%3").arg(e.date.year).arg(FirstYear).arg(LastYear));
+            reject(e, [&e] {
+                return QStringLiteral("year %1 is outside %2-%3").arg(e.date.year).arg(FirstYear).arg(LastYear);
+            });
             continue;
         }
         Draw d;

@@ -36,7 +36,7 @@ QString withTabsAsSpaces(const QString& text)
 QString leftOutText(const Import::Outcome& outcome)
 {
     const qsizetype conflicts = outcome.conflicts.size();
-    const qsizetype rejected = outcome.rejected.size();
+    const qsizetype rejected = outcome.rejectedCount();
     if (conflicts + rejected == 0)
         return {};
     QStringList why;
