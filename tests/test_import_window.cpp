@@ -18,8 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QHeaderView>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -151,8 +151,10 @@ void ImportWindowTest::firstStartOffersThreeWays()
         QCOMPARE(QFileInfo(archive()).size(), 4 * RawRecord::Size);
         QCOMPARE(text(app, "TForm1", "Panelda"), QStringLiteral("05/04/2013"));
         QVERIFY(!app.get<QFrame>("TForm1", "FirstStart")->isVisible());
-        QCOMPARE(messages.take(), QStringList{"Imported 4 draws: the archive holds 4 draws. 1 row was left out: 1 rejected (Euronumber 9 is "
-                                                  "outside 1-8)."});
+        QCOMPARE(
+            messages.take(),
+            QStringList{"Imported 4 draws: the archive holds 4 draws. 1 row was left out: 1 rejected (Euronumber 9 is "
+                        "outside 1-8)."});
     }
 }
 
@@ -195,9 +197,10 @@ void ImportWindowTest::previewThenCancelOrImport()
     click(app.get<QPushButton>("TImport", "ImportConfirm"));
     QCOMPARE(readFile(archive()), afterImport().bytes());
     QVERIFY(!preview->isVisible());
-    QCOMPARE(messages.take(), QStringList{"Imported 2 draws: the archive holds 5 draws. 2 rows were left out: 1 in conflict with "
-                                              "other numbers for the same date (the archive keeps its own), 1 rejected "
-                                              "(Euronumber 9 is outside 1-8)."});
+    QCOMPARE(messages.take(),
+             QStringList{"Imported 2 draws: the archive holds 5 draws. 2 rows were left out: 1 in conflict with "
+                         "other numbers for the same date (the archive keeps its own), 1 rejected "
+                         "(Euronumber 9 is outside 1-8)."});
     QCOMPARE(text(app, "TForm1", "Label17"), QStringLiteral("5"));
     QCOMPARE(text(app, "TForm1", "Panelda"), QStringLiteral("05/04/2013"));
     QVERIFY(text(app, "TForm1", "ArchiveStatus").endsWith("5 draws"));
