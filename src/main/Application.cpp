@@ -1,5 +1,6 @@
 #include "main/Application.h"
 #include "main/Unit1.h"
+#include "platform/Widgets.h"
 #include "windows/FairnessWindow.h"
 #include "windows/FiguresHelp.h"
 #include "windows/ImportWindow.h"
@@ -29,6 +30,7 @@ void buildOnFirstUse(WindowSlot<W>& slot, TForm1& form1)
 SortivoWindows::SortivoWindows()
 {
     QApplication::setApplicationName(QStringLiteral("Sortivo"));
+    useQuickCalendarArrows();
     m_form1 = std::make_unique<TForm1>();
     TForm1& f = *m_form1;
     // Nothing of the other windows is seen at start-up: each is built when first reached, which

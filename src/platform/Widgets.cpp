@@ -3,13 +3,17 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QFile>
 #include <QFrame>
 #include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
@@ -269,6 +273,34 @@ private:
 }
 
 QIcon standardIcon(QStyle::StandardPixmap which) { return QIcon(new DeferredStandardIcon(which)); }
+
+namespace {
+class QuickCalendarArrows final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (qobject_cast<const QCalendarWidget*>(widget) && (which == SP_ArrowLeft || which == SP_ArrowRight)) {
+            const QString picture = which == SP_ArrowLeft
+                                        ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/left-16.png")
+                                        : QStringLiteral(":/qt-project.org/styles/commonstyle/images/right-16.png");
+            if (QFile::exists(picture))
+                return QIcon(picture);
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+}
+
+void useQuickCalendarArrows()
+{
+    QStyle* current = QApplication::style();
+    if (dynamic_cast<QuickCalendarArrows*>(current))
+        return;
+    // A style of its own to wrap: the application deletes the style it replaces.
+    if (QStyle* base = QStyleFactory::create(current->name()))
+        QApplication::setStyle(new QuickCalendarArrows(base));
+}
 
 QPalette darkPalette()
 {

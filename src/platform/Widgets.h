@@ -57,6 +57,11 @@ QFont pixelFont(const QFont& base, int pixels, bool bold);
 // decodes several images each, which would otherwise slow the start-up for windows not yet shown.
 QIcon standardIcon(QStyle::StandardPixmap which);
 
+// Lets the month calendar take its two arrows from the toolkit's own small pictures: asking the
+// style for them first searches the desktop's icon theme and decodes three sizes of each, which
+// took longer than building the rest of the main window. Wraps the application's style once.
+void useQuickCalendarArrows();
+
 // A dark system palette (for Fusion), as a dark desktop theme gives: the windows must read on it.
 QPalette darkPalette();
 
