@@ -4,10 +4,11 @@
 #include <QDate>
 #include <QFile>
 #include <cstring>
+#include <functional>
 #include <random>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace SimulatedDraws {
 
@@ -57,9 +58,14 @@ std::string_view recordBytes(const char* at) { return {at, size_t(RawRecord::Siz
 
 bool isDemoDraw(const RawRecord& record)
 {
-    // The demo's records, looked up without a copy of the record being asked about.
-    static const std::set<std::string, std::less<>> demo = [] {
-        std::set<std::string, std::less<>> records;
+    // The demo's records, looked up by hash without a copy of the record being asked about: the
+    // status line asks this of every record of the archive at start-up.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+    };
+    static const std::unordered_set<std::string, Hash, std::equal_to<>> demo = [] {
+        std::unordered_set<std::string, Hash, std::equal_to<>> records;
         for (const TDrawRecord& d : make(DemoCount)) {
             const RawRecord raw = d.toRaw();
             records.emplace(recordBytes(reinterpret_cast<const char*>(raw.bytes)));
