@@ -116,7 +116,7 @@ private slots:
                 windows << app.window(name);
             QList<QRect> areas{QRect(0, 0, 1366, 728)};
             if (fontScale == 1.0)
-                areas << QRect(0, 40, 1280, 680);
+                areas << QRect(0, 40, 1280, 680) << QRect(0, 27, 1280, 693);
             for (const QRect& area : areas) {
                 for (QWidget* w : windows) {
                     const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());
@@ -127,6 +127,8 @@ private slots:
                                             .arg(least.height())));
                     fitAndCentre(w, area);
                     QVERIFY2(area.contains(w->geometry()), qPrintable(w->objectName()));
+                    // Its title bar too: a window as tall as the area would push it off.
+                    QVERIFY2(w->geometry().bottom() + titleBarRoom(w) <= area.bottom(), qPrintable(w->objectName()));
                     QVERIFY2(qAbs(w->geometry().center().x() - area.center().x()) <= 3,
                              qPrintable(QStringLiteral("%1 at %2").arg(w->objectName()).arg(w->geometry().x())));
                 }

@@ -206,16 +206,24 @@ void setTextColor(QWidget* widget, const QColor& color)
 
 QColor textColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
+int titleBarRoom(const QWidget* window)
+{
+    const int frame = window->frameGeometry().height() - window->geometry().height();
+    return frame > 0 ? frame : window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+}
+
 void fitAndCentre(QWidget* window, const QRect& available, double share)
 {
     window->ensurePolished();
     const QSize wanted = window->sizeHint()
                              .expandedTo(window->minimumSizeHint())
                              .expandedTo(QSize(int(available.width() * share), int(available.height() * share)));
-    const QSize size = wanted.boundedTo(available.size()).expandedTo(window->minimumSize());
+    // The window with its title bar within the area (before the first show the window manager's
+    // frame is not known yet: the style's title bar stands for it).
+    const int title = titleBarRoom(window);
+    const QSize size = wanted.boundedTo(available.size() - QSize(0, title)).expandedTo(window->minimumSize());
     window->resize(size);
-    // The frame the window manager adds is not known before the first show: centre the client area.
-    QRect placed(QPoint(), size);
+    QRect placed(QPoint(), size + QSize(0, title));
     placed.moveCenter(available.center());
     window->move(std::max(placed.left(), available.left()), std::max(placed.top(), available.top()));
 }

@@ -82,6 +82,8 @@ double contrastRatio(const QColor& a, const QColor& b);
 // `share` (0 to 1) asks for at least that part of the area, for windows that show more the more
 // room they have (charts).
 void fitAndCentre(QWidget* window, const QRect& available, double share = 0);
+// The height of the window manager's title bar over `window`, or the style's before it is shown.
+int titleBarRoom(const QWidget* window);
 // A window of `size` at `topLeft` moved (and if need be shrunk) so that it lies wholly within
 // `available`: a place remembered on another screen or a larger one.
 QRect keptWithin(QSize size, QPoint topLeft, const QRect& available);
