@@ -36,7 +36,7 @@ using namespace testing;
 namespace {
 const QStringList AllWindows{"TForm1",       "Tritardi",  "Tstat1",    "Taggiorna", "Tstat2",
                              "Tinfo",        "Taltri",    "Tmigliori", "Tdistanze", "Tconsecutivi",
-                             "TRitardieuro", "TFairness", "TImport",   "TTickets"};
+                             "TRitardieuro", "TFairness", "TImport",   "TTickets",  "TVersions"};
 
 // The controls a user works with: buttons, edit boxes, grids, charts and text boxes.
 bool operable(const QWidget* w)

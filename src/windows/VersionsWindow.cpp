@@ -22,6 +22,7 @@ TVersions::TVersions(TForm1& form1)
 
     VersionList = new QTableWidget(0, 3, this);
     VersionList->setObjectName(QStringLiteral("VersionList"));
+    VersionList->setAccessibleName(QStringLiteral("Versions of the archive"));
     VersionList->setHorizontalHeaderLabels(
         {QStringLiteral("Kept at"), QStringLiteral("Kept before this change"), QStringLiteral("Draws")});
     VersionList->setEditTriggers(QAbstractItemView::NoEditTriggers);
