@@ -19,11 +19,19 @@
 
 #include <QApplication>
 
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
 namespace {
-template <typename W>
-void buildOnFirstUse(WindowSlot<W>& slot, TForm1& form1)
+// Every secondary window of the main window, in the order they are built and closed.
+template <typename F>
+void eachWindowSlot(TForm1& f, F&& fn)
 {
-    slot.setBuilder([&form1] { return new W(form1); });
+    std::apply([&fn](auto&... slot) { (fn(slot), ...); },
+               std::tie(f.ritardi, f.stat1, f.aggiorna, f.stat2, f.info, f.altri, f.migliori, f.distanze, f.consecutivi,
+                        f.ritardieuro, f.fairness, f.importer, f.figuresHelp, f.versionsWindow, f.tickets));
 }
 }
 
@@ -35,77 +43,31 @@ SortivoWindows::SortivoWindows()
     TForm1& f = *m_form1;
     // Nothing of the other windows is seen at start-up: each is built when first reached, which
     // every operation that reads or fills one of its controls does through the slot.
-    buildOnFirstUse(f.ritardi, f);
-    buildOnFirstUse(f.stat1, f);
-    buildOnFirstUse(f.aggiorna, f);
-    buildOnFirstUse(f.stat2, f);
-    f.info.setBuilder([&f] { return new Tinfo(&f); });
-    buildOnFirstUse(f.altri, f);
-    buildOnFirstUse(f.migliori, f);
-    buildOnFirstUse(f.distanze, f);
-    buildOnFirstUse(f.consecutivi, f);
-    buildOnFirstUse(f.ritardieuro, f);
-    buildOnFirstUse(f.fairness, f);
-    buildOnFirstUse(f.importer, f);
-    buildOnFirstUse(f.figuresHelp, f);
-    buildOnFirstUse(f.versionsWindow, f);
-    buildOnFirstUse(f.tickets, f);
+    eachWindowSlot(f, [&f](auto& slot) {
+        using W = typename std::remove_reference_t<decltype(slot)>::Window;
+        slot.setBuilder([&f]() -> W* {
+            if constexpr (std::is_constructible_v<W, TForm1&>)
+                return new W(f);
+            else
+                return new W(&f);
+        });
+    });
     f.ShowYourRows(); // the draw shown at start-up was shown before the player's rows were read
 }
 
 void SortivoWindows::buildAll()
 {
-    TForm1& f = *m_form1;
-    f.ritardi.get();
-    f.stat1.get();
-    f.aggiorna.get();
-    f.stat2.get();
-    f.info.get();
-    f.altri.get();
-    f.migliori.get();
-    f.distanze.get();
-    f.consecutivi.get();
-    f.ritardieuro.get();
-    f.fairness.get();
-    f.importer.get();
-    f.figuresHelp.get();
-    f.versionsWindow.get();
-    f.tickets.get();
+    eachWindowSlot(*m_form1, [](auto& slot) { slot.get(); });
 }
 
 SortivoWindows::~SortivoWindows()
 {
-    TForm1& f = *m_form1;
     // No window going away may build another.
-    f.ritardi.close();
-    f.stat1.close();
-    f.aggiorna.close();
-    f.stat2.close();
-    f.info.close();
-    f.altri.close();
-    f.migliori.close();
-    f.distanze.close();
-    f.consecutivi.close();
-    f.ritardieuro.close();
-    f.fairness.close();
-    f.importer.close();
-    f.figuresHelp.close();
-    f.versionsWindow.close();
-    f.tickets.close();
+    eachWindowSlot(*m_form1, [](auto& slot) { slot.close(); });
     // The secondary windows are top-level and have no parent: delete those built, in the
-    // reverse of the order above.
-    f.tickets.destroy();
-    f.versionsWindow.destroy();
-    f.figuresHelp.destroy();
-    f.importer.destroy();
-    f.fairness.destroy();
-    f.ritardieuro.destroy();
-    f.consecutivi.destroy();
-    f.distanze.destroy();
-    f.migliori.destroy();
-    f.altri.destroy();
-    f.stat2.destroy();
-    f.aggiorna.destroy();
-    f.stat1.destroy();
-    f.ritardi.destroy();
+    // reverse of the order they were listed in.
+    std::vector<std::function<void()>> destroy;
+    eachWindowSlot(*m_form1, [&destroy](auto& slot) { destroy.emplace_back([&slot] { slot.destroy(); }); });
+    for (auto it = destroy.rbegin(); it != destroy.rend(); ++it)
+        (*it)();
 }

@@ -9,6 +9,7 @@
 template <typename W>
 class WindowSlot {
 public:
+    using Window = W;
     WindowSlot() = default;
     WindowSlot(const WindowSlot&) = delete;
     WindowSlot& operator=(const WindowSlot&) = delete;
