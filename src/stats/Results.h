@@ -7,6 +7,31 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+// A table with an entry for every delay an archive can produce, allocated when first used: most
+// sessions never open the analytic sheet, and three tables of 32768 empty texts would cost every
+// start-up over two megabytes of memory to clear. Reads as the plain table it stands for.
+template <typename T>
+class DelayTable {
+public:
+    static constexpr std::size_t Size = std::size_t(Game::MaxArchiveDraws) + 1;
+    T& operator[](std::size_t i) { return entries()[i]; }
+    const T& operator[](std::size_t i) const { return entries()[i]; }
+    operator std::span<T>() { return entries(); }
+    operator std::span<const T>() const { return entries(); }
+
+private:
+    std::vector<T>& entries() const
+    {
+        if (m_entries.empty())
+            m_entries.resize(Size);
+        return m_entries;
+    }
+    mutable std::vector<T> m_entries;
+};
 
 struct StatsResults {
     // --- Delays and frequencies of the main numbers and the Euronumbers ---
@@ -20,19 +45,19 @@ struct StatsResults {
 
     // --- Analytic sheet ---
     // The tables indexed by a delay value have an entry for every delay an archive can produce:
-    // delays run from 0 up to the most draws an archive holds. They are fixed-size
-    // like every other table here, so no delay ever falls outside them and nothing is resized
+    // delays run from 0 up to the most draws an archive holds. They are fixed-size like every
+    // other table here once used, so no delay ever falls outside them and nothing is resized
     // between archives.
-    static constexpr int DelayTableSize = int(Game::MaxArchiveDraws) + 1;
-    std::array<QString, 91> LastDrawnDate;                 // 0..90 by number
-    std::array<QString, DelayTableSize> DelayGroupText;    // by delay: " 4 17 33", 50 characters at most
-    std::array<qint16, DelayTableSize> DelayGroupNumber{}; // by delay: highest number with it
-    std::array<std::array<qint16, 91>, 91> DuetDelay{};    // [i][j], 1 <= i < j <= 50; other entries 0
-    std::array<std::array<QString, 91>, 91> DuetLastDate;  // [i][j]: date of the duet's last draw
-    qint16 DuetMaxDelay = 0;                               // the largest duet delay
-    std::array<QString, DelayTableSize> DuetGroupText;     // by delay: "(3 17)(5 22)"
-    std::array<QString, DelayTableSize> DuetGroupDate;     // by delay: first 10 characters of the date
-    qint32 SheetDraws = 0;                                 // draws the last sheet calculation covered
+    static constexpr int DelayTableSize = int(DelayTable<QString>::Size);
+    std::array<QString, 91> LastDrawnDate;                // 0..90 by number
+    DelayTable<QString> DelayGroupText;                   // by delay: " 4 17 33", 50 characters at most
+    DelayTable<qint16> DelayGroupNumber;                  // by delay: highest number with it
+    std::array<std::array<qint16, 91>, 91> DuetDelay{};   // [i][j], 1 <= i < j <= 50; other entries 0
+    std::array<std::array<QString, 91>, 91> DuetLastDate; // [i][j]: date of the duet's last draw
+    qint16 DuetMaxDelay = 0;                              // the largest duet delay
+    DelayTable<QString> DuetGroupText;                    // by delay: "(3 17)(5 22)"
+    DelayTable<QString> DuetGroupDate;                    // by delay: first 10 characters of the date
+    qint32 SheetDraws = 0;                                // draws the last sheet calculation covered
 
     // --- Group search ---
     qint16 GroupMinimum = 0;              // least count of selected main numbers that makes a hit
