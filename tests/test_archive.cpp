@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <optional>
 
 using namespace testing;
 
@@ -210,7 +213,10 @@ private slots:
         QCOMPARE(draws.front().DateText, QStringLiteral("23/03/2012"));
         QCOMPARE(draws[1].DateText, QStringLiteral("30/03/2012"));
         bool someUnsorted = false;
+        QDate friday(2012, 3, 23);
         for (const TDrawRecord& d : draws) {
+            QCOMPARE(d.DateText, friday.toString(QStringLiteral("dd/MM/yyyy")));
+            friday = friday.addDays(7);
             QSet<int> main, euro;
             for (int p = 1; p <= 5; ++p) {
                 QVERIFY(d.Numbers[size_t(p)] >= 1 && d.Numbers[size_t(p)] <= 50);
@@ -223,10 +229,44 @@ private slots:
             }
             QCOMPARE(main.size(), 5);
             QCOMPARE(euro.size(), 2);
-            QCOMPARE(QDate::fromString(d.DateText, "dd/MM/yyyy").dayOfWeek(), 5);
         }
         QVERIFY(someUnsorted);
         QCOMPARE(SimulatedDraws::make(50).back().Numbers, draws[49].Numbers); // same seed, same draws
+    }
+
+    // Demo draws are counted byte for byte, in memory and read from a file a part at a time: a
+    // record differing in any one byte is not one, and neither is a trailing part of a record.
+    void demoDrawsAreFoundByteForByte()
+    {
+        const std::vector<TDrawRecord> demo = SimulatedDraws::make(SimulatedDraws::DemoCount);
+        const auto bytesOf = [](const TDrawRecord& d) {
+            const RawRecord raw = d.toRaw();
+            return QByteArray(reinterpret_cast<const char*>(raw.bytes), RawRecord::Size);
+        };
+        QByteArray archive;
+        for (const TDrawRecord& d : SimulatedDraws::make(3000, 7))
+            archive += bytesOf(d);
+        // Demo draws on both sides of the file reader's first part, and at the end.
+        for (int at : {0, 2047, 2048, 2999})
+            archive.replace(at * RawRecord::Size, RawRecord::Size, bytesOf(demo[size_t(at % 600)]));
+        for (int byte = 0; byte < RawRecord::Size; ++byte) {
+            QByteArray changed = bytesOf(demo[7]);
+            changed[byte] = char(changed[byte] ^ 0x10);
+            RawRecord record{};
+            std::memcpy(record.bytes, changed.constData(), RawRecord::Size);
+            QVERIFY2(!SimulatedDraws::isDemoDraw(record), qPrintable(QString::number(byte)));
+            archive += changed;
+        }
+        archive += bytesOf(demo[9]).left(RawRecord::Size - 1);
+        QCOMPARE(SimulatedDraws::demoDrawsIn(archive), 4);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mixed.dat"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(archive) == archive.size());
+        file.close();
+        QCOMPARE(SimulatedDraws::demoDrawsInFile(path), std::optional<qint64>(4));
+        QCOMPARE(SimulatedDraws::demoDrawsInFile(dir.filePath(QStringLiteral("none.dat"))), std::nullopt);
     }
 };
 

@@ -3,12 +3,12 @@
 
 #include <QDate>
 #include <QFile>
+#include <array>
 #include <cstring>
-#include <functional>
+#include <iterator>
+#include <optional>
 #include <random>
-#include <string>
-#include <string_view>
-#include <unordered_set>
+#include <vector>
 
 namespace SimulatedDraws {
 
@@ -36,6 +36,20 @@ void drawDistinct(std::mt19937& rng, int highest, int wanted, qint16* out)
         out[k] = qint16(pool[size_t(k)]);
     }
 }
+
+// dd/MM/yyyy, written out directly: the demo index formats 600 dates at start-up.
+QString dayMonthYear(QDate date)
+{
+    const int day = date.day();
+    const int month = date.month();
+    const int year = date.year();
+    const char16_t text[] = {
+        char16_t(u'0' + day / 10),    char16_t(u'0' + day % 10),        u'/',
+        char16_t(u'0' + month / 10),  char16_t(u'0' + month % 10),      u'/',
+        char16_t(u'0' + year / 1000), char16_t(u'0' + year / 100 % 10), char16_t(u'0' + year / 10 % 10),
+        char16_t(u'0' + year % 10)};
+    return QString(reinterpret_cast<const QChar*>(text), std::size(text));
+}
 }
 
 std::vector<TDrawRecord> make(int count, quint32 seed)
@@ -44,7 +58,7 @@ std::vector<TDrawRecord> make(int count, quint32 seed)
     std::vector<TDrawRecord> draws(static_cast<size_t>(qMax(0, count)));
     QDate date(2012, 3, 23);
     for (TDrawRecord& d : draws) {
-        d.DateText = date.toString(QStringLiteral("dd/MM/yyyy"));
+        d.DateText = dayMonthYear(date);
         drawDistinct(rng, Game::MainHigh, Game::MainDrawn, &d.Numbers[Game::FirstMainPosition]);
         drawDistinct(rng, Game::EuroHigh, Game::EuroDrawn, &d.Numbers[Game::FirstEuroPosition]);
         date = date.addDays(7);
@@ -53,37 +67,89 @@ std::vector<TDrawRecord> make(int count, quint32 seed)
 }
 
 namespace {
-std::string_view recordBytes(const char* at) { return {at, size_t(RawRecord::Size)}; }
-}
-
-bool isDemoDraw(const RawRecord& record)
-{
-    // The demo's records, looked up by hash without a copy of the record being asked about: the
-    // status line asks this of every record of the archive at start-up.
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
-    };
-    static const std::unordered_set<std::string, Hash, std::equal_to<>> demo = [] {
-        std::unordered_set<std::string, Hash, std::equal_to<>> records;
+// The demo's records in an open-addressed table keyed by a cheap mix of the record's bytes: the
+// status line asks about every record of the archive at start-up, and almost every answer is
+// "no", found at the first empty slot.
+class DemoIndex {
+public:
+    DemoIndex()
+    {
         for (const TDrawRecord& d : make(DemoCount)) {
             const RawRecord raw = d.toRaw();
-            records.emplace(recordBytes(reinterpret_cast<const char*>(raw.bytes)));
+            std::size_t slot = slotOf(raw.bytes);
+            while (m_slots[slot] != 0)
+                slot = (slot + 1) & Mask;
+            m_records.push_back(raw);
+            m_slots[slot] = quint16(m_records.size());
         }
-        return records;
-    }();
-    return demo.contains(recordBytes(reinterpret_cast<const char*>(record.bytes)));
+    }
+    // `record` points at RawRecord::Size bytes.
+    bool contains(const unsigned char* record) const
+    {
+        for (std::size_t slot = slotOf(record); m_slots[slot] != 0; slot = (slot + 1) & Mask)
+            if (std::memcmp(m_records[m_slots[slot] - 1U].bytes, record, RawRecord::Size) == 0)
+                return true;
+        return false;
+    }
+
+private:
+    static constexpr std::size_t Bits = 12; // 4096 slots for the demo's 600 records
+    static constexpr std::size_t Mask = (std::size_t(1) << Bits) - 1;
+    static_assert(DemoCount * 4 <= int(Mask), "the table stays mostly empty");
+    static std::size_t slotOf(const unsigned char* record)
+    {
+        // Three overlapping words cover all 26 bytes.
+        quint64 a = 0;
+        quint64 b = 0;
+        quint64 c = 0;
+        std::memcpy(&a, record, 8);
+        std::memcpy(&b, record + 9, 8);
+        std::memcpy(&c, record + RawRecord::Size - 8, 8);
+        const quint64 mixed = (a ^ (b * 0x9E3779B97F4A7C15ULL) ^ (c * 0xC2B2AE3D27D4EB4FULL)) * 0xD6E8FEB86659FD93ULL;
+        return std::size_t(mixed >> (64 - Bits));
+    }
+    std::vector<RawRecord> m_records;
+    std::array<quint16, Mask + 1> m_slots{};
+};
+
+const DemoIndex& demoIndex()
+{
+    static const DemoIndex index;
+    return index;
 }
 
-qint64 demoDrawsIn(const QByteArray& archive)
+qint64 demoRecordsIn(const char* bytes, qsizetype size)
 {
+    const DemoIndex& index = demoIndex();
     qint64 count = 0;
-    RawRecord record{};
-    for (qsizetype at = 0; at + RawRecord::Size <= archive.size(); at += RawRecord::Size) {
-        std::memcpy(record.bytes, archive.constData() + at, RawRecord::Size);
-        count += isDemoDraw(record) ? 1 : 0;
-    }
+    for (qsizetype at = 0; at + RawRecord::Size <= size; at += RawRecord::Size)
+        count += index.contains(reinterpret_cast<const unsigned char*>(bytes + at)) ? 1 : 0;
     return count;
+}
+}
+
+bool isDemoDraw(const RawRecord& record) { return demoIndex().contains(record.bytes); }
+
+qint64 demoDrawsIn(const QByteArray& archive) { return demoRecordsIn(archive.constData(), archive.size()); }
+
+std::optional<qint64> demoDrawsInFile(const QString& path)
+{
+    // Read a few thousand records at a time: the buffer stays in the cache, where a copy of a
+    // whole large archive would first have to be given its memory page by page.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    constexpr qsizetype Chunk = qsizetype(RawRecord::Size) * 2048;
+    std::vector<char> buffer(static_cast<std::size_t>(Chunk));
+    qint64 count = 0;
+    for (;;) {
+        const qint64 got = file.read(buffer.data(), Chunk);
+        if (got < 0)
+            return std::nullopt;
+        count += demoRecordsIn(buffer.data(), qsizetype(got));
+        if (got < Chunk)
+            return count; // a trailing part of a record is not a draw
+    }
 }
 
 bool write(const QString& path, const std::vector<TDrawRecord>& draws)

@@ -4,6 +4,7 @@
 // order they came out. A fixed seed gives the same archive on every machine.
 #include "archive/DrawRecord.h"
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace SimulatedDraws {
@@ -14,6 +15,8 @@ std::vector<TDrawRecord> make(int count, quint32 seed = DefaultSeed);
 // How many records of an archive's bytes are draws of the demo archive (the first DemoCount
 // draws of the default seed, byte for byte): the program's own simulated draws.
 qint64 demoDrawsIn(const QByteArray& archive);
+// The same of the archive file at `path`, read a part at a time; nothing when it cannot be read.
+std::optional<qint64> demoDrawsInFile(const QString& path);
 // Whether this one record is a draw of the demo archive, byte for byte.
 bool isDemoDraw(const RawRecord& record);
 // Writes the draws as an archive file; returns false when the file cannot be written.

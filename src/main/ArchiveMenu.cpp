@@ -117,10 +117,8 @@ void TForm1::showArchiveStatus()
     } else {
         const qint64 draws = archive.size() / RawRecord::Size;
         // The demo's simulated draws are never taken for real ones.
-        QByteArray bytes;
-        const qint64 demo = archive.isFile() && draws <= Game::MaxArchiveDraws && Files::readAll(path, bytes)
-                                ? SimulatedDraws::demoDrawsIn(bytes)
-                                : 0;
+        const qint64 demo =
+            archive.isFile() && draws <= Game::MaxArchiveDraws ? SimulatedDraws::demoDrawsInFile(path).value_or(0) : 0;
         QString note;
         if (demo > 0 && demo == draws)
             note = QStringLiteral(" \u2014 all simulated: the demo archive, not real results");
