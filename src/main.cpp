@@ -1,9 +1,9 @@
 #include "main/Application.h"
 #include "main/CommandLine.h"
 #include "main/Unit1.h"
+#include "platform/Widgets.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
 #include <QTextStream>
 #include <QTimer>
@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Sortivo"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/sortivo/sortivo.svg")));
+    app.setWindowIcon(vectorIcon(QStringLiteral(":/sortivo/sortivo.svg")));
     app.setDesktopFileName(QStringLiteral("sortivo"));
     // Qt's own options (-style, -platform, ...) are gone from the arguments now.
     const CommandLine::Request request = CommandLine::parse(app.arguments());

@@ -4,37 +4,72 @@
 #include "platform/Guard.h"
 #include "platform/Printing.h"
 #include "platform/ReportBox.h"
+#include "platform/Widgets.h"
 #include "support/Pdf.h"
 #include "support/TestSupport.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCalendarWidget>
 #include <QChartView>
 #include <QClipboard>
 #include <QIcon>
 #include <QImage>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace testing;
 
 class PlatformTest : public QObject {
     Q_OBJECT
 private slots:
-    // The windows' icon is an SVG: it needs Qt's SVG image plugin at run time and must draw something.
+    // Pixels of a picture that are not fully transparent; -1 when a corner is not, which a drawn
+    // icon (a rounded card, an arrow) leaves empty.
+    static int opaquePixels(const QPixmap& pixmap)
+    {
+        const QImage image = pixmap.toImage();
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+            if (qAlpha(image.pixel(corner)) != 0)
+                return -1;
+        int opaque = 0;
+        for (int y = 0; y <= bottom; ++y)
+            for (int x = 0; x <= right; ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 0;
+        return opaque;
+    }
+
+    // The windows' icon is an SVG drawn at each size asked for; a file that is not there gives no icon.
     void iconDrawsAtEverySize()
     {
-        const QIcon icon(QStringLiteral(SORTIVO_ICON));
+        QVERIFY(vectorIcon(QStringLiteral("no such icon.svg")).isNull());
+        const QIcon icon = vectorIcon(QStringLiteral(SORTIVO_ICON));
         for (int side : {16, 48, 256}) {
-            const QImage image = icon.pixmap(side, side).toImage();
-            QCOMPARE(image.width(), side);
-            int opaque = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    opaque += qAlpha(image.pixel(x, y)) > 0;
-            QVERIFY2(opaque > side * side / 4, qPrintable(QString::number(side)));
+            const QPixmap pixmap = icon.pixmap(side, side);
+            QCOMPARE(pixmap.width(), side);
+            QVERIFY2(opaquePixels(pixmap) > side * side / 4, qPrintable(QString::number(side)));
         }
+    }
+
+    // The pictures the start-up spares are there when asked for: the calendar's arrows are drawn,
+    // and the menu bar's overflow button gets the style's own, once, without asking itself again.
+    void sparedStandardIconsStillDraw()
+    {
+        useQuickStandardIcons();
+        useQuickStandardIcons(); // wraps the style once
+        QVERIFY(qobject_cast<QProxyStyle*>(QApplication::style()));
+        QVERIFY(!qobject_cast<QProxyStyle*>(qobject_cast<QProxyStyle*>(QApplication::style())->baseStyle()));
+        QCalendarWidget calendar;
+        for (const char* name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+            const auto* arrow = calendar.findChild<QToolButton*>(QLatin1String(name));
+            QVERIFY2(arrow && opaquePixels(arrow->icon().pixmap(16)) > 16, name);
+        }
+        const QIcon overflow = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QVERIFY(!overflow.pixmap(16).isNull());
     }
 
     void convertAcceptsWholeNumbersOnly()

@@ -38,7 +38,7 @@ void eachWindowSlot(TForm1& f, F&& fn)
 SortivoWindows::SortivoWindows()
 {
     QApplication::setApplicationName(QStringLiteral("Sortivo"));
-    useQuickCalendarArrows();
+    useQuickStandardIcons();
     m_form1 = std::make_unique<TForm1>();
     TForm1& f = *m_form1;
     // Nothing of the other windows is seen at start-up: each is built when first reached, which

@@ -4,7 +4,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QFile>
 #include <QFrame>
 #include <QIconEngine>
 #include <QLabel>
@@ -14,9 +13,12 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QSvgRenderer>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 QLabel* newLabel(QWidget* parent, const QString& name, const QString& text)
 {
@@ -268,7 +270,11 @@ private:
     const QIcon& icon()
     {
         if (!m_loaded) {
-            m_icon = QApplication::style()->standardIcon(m_which);
+            // Asked of the style underneath this program's own, which would only defer it again.
+            QStyle* style = QApplication::style();
+            if (auto* proxy = qobject_cast<QProxyStyle*>(style))
+                style = proxy->baseStyle();
+            m_icon = style->standardIcon(m_which);
             m_loaded = true;
         }
         return m_icon;
@@ -283,31 +289,103 @@ private:
 QIcon standardIcon(QStyle::StandardPixmap which) { return QIcon(new DeferredStandardIcon(which)); }
 
 namespace {
-class QuickCalendarArrows final : public QProxyStyle {
+// An icon engine that draws itself: its pictures start transparent, where the toolkit's default
+// leaves them uninitialised around what is drawn.
+class PaintedIcon : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return picture;
+    }
+};
+
+// A drawing read once and drawn at each size asked for. The toolkit's own SVG icons come from a
+// plugin looked up and loaded at start-up, and read their file again for every size the window
+// manager is given.
+class VectorIcon final : public PaintedIcon {
+public:
+    explicit VectorIcon(QString file) : m_file(std::move(file)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        renderer().render(painter, QRectF(rect));
+    }
+    bool isNull() override { return !renderer().isValid(); }
+    QIconEngine* clone() const override { return new VectorIcon(m_file); }
+
+private:
+    QSvgRenderer& renderer()
+    {
+        if (!m_renderer)
+            m_renderer = std::make_unique<QSvgRenderer>(m_file);
+        return *m_renderer;
+    }
+    QString m_file;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+};
+}
+
+QIcon vectorIcon(const QString& svgFile) { return QIcon(new VectorIcon(svgFile)); }
+
+namespace {
+// An arrow drawn as a triangle in the navigation bar's text colour, at whatever size and scale it
+// is asked for: nothing to decode, and as sharp on a high-density screen as on any other.
+class ArrowIcon final : public PaintedIcon {
+public:
+    explicit ArrowIcon(Qt::ArrowType direction) : m_direction(direction) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPalette palette = QGuiApplication::palette();
+        QColor colour = palette.color(QPalette::HighlightedText);
+        if (mode == QIcon::Disabled)
+            colour.setAlphaF(0.4F);
+        const qreal side = std::min(rect.width(), rect.height()) * 0.5;
+        const QPointF centre = QRectF(rect).center();
+        const qreal tip = m_direction == Qt::LeftArrow ? -side / 2 : side / 2;
+        const QPointF triangle[3] = {centre + QPointF(tip, 0), centre + QPointF(-tip, -side / 2),
+                                     centre + QPointF(-tip, side / 2)};
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colour);
+        painter->drawPolygon(triangle, 3);
+        painter->restore();
+    }
+    QIconEngine* clone() const override { return new ArrowIcon(m_direction); }
+
+private:
+    Qt::ArrowType m_direction;
+};
+
+// The style's own pictures are decoded through a search of the image plugins, which cost the
+// start-up more than the rest of the main window. So the month calendar's arrows are drawn rather
+// than looked up, and the menu bar's overflow button, shown only on a window too narrow for its
+// menus, looks its picture up when it is first drawn.
+class QuickStandardIcons final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (qobject_cast<const QCalendarWidget*>(widget) && (which == SP_ArrowLeft || which == SP_ArrowRight)) {
-            const QString picture = which == SP_ArrowLeft
-                                        ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/left-16.png")
-                                        : QStringLiteral(":/qt-project.org/styles/commonstyle/images/right-16.png");
-            if (QFile::exists(picture))
-                return QIcon(picture);
-        }
+        if (qobject_cast<const QCalendarWidget*>(widget) && (which == SP_ArrowLeft || which == SP_ArrowRight))
+            return QIcon(new ArrowIcon(which == SP_ArrowLeft ? Qt::LeftArrow : Qt::RightArrow));
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return ::standardIcon(which);
         return QProxyStyle::standardIcon(which, option, widget);
     }
 };
 }
 
-void useQuickCalendarArrows()
+void useQuickStandardIcons()
 {
     QStyle* current = QApplication::style();
-    if (dynamic_cast<QuickCalendarArrows*>(current))
+    if (dynamic_cast<QuickStandardIcons*>(current))
         return;
     // A style of its own to wrap: the application deletes the style it replaces.
     if (QStyle* base = QStyleFactory::create(current->name()))
-        QApplication::setStyle(new QuickCalendarArrows(base));
+        QApplication::setStyle(new QuickStandardIcons(base));
 }
 
 QPalette darkPalette()

@@ -56,11 +56,14 @@ QFont pixelFont(const QFont& base, int pixels, bool bold);
 // One of the style's standard icons, read from the style only when first drawn: loading them
 // decodes several images each, which would otherwise slow the start-up for windows not yet shown.
 QIcon standardIcon(QStyle::StandardPixmap which);
+// An icon drawn from an SVG file at whatever size it is asked for; null when the file cannot be read.
+QIcon vectorIcon(const QString& svgFile);
 
-// Lets the month calendar take its two arrows from the toolkit's own small pictures: asking the
-// style for them first searches the desktop's icon theme and decodes three sizes of each, which
-// took longer than building the rest of the main window. Wraps the application's style once.
-void useQuickCalendarArrows();
+// Spares the start-up the style's pictures that nobody needs yet: the month calendar's two arrows
+// are drawn, and the menu bar's overflow button looks its picture up when first drawn. Decoding
+// them went through a search of the icon theme and the image plugins, which took longer than
+// building the rest of the main window. Wraps the application's style once.
+void useQuickStandardIcons();
 
 // A dark system palette (for Fusion), as a dark desktop theme gives: the windows must read on it.
 QPalette darkPalette();
