@@ -8,7 +8,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exec xvfb-run -a "$0" "$@"
 fi
 build=${1:-build/release}
-runs=${RUNS:-10}
+runs=${RUNS:-30}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -31,24 +31,25 @@ int main(int argc, char** argv)
 CPP
 g++ -std=c++20 -O2 -fPIC "$work/minimal.cpp" -o "$work/minimal" $(pkg-config --cflags --libs Qt6Widgets)
 
-measure() { # command...: mean seconds over $runs runs
-    python3 - "$runs" "$@" <<'PY'
-import subprocess, sys, time
-runs = int(sys.argv[1]); cmd = sys.argv[2:]
-subprocess.run(cmd, check=True)  # warm the caches once
-t = []
+# Runs the two programs in turn, so a busy moment of the machine falls on both alike, and prints
+# the median of each and of their ratio.
+compare() { # sortivo minimal
+    (cd "$work" && SORTIVO_QUIT_AFTER_SHOW=1 python3 - "$runs" "$@" <<'PY'
+import statistics, subprocess, sys, time
+runs = int(sys.argv[1]); programs = sys.argv[2:]
+def once(cmd):
+    s = time.perf_counter(); subprocess.run([cmd], check=True); return time.perf_counter() - s
+for cmd in programs:
+    once(cmd)  # warm the caches once
+times = {cmd: [] for cmd in programs}
 for _ in range(runs):
-    s = time.perf_counter(); subprocess.run(cmd, check=True); t.append(time.perf_counter() - s)
-print(f"{sum(t) / len(t):.4f}")
+    for cmd in programs:
+        times[cmd].append(once(cmd))
+sortivo, minimal = (statistics.median(times[cmd]) for cmd in programs)
+print(f"sortivo start-up: {sortivo:.4f}s  minimal Qt window: {minimal:.4f}s  ratio: {sortivo / minimal:.2f}"
+      f"  (medians of {runs} runs each)")
 PY
+    )
 }
 
-sortivo_bin=$(realpath "$build/sortivo")
-run() {
-    local sortivo minimal
-    sortivo=$(cd "$work" && SORTIVO_QUIT_AFTER_SHOW=1 measure "$sortivo_bin")
-    minimal=$(measure "$work/minimal")
-    echo "sortivo start-up: ${sortivo}s  minimal Qt window: ${minimal}s  ratio: $(python3 -c "print(round($sortivo / $minimal, 2))")"
-}
-
-run
+compare "$(realpath "$build/sortivo")" "$work/minimal"
