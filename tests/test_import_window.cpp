@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QChartView>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -86,6 +87,7 @@ class ImportWindowTest : public QObject {
 private slots:
     void firstStartOffersThreeWays();
     void previewThenCancelOrImport();
+    void rowsColumnFitsTheWidestRowNotTheLongest();
     void interruptedImportLeavesTheOldArchive();
     void chartsSaveAsPngSvgPdfAndCopy();
     void gridAndReportCopyAndSave();
@@ -210,6 +212,30 @@ void ImportWindowTest::previewThenCancelOrImport()
     trigger(app, "TForm1", "ExportDraws");
     QCOMPARE(messages.take(), QStringList{"Exported 5 draws to " + dir.file("exported.csv")});
     QCOMPARE(readFile(dir.file("exported.csv")).count('\n'), 6);
+}
+
+// Of 40 rows, the one with the fewest characters is the widest: the rows' column still shows it whole.
+void ImportWindowTest::rowsColumnFitsTheWidestRowNotTheLongest()
+{
+    WorkDir dir;
+    threeDraws().writeTo(archive());
+    QByteArray file = "Data;Numeri;Euronumeri;Note\n";
+    QDate date(2014, 1, 3);
+    for (int r = 0; r < 40; ++r, date = date.addDays(7))
+        file += date.toString("dd/MM/yyyy").toLatin1() + ";\"1-2-3-4-5\";\"1 2\";" +
+                (r == 20 ? QByteArray(40, 'W') : QByteArray(70, 'i') + '\t' + QByteArray(10, 'i')) + '\n';
+    writeFile(dir.file("draws.csv"), file);
+    MessageCapture messages;
+    App app;
+    FileChoice choice(dir.file("draws.csv"));
+    trigger(app, "TForm1", "ImportDraws");
+    auto* view = app.get<QTableView>("TImport", "Rows");
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->model()->rowCount(), 40);
+    for (int r = 0; r < 40; ++r)
+        QVERIFY2(view->columnWidth(1) >
+                     view->fontMetrics().horizontalAdvance(view->model()->index(r, 1).data().toString()),
+                 qPrintable(QString::number(r)));
 }
 
 void ImportWindowTest::interruptedImportLeavesTheOldArchive()

@@ -16,6 +16,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 // A row of the file as the grid shows it: each tab as the spaces up to the next stop of 8.
@@ -140,12 +143,37 @@ public:
     }
 
     int lastLine() const { return m_entries.empty() ? 0 : m_entries.back().line; }
-    // The widest row of the file in `metrics`, as the grid shows it.
+    // The widest row of the file in `metrics`, as the grid shows it. Shaping each of 32767 rows
+    // took longer than reading and merging the file; so every row is first sized by the advances
+    // of its characters, and only the widest few by that reckoning are measured as drawn.
     int widestText(const QFontMetrics& metrics) const
     {
+        std::array<int, 256> advance{};
+        for (std::size_t c = 0; c < advance.size(); ++c)
+            advance[c] = metrics.horizontalAdvance(QChar(char16_t(c)));
+        std::vector<std::pair<int, const QString*>> sized;
+        sized.reserve(m_entries.size());
+        for (const Entry& e : m_entries) {
+            int width = 0;
+            qsizetype column = 0;
+            for (const QChar c : e.text) {
+                if (c == u'\t') {
+                    const qsizetype spaces = 8 - column % 8;
+                    width += int(spaces) * advance[size_t(u' ')];
+                    column += spaces;
+                } else {
+                    width += c.unicode() < 256 ? advance[c.unicode()] : metrics.horizontalAdvance(c);
+                    ++column;
+                }
+            }
+            sized.emplace_back(width, &e.text);
+        }
+        const auto measured = std::min<std::ptrdiff_t>(16, std::ssize(sized));
+        std::partial_sort(sized.begin(), sized.begin() + measured, sized.end(),
+                          [](const auto& a, const auto& b) { return a.first > b.first; });
         int widest = 0;
-        for (const Entry& e : m_entries)
-            widest = std::max(widest, metrics.horizontalAdvance(withTabsAsSpaces(e.text)));
+        for (auto it = sized.begin(); it != sized.begin() + measured; ++it)
+            widest = std::max(widest, metrics.horizontalAdvance(withTabsAsSpaces(*it->second)));
         return widest;
     }
 
