@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace testing;
 
@@ -56,6 +58,15 @@ void typeNewRow(TTickets& w, const QString& text)
     QCoreApplication::processEvents();
 }
 
+// The tip shown when the mouse rests on the cell; empty when none is.
+QString tipOver(QAbstractItemView* view, int row, int column)
+{
+    const QPoint at = view->visualRect(view->model()->index(row, column)).center();
+    QHelpEvent rest(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view->viewport(), &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 QStringList gridRows(const TextGrid* grid)
 {
     QStringList out;
@@ -75,6 +86,7 @@ private slots:
     void rowsAreEditedInPlaceKeptAndUndone();
     void checkFillsTheGridsTheVerdictAndTheMainLine();
     void importExportPrintAndSave();
+    void cutLabelsShowWholeUnderTheMouse();
 };
 
 void TestTicketsWindow::rowsAreEditedInPlaceKeptAndUndone()
@@ -217,6 +229,23 @@ void TestTicketsWindow::importExportPrintAndSave()
     QVERIFY2(printed.contains(QStringLiteral("08/03/2024 row 2 3+1 [10] [20] [30] 40 50 + [3] 4")),
              qPrintable(printed));
     QVERIFY(printed.contains(QStringLiteral("since a fair draw favours no row."))); // broken, not cut
+}
+
+// A label too long for its column is shown whole as a tip, in the rows grid and in the results;
+// a cell shown whole gets none.
+void TestTicketsWindow::cutLabelsShowWholeUnderTheMouse()
+{
+    WorkDir dir;
+    writeTwoDraws();
+    const QString label =
+        QStringLiteral("birthdays of the whole family, the dog, and the day we met, %1").arg(QString(40, u'x'));
+    writeFile(TicketFile::playerFile(), "1 2 3 4 5 + 1 2 # " + label.toUtf8() + "\n");
+    App app;
+    TTickets& w = open(app);
+    click(w.CheckTickets);
+    QCOMPARE(tipOver(w.TicketResultGrid, 0, 0), QString()); // the date is shown whole
+    QCOMPARE(tipOver(w.TicketGrid, 0, TTickets::LabelColumn), label);
+    QCOMPARE(tipOver(w.TicketResultGrid, 0, 4), label);
 }
 
 QTEST_MAIN(TestTicketsWindow)

@@ -1,5 +1,6 @@
 #include "platform/TextGrid.h"
 #include "platform/FileDialogs.h"
+#include "platform/Widgets.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,6 +33,7 @@ TextGrid::TextGrid(QWidget* parent, const QString& name, int columns, int rows, 
     setShowGrid(true);
     setWordWrap(false);
     setSortingEnabled(false);
+    tipCutCells(this);
 
     auto* copy = new QAction(QStringLiteral("&Copy"), this);
     copy->setObjectName(QStringLiteral("CopyCells"));

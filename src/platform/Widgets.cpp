@@ -1,10 +1,12 @@
 #include "platform/Widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QTextDocument>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -329,6 +332,41 @@ private:
 }
 
 QIcon vectorIcon(const QString& svgFile) { return QIcon(new VectorIcon(svgFile)); }
+
+namespace {
+class CutCellTips final : public QObject {
+public:
+    explicit CutCellTips(QAbstractItemView* view) : QObject(view), m_view(view)
+    {
+        view->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip || watched != m_view->viewport())
+            return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = m_view->indexAt(help->pos());
+        if (!index.isValid() || index.data(Qt::ToolTipRole).isValid())
+            return false; // the cell's own tip
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QVariant font = index.data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : m_view->font());
+        // The item delegate leaves this margin on either side of a cell's text.
+        const int margins = 2 * (m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1);
+        const QRect cell = m_view->visualRect(index);
+        if (text.isEmpty() || metrics.horizontalAdvance(text) + margins <= cell.width())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, m_view->viewport(), cell);
+        return true;
+    }
+
+private:
+    QAbstractItemView* m_view;
+};
+}
+
+void tipCutCells(QAbstractItemView* view) { new CutCellTips(view); }
 
 namespace {
 // An arrow drawn as a triangle in the navigation bar's text colour, at whatever size and scale it

@@ -59,6 +59,9 @@ QIcon standardIcon(QStyle::StandardPixmap which);
 // An icon drawn from an SVG file at whatever size it is asked for; null when the file cannot be read.
 QIcon vectorIcon(const QString& svgFile);
 
+// A cell of the view whose text is cut shows it whole as a tip under the mouse.
+void tipCutCells(class QAbstractItemView* view);
+
 // Spares the start-up the style's pictures that nobody needs yet: the month calendar's two arrows
 // are drawn, and the menu bar's overflow button looks its picture up when first drawn. Decoding
 // them went through a search of the icon theme and the image plugins, which took longer than

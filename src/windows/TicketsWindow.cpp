@@ -85,6 +85,7 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     // The numbers and the count whole; the label takes the room left and is cut, not wrapped.
     TicketGrid->horizontalHeader()->setSectionResizeMode(NumbersColumn, QHeaderView::ResizeToContents);
     TicketGrid->horizontalHeader()->setSectionResizeMode(LabelColumn, QHeaderView::Stretch);
+    tipCutCells(TicketGrid);
     TicketGrid->horizontalHeader()->setSectionResizeMode(RowsColumn, QHeaderView::ResizeToContents);
     TicketGrid->setWordWrap(false);
     TicketGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
