@@ -131,6 +131,27 @@ private slots:
         }
     }
 
+    // The key does what the menu does: Ctrl+Z in the main window undoes the last change.
+    void ctrlZUndoesTheLastChange()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(10, 3).writeTo(dir.archivePath());
+        const QByteArray before = readFile(dir.archivePath());
+        MessageCapture messages;
+        ScopedQuestionSink yes([](const QString&) { return true; });
+        App app;
+        trigger(app, "StartOver");
+        QCOMPARE(readFile(dir.archivePath()), QByteArray());
+        messages.take();
+        TForm1& form1 = app.form1();
+        form1.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form1));
+        QTest::keyClick(&form1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(readFile(dir.archivePath()), before);
+        const QStringList said = messages.take();
+        QVERIFY2(said.size() == 1 && said[0].startsWith(QStringLiteral("Undone: ")), qPrintable(said.join(u'\n')));
+    }
+
     // The question names the draw; the main window then shows the draw that took its place.
     void deleteShowsTheDrawThatTookItsPlace()
     {
