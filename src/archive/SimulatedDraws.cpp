@@ -143,11 +143,18 @@ std::optional<qint64> demoDrawsInFile(const QString& path)
     std::vector<char> buffer(static_cast<std::size_t>(Chunk));
     qint64 count = 0;
     for (;;) {
-        const qint64 got = file.read(buffer.data(), Chunk);
-        if (got < 0)
-            return std::nullopt;
-        count += demoRecordsIn(buffer.data(), qsizetype(got));
-        if (got < Chunk)
+        // A short read is taken for the end only when nothing more comes, so records stay whole.
+        qint64 filled = 0;
+        while (filled < Chunk) {
+            const qint64 got = file.read(buffer.data() + filled, Chunk - filled);
+            if (got < 0)
+                return std::nullopt;
+            if (got == 0)
+                break;
+            filled += got;
+        }
+        count += demoRecordsIn(buffer.data(), qsizetype(filled));
+        if (filled < Chunk)
             return count; // a trailing part of a record is not a draw
     }
 }
