@@ -24,6 +24,7 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -393,8 +394,9 @@ void TForm1::FormCreate()
     CurrentRecNo = 0;
     // The download exists only while an update runs, and an update holds the archive lock:
     // when no copy holds it, a download still there is left over from a crash (or planted).
-    // Its name is removed; a link is removed, not what it leads to.
-    {
+    // Its name is removed; a link is removed, not what it leads to. The lock, which writes and
+    // syncs a file, is taken only when there is something to remove.
+    if (const QFileInfo download(Game::downloadFile()); download.exists() || download.isSymLink()) {
         ArchiveLock lock(Game::archiveFile());
         if (lock.tryLock())
             QFile::remove(Game::downloadFile());
