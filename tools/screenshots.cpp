@@ -4,6 +4,7 @@
 // the window as a PNG. The program starts in an empty folder, so the first shot is the
 // first-start panel, whose demo button then puts the demo archive there.
 #include "archive/SimulatedDraws.h"
+#include "base/Files.h"
 #include "base/Game.h"
 #include "main/Application.h"
 #include "main/Unit1.h"
@@ -14,7 +15,6 @@
 #include "windows/ImportWindow.h"
 
 #include <QAction>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -187,11 +187,11 @@ int main(int argc, char* argv[])
 
     // The import preview of a results file, cancelled afterwards.
     {
-        QFile results(work.filePath(QStringLiteral("results.csv")));
-        if (!results.open(QIODevice::WriteOnly) || results.write(resultsSample()) < 0)
+        const QString results = work.filePath(QStringLiteral("results.csv"));
+        QString why;
+        if (!Files::writeAtomically(results, resultsSample(), why))
             ++failures;
-        results.close();
-        const ScopedFileChooser chooser([&](const QString&) { return results.fileName(); });
+        const ScopedFileChooser chooser([&](const QString&) { return results; });
         if (auto* importDraws = form1.findChild<QAction*>(QStringLiteral("ImportDraws")))
             importDraws->trigger();
         settle();
@@ -202,13 +202,14 @@ int main(int argc, char* argv[])
     }
     // "My tickets" after a check of four rows, one a system row, over the whole demo archive.
     {
-        QFile rows(work.filePath(QStringLiteral("my-rows.txt")));
-        if (!rows.open(QIODevice::WriteOnly) ||
-            rows.write("3 17 28 41 45 + 2 7 # birthdays\n5 12 20 33 48 + 1 4\n"
-                       "8 19 24 36 50 + 3 6\n2 9 14 27 31 38 44 + 1 5 8 # system of the office\n") < 0)
+        const QString rows = work.filePath(QStringLiteral("my-rows.txt"));
+        QString why;
+        if (!Files::writeAtomically(rows,
+                                    "3 17 28 41 45 + 2 7 # birthdays\n5 12 20 33 48 + 1 4\n"
+                                    "8 19 24 36 50 + 3 6\n2 9 14 27 31 38 44 + 1 5 8 # system of the office\n",
+                                    why))
             ++failures;
-        rows.close();
-        const ScopedFileChooser chooser([&](const QString&) { return rows.fileName(); });
+        const ScopedFileChooser chooser([&](const QString&) { return rows; });
         if (auto* myTickets = form1.findChild<QAction*>(QStringLiteral("MyTickets")))
             myTickets->trigger();
         settle();

@@ -71,8 +71,6 @@ QString recordText(const RawRecord& record)
 }
 }
 
-QString leftOutText(int rows) { return QStringLiteral("\u2026 and %1 more rows left out").arg(rows); }
-
 Outcome merge(const std::vector<RawRecord>& archive, const ResultsFile::Result& file)
 {
     Outcome out;

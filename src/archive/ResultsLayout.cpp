@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace ResultsLayout {
 using namespace ResultsRows;
@@ -318,8 +319,8 @@ Found find(const QByteArray& data, const std::vector<Line>& lines, bool utf8)
         // Named columns when the header names them; otherwise the positions that make the most
         // rows valid, the numbers right after the date or a column or two later.
         std::vector<Layout> candidates;
-        if (header && fromNames(sample.front()).valid())
-            candidates.push_back(fromNames(sample.front()));
+        if (Layout named = header ? fromNames(sample.front()) : Layout(); named.valid())
+            candidates.push_back(std::move(named));
         else
             for (int skip = 0; skip <= 2; ++skip)
                 candidates.push_back(fromPositions(sample, first, skip));

@@ -180,9 +180,13 @@ QByteArray write(const std::vector<Ticket>& tickets)
 
 QString playerFile() { return QStringLiteral("schedine.txt"); }
 
-bool load(const QString& path, Result& into, QString& why)
+bool load(const QString& path, Result& into, QString& why, QByteArray* bytes)
 {
     into = Result{};
+    QByteArray own;
+    if (!bytes)
+        bytes = &own;
+    bytes->clear();
     const QFileInfo info(path);
     if (!info.exists())
         return true;
@@ -194,12 +198,11 @@ bool load(const QString& path, Result& into, QString& why)
         why = QStringLiteral("%1 is larger than 1 MB: no rows file is that large").arg(path);
         return false;
     }
-    QByteArray bytes;
-    if (!Files::readAll(path, bytes)) {
+    if (!Files::readAll(path, *bytes)) {
         why = QStringLiteral("cannot read %1").arg(path);
         return false;
     }
-    into = read(bytes);
+    into = read(*bytes);
     return true;
 }
 

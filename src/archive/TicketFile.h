@@ -72,8 +72,9 @@ QByteArray write(const std::vector<Ticket>& tickets);
 QString playerFile();
 
 // Reads the player's rows file; none when it does not exist. False with the reason when it
-// exists but cannot be read.
-bool load(const QString& path, Result& into, QString& why);
+// exists but cannot be read. `bytes`, when given, gets what was read (nothing when the file
+// does not exist).
+bool load(const QString& path, Result& into, QString& why, QByteArray* bytes = nullptr);
 
 // Writes `tickets` as the rows file `path` in one step, holding the lock of the archive
 // `archive`, after keeping the files as they were as a version of the archive for `change`

@@ -56,20 +56,9 @@ void TForm1::ShowYourRows()
         YourRows->hide();
         return;
     }
-    const Tickets::Masks drawn = Tickets::masksOf(ShownDraw.toRaw());
-    int bestRow = 0, bestMain = -1, bestEuro = -1;
-    const auto& rows = tickets->rows();
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const Tickets::Masks row = Tickets::masksOf(rows[r]);
-        const int a = std::popcount(row.main & drawn.main);
-        const int b = std::popcount(row.euro & drawn.euro);
-        if (a > bestMain || (a == bestMain && b > bestEuro)) {
-            bestRow = int(r);
-            bestMain = a;
-            bestEuro = b;
-        }
-    }
-    YourRows->setText(QStringLiteral("Your rows: best %1+%2, row %3").arg(bestMain).arg(bestEuro).arg(bestRow + 1));
+    const Tickets::Best best = Tickets::best(ShownDraw.toRaw(), tickets->rows());
+    YourRows->setText(
+        QStringLiteral("Your rows: best %1+%2, row %3").arg(best.mainHits).arg(best.euroHits).arg(best.row + 1));
     YourRows->show();
 }
 

@@ -145,6 +145,20 @@ Masks masksOf(const RawRecord& draw)
     return m;
 }
 
+Best best(const RawRecord& draw, const std::vector<TicketFile::Ticket>& tickets)
+{
+    const Masks drawn = masksOf(draw);
+    Best out;
+    for (size_t r = 0; r < tickets.size(); ++r) {
+        const Masks row = masksOf(tickets[r]);
+        const int a = std::popcount(row.main & drawn.main);
+        const int b = std::popcount(row.euro & drawn.euro);
+        if (out.row < 0 || a > out.mainHits || (a == out.mainHits && b > out.euroHits))
+            out = {int(r), a, b};
+    }
+    return out;
+}
+
 bool isWorthShowing(int mainHits, int euroHits) { return mainHits >= 2 || (mainHits == 1 && euroHits == 2); }
 
 Check check(std::span<const RawRecord> draws, const std::vector<TicketFile::Ticket>& tickets,

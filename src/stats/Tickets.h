@@ -54,6 +54,15 @@ struct DrawResult {
     int euroHits = 0;
     Masks matched; // the row's numbers that the draw holds
 };
+// The row with the most main numbers in `draw`, then the most Euronumbers, the first of equals;
+// `row` is -1 when there are no rows.
+struct Best {
+    int row = -1;
+    int mainHits = 0;
+    int euroHits = 0;
+};
+Best best(const RawRecord& draw, const std::vector<TicketFile::Ticket>& tickets);
+
 // A result worth showing by default: 2+0, 1+2 or better.
 bool isWorthShowing(int mainHits, int euroHits);
 

@@ -251,11 +251,12 @@ void TTickets::load()
 {
     TicketFile::Result read;
     QString why;
-    if (!TicketFile::load(TicketFile::playerFile(), read, why))
+    if (!TicketFile::load(TicketFile::playerFile(), read, why, &m_stored)) {
         showMessage(QStringLiteral("Your rows cannot be read: %1.").arg(why));
+        // What is there, so that it is not taken for a change until it changes.
+        Files::readAll(TicketFile::playerFile(), m_stored);
+    }
     m_rows = read.tickets;
-    m_stored.clear();
-    Files::readAll(TicketFile::playerFile(), m_stored);
     if (!read.bad.isEmpty()) {
         QStringList lines;
         for (const TicketFile::BadLine& bad : read.bad)
