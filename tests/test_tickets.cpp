@@ -7,6 +7,8 @@
 #include "stats/Tickets.h"
 #include "support/CoreSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 #include <cmath>
@@ -58,6 +60,10 @@ private slots:
     void readerLines_data();
     void readerLines();
     void fileNamesEveryBadLineAndRoundTrips();
+    void changesTouchOnlyTheirLine_data();
+    void changesTouchOnlyTheirLine();
+    void filesNotTakenWhole();
+    void controlCharactersShownEscaped();
     void savedUnderTheArchiveLockAsAVersion();
     void handWorkedHits();
     void systemRowCountsAsItsRows();
@@ -179,10 +185,114 @@ void TestTickets::fileNamesEveryBadLineAndRoundTrips()
     QCOMPARE(r.bad[0].line, 4);
     QCOMPARE(r.bad[0].reason, QStringLiteral("main number 51 is outside 1-50"));
     QCOMPARE(r.bad[1].line, 6);
-    QCOMPARE(r.bad[1].text, QStringLiteral("1 2 3? 4")); // no control byte is echoed
+    QCOMPARE(r.bad[1].text, QStringLiteral("1 2 3\\x01 4")); // no control byte is echoed
     const QByteArray written = TicketFile::write(r.tickets);
     QCOMPARE(written, QByteArray("5 12 20 30 40 + 3 7\n1 2 3 4 5 6 + 1 2 # six\n"));
     QCOMPARE(TicketFile::read(written).tickets, r.tickets);
+}
+
+// An edit, an add and a remove change their own line only: the byte-order mark, the line ends,
+// comments, blank lines and lines that are no row (not even UTF-8) stay byte for byte.
+void TestTickets::changesTouchOnlyTheirLine_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("change"); // "=N text", "+text" or "-N" (N: line from 0)
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray file = "\xEF\xBB\xBF# our rows\r\n5,12,20,30,40,3,7\r\n\r\n1 2 3 x\r\n\xE8 4 5\r\n9 8 7 6 5 + 1 2";
+    QTest::newRow("edit") << file << "=1 5 12 20 30 41 + 3 7"
+                          << QByteArray("\xEF\xBB\xBF# our rows\r\n5 12 20 30 41 + 3 7\r\n\r\n1 2 3 x\r\n\xE8 4 5\r\n"
+                                        "9 8 7 6 5 + 1 2");
+    QTest::newRow("edit, last line without end") << file << "=5 1 2 3 4 5 + 1 2"
+                                                 << QByteArray("\xEF\xBB\xBF# our rows\r\n5,12,20,30,40,3,7\r\n\r\n"
+                                                               "1 2 3 x\r\n\xE8 4 5\r\n1 2 3 4 5 + 1 2");
+    QTest::newRow("add: the last line gets the file's end first")
+        << file << "+1 2 3 4 5 + 1 2 # new"
+        << QByteArray("\xEF\xBB\xBF# our rows\r\n5,12,20,30,40,3,7\r\n\r\n1 2 3 x\r\n\xE8 4 5\r\n9 8 7 6 5 + 1 2\r\n"
+                      "1 2 3 4 5 + 1 2 # new\r\n");
+    QTest::newRow("remove") << file << "-1"
+                            << QByteArray("\xEF\xBB\xBF# our rows\r\n\r\n1 2 3 x\r\n\xE8 4 5\r\n9 8 7 6 5 + 1 2");
+    QTest::newRow("remove the last") << file << "-5"
+                                     << QByteArray("\xEF\xBB\xBF# our rows\r\n5,12,20,30,40,3,7\r\n\r\n1 2 3 x\r\n"
+                                                   "\xE8 4 5\r\n");
+    QTest::newRow("add to a new file") << QByteArray() << "+1 2 3 4 5 + 1 2" << QByteArray("1 2 3 4 5 + 1 2\n");
+    QTest::newRow("a line break in a label")
+        << QByteArray("# a\n") << "+1 2 3 4 5 + 1 2 # a\nb" << QByteArray("# a\n1 2 3 4 5 + 1 2 # a b\n");
+}
+
+void TestTickets::changesTouchOnlyTheirLine()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, change);
+    QFETCH(QByteArray, after);
+    TicketFile::Lines lines(file);
+    QCOMPARE(lines.bytes(), file);
+    const int line = change.mid(1).section(u' ', 0, 0).toInt();
+    if (change.startsWith(u'='))
+        lines.replace(line, change.section(u' ', 1));
+    else if (change.startsWith(u'+')) {
+        const int added = lines.append(change.mid(1));
+        QCOMPARE(added, lines.count() - 1);
+    }
+    else
+        lines.remove(line);
+    QCOMPARE(lines.bytes(), after);
+    // What the lines are: the rows, and the lines that are no row named with their reason.
+    const TicketFile::Result read = TicketFile::read(file);
+    if (file.contains("our rows")) {
+        QCOMPARE(read.tickets.size(), size_t(2));
+        QCOMPARE(read.bad.size(), 2);
+        QCOMPARE(read.bad[1].reason, QStringLiteral("the line is no UTF-8 text"));
+    }
+}
+
+// A file is read whole or not at all, whatever size it reports; a file of 100,000 rows is read.
+void TestTickets::filesNotTakenWhole()
+{
+    WorkDir dir;
+    QByteArray rows;
+    for (int i = 0; i < 100000; ++i)
+        rows += QByteArray::number(1 + i % 46) + " 47 48 49 50 + 1 2 # syndicate row " + QByteArray::number(i) + '\n';
+    writeFile("rows.txt", rows);
+    QByteArray into;
+    QString why;
+    QVERIFY2(TicketFile::readFile("rows.txt", into, why), qPrintable(why));
+    QCOMPARE(TicketFile::read(into).tickets.size(), size_t(100000));
+
+    QFile large("large.txt");
+    QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(TicketFile::LargestFile + 1));
+    large.close();
+    writeFile("nul.txt", QByteArray("1 2 3 4 5 + 1 2\n\0\n", 18));
+    writeFile("lines.txt", QByteArray(TicketFile::MostLines + 1, '\n'));
+    QVERIFY(QDir().mkdir("folder"));
+    const struct {
+        const char* file;
+        const char* why;
+    } refused[] = {
+        {"large.txt", "it is larger than 32 MB, the most a rows file may hold"},
+        {"/proc/self/pagemap", "it is larger than 32 MB, the most a rows file may hold"}, // reports no size
+        {"nul.txt", "it holds a NUL byte: it is no text file"},
+        {"lines.txt", "it has more than 1000000 lines, the most a rows file may have"},
+        {"folder", "it is not a plain file"},
+    };
+    for (const auto& r : refused) {
+        into = "left";
+        QVERIFY2(!TicketFile::readFile(r.file, into, why), r.file);
+        QCOMPARE(why, QString::fromLatin1(r.why));
+        QVERIFY(into.isEmpty());
+    }
+    writeFile("lines.txt", QByteArray(TicketFile::MostLines, '\n'));
+    QVERIFY(TicketFile::readFile("lines.txt", into, why));
+}
+
+void TestTickets::controlCharactersShownEscaped()
+{
+    QCOMPARE(TicketFile::visible(QStringLiteral("a\x1b[2Jb\tc\u202Ed\u00e8\uFFFD")),
+             QStringLiteral("a\\x1b[2Jb\\x09c\\u{202E}d\u00e8\uFFFD"));
+    QCOMPARE(TicketFile::visible(QString(90, u'x'), 80), QString(80, u'x') + QStringLiteral("\u2026"));
+    Ticket t;
+    QString why;
+    QVERIFY(!TicketFile::parseLine(QStringLiteral("1 2 \x1b[2J\x07 4 5 + 1 2"), t, why));
+    QCOMPARE(why, QStringLiteral("\"\\x1b[2J\\x07\" is not a number"));
 }
 
 void TestTickets::savedUnderTheArchiveLockAsAVersion()
@@ -196,11 +306,12 @@ void TestTickets::savedUnderTheArchiveLockAsAVersion()
     {
         ArchiveLock other(archive);
         QVERIFY(other.tryLock());
-        QVERIFY(!TicketFile::save(file, archive, rows, QStringLiteral("row added"), why, &absent));
+        QVERIFY(!TicketFile::save(file, archive, TicketFile::write(rows), QStringLiteral("row added"), why, &absent));
         QVERIFY2(why.contains(QStringLiteral("Another copy")), qPrintable(why));
         QVERIFY(!QFile::exists(file));
     }
-    QVERIFY2(TicketFile::save(file, archive, rows, QStringLiteral("your rows: row 1 added"), why, &absent),
+    QVERIFY2(TicketFile::save(file, archive, TicketFile::write(rows), QStringLiteral("your rows: row 1 added"), why,
+                              &absent),
              qPrintable(why));
     TicketFile::Result back;
     QVERIFY(TicketFile::load(file, back, why));
@@ -209,7 +320,7 @@ void TestTickets::savedUnderTheArchiveLockAsAVersion()
     writeFile(file, "1 2 3 4 5 + 1 2\n");
     bool changed = false;
     const QByteArray written = TicketFile::write(rows);
-    QVERIFY(!TicketFile::save(file, archive, {}, QStringLiteral("row removed"), why, &written, &changed));
+    QVERIFY(!TicketFile::save(file, archive, QByteArray(), QStringLiteral("row removed"), why, &written, &changed));
     QVERIFY(changed);
     QCOMPARE(readFile(file), QByteArray("1 2 3 4 5 + 1 2\n"));
     // The save was kept as a version of the archive: undoing it leaves no rows file, as before.

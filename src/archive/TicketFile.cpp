@@ -6,10 +6,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 #include <bitset>
+#include <limits>
 
 namespace TicketFile {
 namespace {
@@ -31,23 +31,57 @@ QString joined(const std::vector<int>& numbers)
     return parts.join(u' ');
 }
 
-// Splits a group of numbers at the separators; false with the reason at the first field that
-// is not a number.
-bool numbersOf(const QString& text, std::vector<int>& into, QString& reason)
+bool isSeparator(QChar c) { return c.isSpace() || c == u',' || c == u';' || c == u'|'; }
+
+// The value of a run of ASCII digits; false when it holds anything else or is too large.
+bool valueOf(QStringView digits, int& into)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s,;|]+"));
-    static const QRegularExpression dashed(QStringLiteral("^\\d+(-\\d+)+$"));
-    for (const QString& field : text.split(separators, Qt::SkipEmptyParts)) {
-        const QStringList parts = dashed.match(field).hasMatch() ? field.split(u'-') : QStringList{field};
-        for (const QString& part : parts) {
-            bool ok = false;
-            const int n = part.toInt(&ok);
-            if (!ok || part.front() == u'+' || part.front() == u'-') {
-                reason = QStringLiteral("\"%1\" is not a number").arg(part.left(20));
-                return false;
-            }
+    if (digits.isEmpty())
+        return false;
+    qint64 value = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > std::numeric_limits<int>::max())
+            return false;
+    }
+    into = int(value);
+    return true;
+}
+
+// Splits a group of numbers at the separators, a field of numbers joined by dashes at its
+// dashes; false with the reason at the first field that is not a number.
+bool numbersOf(QStringView text, std::vector<int>& into, QString& reason)
+{
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (isSeparator(text[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && !isSeparator(text[end]))
+            ++end;
+        const QStringView field = text.sliced(i, end - i);
+        i = end;
+        const size_t before = into.size();
+        bool ok = true;
+        for (QStringView part : field.tokenize(u'-')) {
+            int n = 0;
+            ok = ok && valueOf(part, n);
             into.push_back(n);
         }
+        if (ok)
+            continue;
+        // Not numbers joined by dashes: the field is one number, or none.
+        into.resize(before);
+        int n = 0;
+        if (!valueOf(field, n)) {
+            reason = QStringLiteral("\"%1\" is not a number").arg(visible(field.left(20).toString()));
+            return false;
+        }
+        into.push_back(n);
     }
     return true;
 }
@@ -71,17 +105,24 @@ bool checkGroup(const std::vector<int>& numbers, const QString& what, int low, i
     return true;
 }
 
-// What the user sees of a bad line: printable, and not a whole screen of it.
-QString shown(const QString& text)
+// A line's end: "\r\n", "\n" or nothing.
+qsizetype endLength(const QByteArray& line)
 {
-    QString out;
-    for (QChar c : text.left(80))
-        out += c.isPrint() ? c : QChar(u'?');
-    return text.size() > 80 ? out + QStringLiteral("\u2026") : out;
+    if (!line.endsWith('\n'))
+        return 0;
+    return line.size() >= 2 && line[line.size() - 2] == '\r' ? 2 : 1;
 }
 
-// A rows file holds a few hundred rows at most; anything far larger is no rows file.
-constexpr qint64 LargestFile = 1 << 20;
+QString oneLine(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c == u'\n' || c == u'\r')
+            c = u' ';
+    return out;
+}
+
+const QByteArray ByteOrderMark("\xEF\xBB\xBF");
 }
 
 qint64 Ticket::rowCount() const
@@ -141,25 +182,121 @@ bool parseLine(const QString& text, Ticket& into, QString& reason)
            checkGroup(into.euro, QStringLiteral("Euronumber"), Game::EuroLow, Game::EuroHigh, reason);
 }
 
+LineRead readLine(const QByteArray& bytes)
+{
+    LineRead out;
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
+        out.text = QString::fromLatin1(bytes);
+    } else {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        out.text = decoder(bytes);
+        if (decoder.hasError()) {
+            out.kind = LineRead::Bad;
+            out.reason = QStringLiteral("the line is no UTF-8 text");
+            return out;
+        }
+    }
+    if (parseLine(out.text, out.ticket, out.reason))
+        out.kind = LineRead::Row;
+    else if (!out.reason.isEmpty())
+        out.kind = LineRead::Bad;
+    return out;
+}
+
+QString visible(const QString& text, int most)
+{
+    QString out;
+    int shownCount = 0;
+    for (char32_t c : QStringView(text).toUcs4()) {
+        if (most > 0 && shownCount == most)
+            return out + QStringLiteral("\u2026");
+        ++shownCount;
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            out += c < 0x100
+                       ? QStringLiteral("\\x%1").arg(QString::number(uint(c), 16).rightJustified(2, u'0'))
+                       : QStringLiteral("\\u{%1}").arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+            break;
+        default:
+            out += QString::fromUcs4(&c, 1);
+        }
+    }
+    return out;
+}
+
+Lines::Lines(const QByteArray& bytes)
+{
+    QByteArrayView rest(bytes);
+    if (rest.startsWith(ByteOrderMark)) {
+        m_mark = ByteOrderMark;
+        rest = rest.sliced(ByteOrderMark.size());
+    }
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf('\n');
+        const qsizetype length = end < 0 ? rest.size() : end + 1;
+        m_lines.emplace_back(rest.first(length).toByteArray());
+        rest = rest.sliced(length);
+    }
+}
+
+QByteArray Lines::text(int i) const
+{
+    const QByteArray& line = m_lines[size_t(i)];
+    return line.first(line.size() - endLength(line));
+}
+
+void Lines::replace(int i, const QString& text)
+{
+    QByteArray& line = m_lines[size_t(i)];
+    line = oneLine(text).toUtf8() + line.last(endLength(line));
+}
+
+QByteArray Lines::eol() const
+{
+    for (const QByteArray& line : m_lines)
+        if (const qsizetype n = endLength(line))
+            return line.last(n);
+    return QByteArrayLiteral("\n");
+}
+
+int Lines::append(const QString& text)
+{
+    if (!m_lines.empty() && endLength(m_lines.back()) == 0)
+        m_lines.back() += eol();
+    m_lines.push_back(oneLine(text).toUtf8() + eol());
+    return count() - 1;
+}
+
+void Lines::remove(int i) { m_lines.erase(m_lines.begin() + i); }
+
+QByteArray Lines::bytes() const
+{
+    qsizetype size = m_mark.size();
+    for (const QByteArray& line : m_lines)
+        size += line.size();
+    QByteArray out;
+    out.reserve(size);
+    out += m_mark;
+    for (const QByteArray& line : m_lines)
+        out += line;
+    return out;
+}
+
 Result read(const QByteArray& bytes)
 {
     Result result;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    const QStringList lines = text.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        Ticket ticket;
-        QString reason;
-        if (parseLine(line, ticket, reason)) {
-            ticket.line = int(i + 1);
-            result.tickets.push_back(std::move(ticket));
-        } else if (!reason.isEmpty()) {
-            result.bad.append(BadLine{int(i + 1), shown(line), reason});
+    const Lines lines(bytes);
+    for (int i = 0; i < lines.count(); ++i) {
+        LineRead line = readLine(lines.text(i));
+        if (line.kind == LineRead::Row) {
+            line.ticket.line = i + 1;
+            result.tickets.push_back(std::move(line.ticket));
+        } else if (line.kind == LineRead::Bad) {
+            result.bad.append(BadLine{i + 1, visible(line.text, 80), line.reason});
         }
     }
     return result;
@@ -167,18 +304,65 @@ Result read(const QByteArray& bytes)
 
 QByteArray write(const std::vector<Ticket>& tickets)
 {
-    QByteArray out;
-    for (const Ticket& t : tickets) {
-        // A label is one line of text: a line break in it would start a row of its own.
-        Ticket clean = t;
-        clean.label.replace(QRegularExpression(QStringLiteral("[\\r\\n]+")), QStringLiteral(" "));
-        out += clean.lineText().toUtf8();
-        out += '\n';
-    }
-    return out;
+    // A label is one line of text: a line break in it would start a row of its own.
+    Lines lines;
+    for (const Ticket& t : tickets)
+        lines.append(t.lineText());
+    return lines.bytes();
 }
 
 QString playerFile() { return QStringLiteral("schedine.txt"); }
+
+bool readFile(const QString& path, QByteArray& into, QString& why)
+{
+    into.clear();
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        why = QStringLiteral("it is not a plain file");
+        return false;
+    }
+    const QString tooLarge =
+        QStringLiteral("it is larger than %1 MB, the most a rows file may hold").arg(LargestFile >> 20);
+    if (info.size() > LargestFile) {
+        why = tooLarge;
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        why = file.errorString();
+        return false;
+    }
+    // The size a file reports is not trusted: the reading stops within a part past the largest.
+    // (Parts of a fixed size: some files of /proc read only in whole entries.)
+    constexpr qint64 Part = qint64(1) << 16;
+    for (;;) {
+        const qsizetype before = into.size();
+        into.resize(before + Part);
+        const qint64 got = file.read(into.data() + before, Part);
+        if (got < 0) {
+            why = file.errorString();
+            into.clear();
+            return false;
+        }
+        into.resize(before + got);
+        if (into.size() > LargestFile) {
+            why = tooLarge;
+            into.clear();
+            return false;
+        }
+        if (got == 0)
+            break;
+    }
+    if (into.contains('\0')) {
+        why = QStringLiteral("it holds a NUL byte: it is no text file");
+    } else if (into.count('\n') + qsizetype(!into.endsWith('\n')) > MostLines) {
+        why = QStringLiteral("it has more than %1 lines, the most a rows file may have").arg(MostLines);
+    } else {
+        return true;
+    }
+    into.clear();
+    return false;
+}
 
 bool load(const QString& path, Result& into, QString& why, QByteArray* bytes)
 {
@@ -187,27 +371,16 @@ bool load(const QString& path, Result& into, QString& why, QByteArray* bytes)
     if (!bytes)
         bytes = &own;
     bytes->clear();
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path))
         return true;
-    if (!info.isFile()) {
-        why = QStringLiteral("%1 is not a regular file").arg(path);
+    if (!readFile(path, *bytes, why))
         return false;
-    }
-    if (info.size() > LargestFile) {
-        why = QStringLiteral("%1 is larger than 1 MB: no rows file is that large").arg(path);
-        return false;
-    }
-    if (!Files::readAll(path, *bytes)) {
-        why = QStringLiteral("cannot read %1").arg(path);
-        return false;
-    }
     into = read(*bytes);
     return true;
 }
 
-bool save(const QString& path, const QString& archive, const std::vector<Ticket>& tickets, const QString& change,
-          QString& why, const QByteArray* expected, bool* changedMeanwhile)
+bool save(const QString& path, const QString& archive, const QByteArray& bytes, const QString& change, QString& why,
+          const QByteArray* expected, bool* changedMeanwhile)
 {
     if (changedMeanwhile)
         *changedMeanwhile = false;
@@ -230,7 +403,7 @@ bool save(const QString& path, const QString& archive, const std::vector<Ticket>
         why = QStringLiteral("the rows could not be kept as a version: %1").arg(why);
         return false;
     }
-    if (Files::writeAtomically(path, write(tickets), why))
+    if (Files::writeAtomically(path, bytes, why))
         return true;
     versions.drop(kept);
     return false;

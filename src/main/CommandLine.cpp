@@ -68,24 +68,22 @@ int importDraws(const Request& request, const QString& file, QTextStream& out, Q
 // beside what a fair draw expects; each bad line on standard error.
 int checkTickets(const Request& request, const QString& file, QTextStream& out, QTextStream& err)
 {
-    const QFileInfo info(file);
+    // Nothing of the file reaches the terminal as it stands: its name and its lines are shown
+    // with their control bytes escaped.
+    const QString name = TicketFile::visible(file);
     QByteArray bytes;
     QString why;
-    if (!info.exists())
+    if (!QFileInfo::exists(file))
         why = QStringLiteral("there is no such file");
-    else if (!info.isFile())
-        why = QStringLiteral("it is not a plain file");
-    else if (info.size() > (1 << 20))
-        why = QStringLiteral("it holds more than the 1 MB a rows file may have");
-    if (!why.isEmpty() || !Files::readAll(file, bytes, &why)) {
-        err << "Cannot read the rows file " << file << ": " << why << ".\n";
+    if (!why.isEmpty() || !TicketFile::readFile(file, bytes, why)) {
+        err << "Cannot read the rows file " << name << ": " << TicketFile::visible(why) << ".\n";
         return NothingDone;
     }
     const TicketFile::Result rows = TicketFile::read(bytes);
     for (const TicketFile::BadLine& bad : rows.bad)
-        err << "line " << bad.line << ": " << bad.reason << "\n";
+        err << "line " << bad.line << ": " << TicketFile::visible(bad.reason) << "\n";
     if (rows.tickets.empty()) {
-        err << "No valid row in " << file << ".\n";
+        err << "No valid row in " << name << ".\n";
         return NothingDone;
     }
     const ArchiveTransfer::Archive archive = ArchiveTransfer::readArchive(Game::archiveFile());

@@ -57,14 +57,21 @@ void TForm1::ShowYourRows()
         return;
     }
     const Tickets::Best best = Tickets::best(ShownDraw.toRaw(), tickets->rows());
-    YourRows->setText(
-        QStringLiteral("Your rows: best %1+%2, row %3").arg(best.mainHits).arg(best.euroHits).arg(best.row + 1));
+    YourRows->setText(QStringLiteral("Your rows: best %1+%2, row %3")
+                          .arg(best.mainHits)
+                          .arg(best.euroHits)
+                          .arg(tickets->gridRowOf(size_t(best.row)) + 1));
     YourRows->show();
 }
 
 void TForm1::controllaschedine()
 {
     TTickets& w = *tickets;
+    if (!w.readOnlyReason().isEmpty()) {
+        showMessage(QStringLiteral("Your rows cannot be checked: %1 cannot be read (%2).")
+                        .arg(TicketFile::playerFile(), w.readOnlyReason()));
+        return;
+    }
     if (w.rows().empty()) {
         showMessage(QStringLiteral("Add a row first: there is nothing to check."));
         return;

@@ -22,7 +22,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -67,8 +67,103 @@ QStringList wrapped(const QString& line, int columns)
     return parts;
 }
 
+// A cell that holds no row: dark red on light red.
+const QColor MarkedText{0xA0, 0x00, 0x00};
+const QColor MarkedBackground{0xFF, 0xE4, 0xE4};
+
 constexpr int ResultColumns = 5;
 constexpr int SummaryColumns = 3;
+}
+
+TicketModel::TicketModel(TTickets& window) : QAbstractTableModel(&window), m_window(window) {}
+
+int TicketModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_window.m_entries.size());
+}
+
+int TicketModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+
+QVariant TicketModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const TicketEntry& e = m_window.m_entries[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (index.column()) {
+        case TTickets::NumbersColumn:
+            return e.valid ? e.row.numbersText() : e.text;
+        case TTickets::LabelColumn:
+            return e.valid ? e.row.label : e.label;
+        default:
+            return e.valid ? rowsText(e.row.rowCount()) : e.reason;
+        }
+    case Qt::ToolTipRole:
+        return e.valid || index.column() == TTickets::LabelColumn ? QVariant() : QVariant(e.reason);
+    case Qt::ForegroundRole:
+        return e.valid || index.column() == TTickets::LabelColumn ? QVariant() : QVariant(MarkedText);
+    case Qt::BackgroundRole:
+        return e.valid || index.column() == TTickets::LabelColumn ? QVariant() : QVariant(MarkedBackground);
+    default:
+        return {};
+    }
+}
+
+QVariant TicketModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case TTickets::NumbersColumn:
+        return QStringLiteral("Numbers");
+    case TTickets::LabelColumn:
+        return QStringLiteral("Label");
+    default:
+        return QStringLiteral("Rows");
+    }
+}
+
+Qt::ItemFlags TicketModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.column() != TTickets::RowsColumn && m_window.m_readOnly.isEmpty())
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool TicketModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    // Taken once the cell editor has closed: the grid may then change under it.
+    const int row = index.row();
+    const int column = index.column();
+    const QString text = value.toString();
+    QTimer::singleShot(0, &m_window, guarded([this, row, column, text] { m_window.cellEdited(row, column, text); }));
+    return true;
+}
+
+void TicketModel::reset()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void TicketModel::changed(int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); }
+
+void TicketModel::added()
+{
+    const int row = rowCount() - 1;
+    beginInsertRows({}, row, row);
+    endInsertRows();
+}
+
+void TicketModel::removed(int row)
+{
+    beginRemoveRows({}, row, row);
+    endRemoveRows();
 }
 
 TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTickets"), QStringLiteral("My tickets"))
@@ -79,15 +174,17 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     auto* rowsBox = new QGroupBox(QStringLiteral("Your rows"), this);
     rowsBox->setObjectName(QStringLiteral("RowsBox"));
     auto* rowsColumn = new QVBoxLayout(rowsBox);
-    TicketGrid = named(new QTableWidget(0, 3, rowsBox), QStringLiteral("Your rows"));
+    m_model = new TicketModel(*this);
+    TicketGrid = named(new QTableView(rowsBox), QStringLiteral("Your rows"));
     TicketGrid->setObjectName(QStringLiteral("TicketGrid"));
-    TicketGrid->setHorizontalHeaderLabels({QStringLiteral("Numbers"), QStringLiteral("Label"), QStringLiteral("Rows")});
+    TicketGrid->setModel(m_model);
     // The numbers and the count whole; the label takes the room left and is cut, not wrapped.
     TicketGrid->horizontalHeader()->setSectionResizeMode(NumbersColumn, QHeaderView::ResizeToContents);
     TicketGrid->horizontalHeader()->setSectionResizeMode(LabelColumn, QHeaderView::Stretch);
     tipCutCells(TicketGrid);
     TicketGrid->horizontalHeader()->setSectionResizeMode(RowsColumn, QHeaderView::ResizeToContents);
     TicketGrid->setWordWrap(false);
+    TicketGrid->setTabKeyNavigation(false);
     TicketGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
     TicketGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -101,6 +198,12 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
                                .arg(TicketFile::playerFile()));
     TicketsHelp->setWordWrap(true);
     rowsColumn->addWidget(TicketsHelp);
+    TicketsReadOnly = newLabel(rowsBox, QStringLiteral("TicketsReadOnly"), QString());
+    TicketsReadOnly->setWordWrap(true);
+    setBold(TicketsReadOnly);
+    setTextColor(TicketsReadOnly, Colors::Red);
+    TicketsReadOnly->hide();
+    rowsColumn->addWidget(TicketsReadOnly);
     auto* rowButtons = new QGridLayout;
     AddTicket =
         named(newButton(rowsBox, QStringLiteral("AddTicket"), QStringLiteral("&Add row")), QStringLiteral("Add row"));
@@ -216,28 +319,10 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
                 if (m_checked)
                     CheckTicketsClick();
             }));
-    // An edit is taken once the grid has closed its editor: the grid may then be refilled.
-    connect(TicketGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (m_filling)
-            return;
-        const int row = item->row();
-        const int column = item->column();
-        const QString text = item->text();
-        QTimer::singleShot(0, this, guarded([this, row, column, text] {
-                               QTableWidgetItem* now = TicketGrid->item(row, column);
-                               if (now && now->text() == text)
-                                   cellEdited(now);
-                           }));
-    });
-    // A new row whose editor closed empty (Escape, or a click elsewhere) is taken away again.
-    connect(TicketGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
-        QTimer::singleShot(0, this, guarded([this] {
-                               const QTableWidgetItem* item =
-                                   m_newRow < 0 ? nullptr : TicketGrid->item(m_newRow, NumbersColumn);
-                               if (item && item->text().trimmed().isEmpty())
-                                   fillGrid();
-                           }));
-    });
+    // A new row whose editor closed empty (Escape, or a click elsewhere) is taken away again,
+    // once the edit it may have committed is taken.
+    connect(TicketGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this] { QTimer::singleShot(0, this, guarded([this] { dropEmptyNewRow(); })); });
     load();
 }
 
@@ -249,31 +334,59 @@ void TTickets::showEvent(QShowEvent* event)
 
 void TTickets::load()
 {
-    TicketFile::Result read;
+    const QString file = TicketFile::playerFile();
+    m_lines = TicketFile::Lines();
+    m_entries.clear();
+    m_stored.clear();
+    m_readOnly.clear();
+    m_newRow = -1;
     QString why;
-    if (!TicketFile::load(TicketFile::playerFile(), read, why, &m_stored)) {
-        showMessage(QStringLiteral("Your rows cannot be read: %1.").arg(why));
-        // What is there, so that it is not taken for a change until it changes.
-        Files::readAll(TicketFile::playerFile(), m_stored);
+    if (QFileInfo::exists(file) && !TicketFile::readFile(file, m_stored, why))
+        m_readOnly = why;
+    m_lines = TicketFile::Lines(m_stored);
+    for (int i = 0; i < m_lines.count(); ++i) {
+        TicketFile::LineRead line = TicketFile::readLine(m_lines.text(i));
+        if (line.kind == TicketFile::LineRead::Empty)
+            continue;
+        TicketEntry entry;
+        entry.line = i;
+        if (line.kind == TicketFile::LineRead::Row) {
+            entry.valid = true;
+            entry.row = std::move(line.ticket);
+            entry.row.line = i + 1;
+        } else {
+            // Shown as the file has it, its label apart; nothing of it is changed until the
+            // player makes it a row.
+            const QString text = TicketFile::visible(line.text);
+            const qsizetype hash = text.indexOf(u'#');
+            entry.text = (hash < 0 ? text : text.left(hash)).trimmed();
+            entry.label = hash < 0 ? QString() : text.mid(hash + 1).trimmed();
+            entry.reason = QStringLiteral("no row: %1").arg(line.reason);
+        }
+        m_entries.push_back(std::move(entry));
     }
-    m_rows = read.tickets;
-    if (!read.bad.isEmpty()) {
-        QStringList lines;
-        for (const TicketFile::BadLine& bad : read.bad)
-            lines << QStringLiteral("line %1: %2").arg(bad.line).arg(bad.reason);
-        showMessage(QStringLiteral("Some lines of %1 are no rows and are left out:\n%2")
-                        .arg(TicketFile::playerFile(), lines.mid(0, 20).join(u'\n')));
+    const bool readOnly = !m_readOnly.isEmpty();
+    TicketsReadOnly->setVisible(readOnly);
+    if (readOnly) {
+        TicketsReadOnly->setText(
+            QStringLiteral("Your rows cannot be read from %1: %2. The file is left as it is; nothing here changes it.")
+                .arg(file, m_readOnly));
+        showMessage(TicketsReadOnly->text());
     }
-    fillGrid();
+    for (QPushButton* b : {AddTicket, RemoveTicket, ImportTickets})
+        b->setEnabled(!readOnly);
+    collectRows();
+    m_model->reset();
     Form1.ShowYourRows();
 }
 
 bool TTickets::reloadIfChanged()
 {
+    const QString file = TicketFile::playerFile();
     QByteArray now;
-    if (QFileInfo::exists(TicketFile::playerFile()))
-        Files::readAll(TicketFile::playerFile(), now);
-    if (now == m_stored)
+    QString why;
+    const bool taken = !QFileInfo::exists(file) || TicketFile::readFile(file, now, why);
+    if (taken ? m_readOnly.isEmpty() && now == m_stored : why == m_readOnly)
         return false;
     load();
     return true;
@@ -283,9 +396,10 @@ bool TTickets::store(const QString& change)
 {
     QString why;
     bool changed = false;
-    if (TicketFile::save(TicketFile::playerFile(), Game::archiveFile(), m_rows, change, why, &m_stored, &changed)) {
-        m_stored = TicketFile::write(m_rows);
-        fillGrid();
+    const QByteArray bytes = m_lines.bytes();
+    collectRows();
+    if (TicketFile::save(TicketFile::playerFile(), Game::archiveFile(), bytes, change, why, &m_stored, &changed)) {
+        m_stored = bytes;
         Form1.ShowYourRows();
         return true;
     }
@@ -296,89 +410,132 @@ bool TTickets::store(const QString& change)
     return false;
 }
 
-void TTickets::fillGrid()
+void TTickets::collectRows()
 {
-    m_filling = true;
-    m_newRow = -1;
-    TicketGrid->setRowCount(int(m_rows.size()));
-    for (size_t r = 0; r < m_rows.size(); ++r) {
-        const TicketFile::Ticket& t = m_rows[r];
-        TicketGrid->setItem(int(r), NumbersColumn, new QTableWidgetItem(t.numbersText()));
-        TicketGrid->setItem(int(r), LabelColumn, new QTableWidgetItem(t.label));
-        auto* rows = new QTableWidgetItem(rowsText(t.rowCount()));
-        rows->setFlags(rows->flags() & ~Qt::ItemIsEditable);
-        TicketGrid->setItem(int(r), RowsColumn, rows);
-    }
-    m_filling = false;
+    m_rows.clear();
+    m_gridRows.clear();
+    for (size_t r = 0; r < m_entries.size(); ++r)
+        if (m_entries[r].valid) {
+            m_rows.push_back(m_entries[r].row);
+            m_gridRows.push_back(int(r));
+        }
 }
 
-void TTickets::cellEdited(QTableWidgetItem* item)
+void TTickets::cellEdited(int r, int column, const QString& text)
 {
-    const int r = item->row();
+    if (r < 0 || r >= int(m_entries.size()) || !m_readOnly.isEmpty())
+        return;
+    TicketEntry& entry = m_entries[size_t(r)];
     const bool isNew = r == m_newRow;
-    if (item->column() == LabelColumn) {
-        if (isNew || r >= int(m_rows.size()))
+    if (column == LabelColumn) {
+        const QString label = text.simplified();
+        if (!entry.valid) {
+            entry.label = label; // kept with the row until it is one
+            m_model->changed(r);
             return;
-        m_rows[size_t(r)].label = item->text().simplified();
+        }
+        if (label == entry.row.label)
+            return;
+        entry.row.label = label;
+        m_lines.replace(entry.line, entry.row.lineText());
+        m_model->changed(r);
         store(QStringLiteral("your rows: label of row %1 changed").arg(r + 1));
         return;
     }
-    if (item->column() != NumbersColumn)
+    if (column != NumbersColumn)
         return;
-    const QString text = item->text();
     if (isNew && text.trimmed().isEmpty()) {
-        fillGrid(); // the new row was left empty
+        removeEntry(r); // the new row was left empty
         return;
     }
+    m_newRow = -1;
     TicketFile::Ticket row;
     QString why;
+    const QString label = entry.valid ? entry.row.label : entry.label;
     if (!TicketFile::parseLine(text, row, why)) {
-        showMessage(QStringLiteral("Row %1: \"%2\" %3.")
-                        .arg(r + 1)
-                        .arg(text.left(80),
-                             why.isEmpty() ? QStringLiteral("holds no numbers") : QStringLiteral("is no row: ") + why));
-        fillGrid();
+        // The text stays in its cell, marked, for the player to correct; the file keeps what it
+        // held, so it never gets half a row.
+        entry.valid = false;
+        entry.text = text.trimmed();
+        entry.label = label;
+        entry.reason = QStringLiteral("not saved: %1")
+                           .arg(why.isEmpty() ? QStringLiteral("no numbers; type the row, or remove it") : why);
+        collectRows();
+        m_model->changed(r);
+        Form1.ShowYourRows();
         return;
     }
-    if (isNew) {
-        m_rows.push_back(row);
-        store(QStringLiteral("your rows: row %1 added").arg(m_rows.size()));
-        return;
-    }
-    if (r >= int(m_rows.size()))
-        return;
     if (!text.contains(u'#'))
-        row.label = m_rows[size_t(r)].label;
-    m_rows[size_t(r)] = row;
-    store(QStringLiteral("your rows: row %1 changed").arg(r + 1));
+        row.label = label;
+    if (entry.valid && row == entry.row)
+        return; // the same row: its line stays as it is
+    const bool added = entry.line < 0;
+    entry.valid = true;
+    entry.row = row;
+    entry.text.clear();
+    entry.label.clear();
+    entry.reason.clear();
+    if (added)
+        entry.line = m_lines.append(row.lineText());
+    else
+        m_lines.replace(entry.line, row.lineText());
+    entry.row.line = entry.line + 1;
+    m_model->changed(r);
+    store(added ? QStringLiteral("your rows: row %1 added").arg(r + 1)
+                : QStringLiteral("your rows: row %1 changed").arg(r + 1));
+}
+
+void TTickets::removeEntry(int r)
+{
+    if (m_newRow == r)
+        m_newRow = -1;
+    else if (m_newRow > r)
+        --m_newRow;
+    m_entries.erase(m_entries.begin() + r);
+    m_model->removed(r);
+    collectRows();
+}
+
+void TTickets::dropEmptyNewRow()
+{
+    if (m_newRow < 0 || m_newRow >= int(m_entries.size()))
+        return;
+    const TicketEntry& entry = m_entries[size_t(m_newRow)];
+    if (entry.line < 0 && !entry.valid && entry.text.trimmed().isEmpty())
+        removeEntry(m_newRow);
 }
 
 void TTickets::AddTicketClick()
 {
-    fillGrid();
-    const int r = TicketGrid->rowCount();
-    m_filling = true;
-    TicketGrid->setRowCount(r + 1);
-    TicketGrid->setItem(r, NumbersColumn, new QTableWidgetItem(QString()));
-    TicketGrid->setItem(r, LabelColumn, new QTableWidgetItem(QString()));
-    auto* rows = new QTableWidgetItem(QString());
-    rows->setFlags(rows->flags() & ~Qt::ItemIsEditable);
-    TicketGrid->setItem(r, RowsColumn, rows);
-    m_filling = false;
+    dropEmptyNewRow();
+    m_entries.push_back(TicketEntry{});
+    m_model->added();
+    const int r = int(m_entries.size()) - 1;
     m_newRow = r;
+    const QModelIndex cell = m_model->index(r, NumbersColumn);
     TicketGrid->setFocus();
-    TicketGrid->setCurrentCell(r, NumbersColumn);
-    TicketGrid->editItem(TicketGrid->item(r, NumbersColumn));
+    TicketGrid->setCurrentIndex(cell);
+    TicketGrid->scrollTo(cell);
+    TicketGrid->edit(cell);
 }
 
 void TTickets::RemoveTicketClick()
 {
-    const int r = TicketGrid->currentRow();
-    if (r < 0 || r >= int(m_rows.size())) {
+    const int r = TicketGrid->currentIndex().row();
+    if (r < 0 || r >= int(m_entries.size())) {
         showMessage(QStringLiteral("Choose the row to remove first."));
         return;
     }
-    m_rows.erase(m_rows.begin() + r);
+    const int line = m_entries[size_t(r)].line;
+    removeEntry(r);
+    if (line < 0)
+        return; // typed in and never saved: the file does not hold it
+    m_lines.remove(line);
+    for (TicketEntry& entry : m_entries)
+        if (entry.line > line) {
+            --entry.line;
+            entry.row.line = entry.line + 1;
+        }
     store(QStringLiteral("your rows: row %1 removed").arg(r + 1));
 }
 
@@ -391,8 +548,8 @@ void TTickets::ImportTicketsClick()
     TicketFile::Result read;
     QString why;
     if (!TicketFile::load(path, read, why) || !QFileInfo::exists(path)) {
-        showMessage(QStringLiteral("Nothing imported: %1.")
-                        .arg(why.isEmpty() ? QStringLiteral("%1 does not exist").arg(path) : why));
+        showMessage(QStringLiteral("Nothing imported from %1: %2.")
+                        .arg(path, why.isEmpty() ? QStringLiteral("there is no such file") : why));
         return;
     }
     QStringList report;
@@ -403,7 +560,16 @@ void TTickets::ImportTicketsClick()
                         .arg(path, report.isEmpty() ? QString() : u'\n' + report.mid(0, 20).join(u'\n')));
         return;
     }
-    m_rows.insert(m_rows.end(), read.tickets.begin(), read.tickets.end());
+    dropEmptyNewRow();
+    for (TicketFile::Ticket& t : read.tickets) {
+        TicketEntry entry;
+        entry.line = m_lines.append(t.lineText());
+        entry.valid = true;
+        entry.row = std::move(t);
+        entry.row.line = entry.line + 1;
+        m_entries.push_back(std::move(entry));
+    }
+    m_model->reset();
     if (!store(QStringLiteral("your rows: %1 rows imported from %2")
                    .arg(read.tickets.size())
                    .arg(QFileInfo(path).fileName())))
@@ -433,6 +599,7 @@ void TTickets::showCheck(const std::vector<RawRecord>& draws, const Tickets::Che
 {
     m_draws = draws;
     m_checkedRows = m_rows;
+    m_checkedGridRows = m_gridRows;
     m_check = check;
     m_results = results;
     m_checked = true;
@@ -466,7 +633,7 @@ void TTickets::fillResults()
         const TicketFile::Ticket& row = m_checkedRows[size_t(r.row)];
         const int line = int(i) + 1;
         TicketResultGrid->setCellText(0, line, dateOf(m_draws[size_t(r.draw)]));
-        TicketResultGrid->setCellText(1, line, QString::number(r.row + 1));
+        TicketResultGrid->setCellText(1, line, QString::number(m_checkedGridRows[size_t(r.row)] + 1));
         TicketResultGrid->setCellText(2, line, QStringLiteral("%1+%2").arg(r.mainHits).arg(r.euroHits));
         TicketResultGrid->setCellText(3, line, markedNumbers(row, r.matched));
         TicketResultGrid->setCellText(4, line, row.label);

@@ -5,6 +5,7 @@
 #include "stats/Tickets.h"
 #include "windows/SecondaryWindow.h"
 
+#include <QAbstractTableModel>
 #include <QByteArray>
 #include <QStringList>
 #include <vector>
@@ -13,9 +14,45 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 class TextGrid;
+class TTickets;
+
+// One row of the grid of rows: a row of the rows file, a line of it that is no row, or a row
+// typed in that is no row yet. What is no row stays as it was typed or read, marked, with the
+// reason beside it; the file gets it only once it is a row.
+struct TicketEntry {
+    int line = -1; // its line in the rows file (from 0); -1 while it is not in the file
+    bool valid = false;
+    TicketFile::Ticket row; // when valid
+    QString text;           // the numbers cell of what is no row
+    QString label;          // its label cell
+    QString reason;         // why it is no row; empty when valid
+};
+
+// The grid's view of the window's entries: the rows as the player reads them, the cell editor's
+// text handed back to the window once the editor has closed.
+class TicketModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TicketModel(TTickets& window);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // Every entry anew / one entry changed / one added at the end / one taken away.
+    void reset();
+    void changed(int row);
+    void added();
+    void removed(int row);
+
+private:
+    friend class TTickets;
+    TTickets& m_window;
+};
 
 class TTickets : public SecondaryWindow {
     Q_OBJECT
@@ -25,8 +62,12 @@ public:
     // Columns of TicketGrid.
     enum Column { NumbersColumn, LabelColumn, RowsColumn };
 
-    // The player's rows as the grid shows them (row 1 of the grid is index 0).
+    // The player's rows, those of the grid that are rows, in the grid's order.
     const std::vector<TicketFile::Ticket>& rows() const { return m_rows; }
+    // The grid row (from 0) that shows rows()[i].
+    int gridRowOf(size_t i) const { return m_gridRows[i]; }
+    // Why the rows file cannot be changed here (too large, unreadable, no text); empty when it can.
+    const QString& readOnlyReason() const { return m_readOnly; }
     // Reads the rows file again when it changed on the disk since it was last read or written
     // (an undo, another copy of the program); true when it did.
     bool reloadIfChanged();
@@ -46,7 +87,8 @@ public:
     void SaveTicketsClick();
     void CloseButtonClick();
 
-    QTableWidget* TicketGrid = nullptr;
+    QTableView* TicketGrid = nullptr;
+    QLabel* TicketsReadOnly = nullptr;
     QPushButton* AddTicket = nullptr;
     QPushButton* RemoveTicket = nullptr;
     QPushButton* ImportTickets = nullptr;
@@ -71,21 +113,31 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class TicketModel;
     void load();
-    // Writes the rows file; on failure says why and shows the file as it is.
+    // Writes m_lines as the rows file; on failure says why and shows the file as it is.
     bool store(const QString& change);
-    void fillGrid();
-    void cellEdited(QTableWidgetItem* item);
+    // m_rows and m_gridRows after a change of the entries.
+    void collectRows();
+    // The text the cell editor left in `column` of grid row `row`, once the editor has closed.
+    void cellEdited(int row, int column, const QString& text);
+    void removeEntry(int row);
+    void dropEmptyNewRow();
     void fillResults();
 
-    std::vector<TicketFile::Ticket> m_rows;
-    QByteArray m_stored; // the rows file as last read or written
-    bool m_filling = false;
+    TicketFile::Lines m_lines;          // the rows file, line by line
+    std::vector<TicketEntry> m_entries; // the grid's rows
+    TicketModel* m_model = nullptr;
+    std::vector<TicketFile::Ticket> m_rows; // the entries that are rows
+    std::vector<int> m_gridRows;            // the grid row of each of m_rows
+    QByteArray m_stored;                    // the rows file as last read or written
+    QString m_readOnly;
     int m_newRow = -1; // the grid row AddTicket opened, until its edit ends
 
     // The last check, kept for the box that shows every result and for printing and saving.
     std::vector<RawRecord> m_draws;
     std::vector<TicketFile::Ticket> m_checkedRows;
+    std::vector<int> m_checkedGridRows;
     Tickets::Check m_check;
     std::vector<Tickets::DrawResult> m_results;
     bool m_checked = false;
