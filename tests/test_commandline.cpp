@@ -366,6 +366,10 @@ void CommandLineTest::theBuiltProgramWorksWithoutADisplay()
     QCOMPARE(run({"--archive-dir", "a", "--export", "a.csv"}), 0);
     QCOMPARE(readFile(dir.file("a.csv")), twoDraws);
     QCOMPARE(run({"--no-such-option"}), 64);
+    // A file that reports no size and reads without end is refused, not read until memory runs out.
+    QCOMPARE(run({"--check-tickets", "/proc/self/pagemap"}, &out, &err), 2);
+    QCOMPARE(err, QByteArray("Cannot read the rows file /proc/self/pagemap: it is larger than 32 MB, the most a "
+                             "rows file may hold.\n"));
 }
 
 // A system row of 6 + 3 (18 rows) and a row against two draws: the table worked out by hand.
@@ -402,6 +406,15 @@ void CommandLineTest::checkTicketsHandWorkedTable()
     QCOMPARE(o.status, int(CommandLine::RowsLeftOut));
     QCOMPARE(o.out, table);
     QCOMPARE(o.err, QStringLiteral("line 4: main number 51 is outside 1-50\n"));
+
+    // No control byte of the file, nor of its name, reaches the terminal.
+    writeFile(dir.file("rows.txt"), rows + "5 12 \x1b[2J 30 40 + 3 7 # \x1b]0;x\x07\n");
+    o = cli({"--check-tickets", "rows.txt", "--from", "01/03/2024"});
+    QCOMPARE(o.status, int(CommandLine::RowsLeftOut));
+    QCOMPARE(o.err, QStringLiteral("line 4: \"\\x1b[2J\" is not a number\n"));
+    o = cli({"--check-tickets", "\x1b[2Jmissing.txt"});
+    QVERIFY2(o.err.contains("/\\x1b[2Jmissing.txt: there is no such file") && !o.err.contains(u'\x1b'),
+             qPrintable(o.err));
 
     writeFile(dir.file("bad.txt"), "1 2 3\n");
     o = cli({"--check-tickets", "bad.txt"});

@@ -46,16 +46,46 @@ TTickets& open(App& app)
     return *w;
 }
 
-// Types `text` into the cell editor that AddTicket opened and presses Return.
-void typeNewRow(TTickets& w, const QString& text)
+// Types `text` into the open cell editor in place of what it holds and presses Return.
+void typeIntoEditor(TTickets& w, const QString& text)
 {
-    click(w.AddTicket);
     auto* editor = w.TicketGrid->viewport()->findChild<QLineEdit*>();
     QVERIFY(editor);
+    editor->selectAll();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::qWait(1);
     QCoreApplication::processEvents();
+}
+
+// Types `text` into the cell editor that AddTicket opened and presses Return.
+void typeNewRow(TTickets& w, const QString& text)
+{
+    click(w.AddTicket);
+    typeIntoEditor(w, text);
+}
+
+// Opens the editor of a cell as the player does (F2 on it) and types `text` there.
+void typeInCell(TTickets& w, int row, int column, const QString& text)
+{
+    const QModelIndex cell = w.TicketGrid->model()->index(row, column);
+    w.TicketGrid->setFocus();
+    w.TicketGrid->setCurrentIndex(cell);
+    QTest::keyClick(w.TicketGrid, Qt::Key_F2);
+    typeIntoEditor(w, text);
+}
+
+QString cell(const TTickets& w, int row, int column)
+{
+    return w.TicketGrid->model()->index(row, column).data().toString();
+}
+
+int rowCount(const TTickets& w) { return w.TicketGrid->model()->rowCount(); }
+
+// A cell shown as holding no row.
+bool marked(const TTickets& w, int row)
+{
+    return w.TicketGrid->model()->index(row, TTickets::NumbersColumn).data(Qt::BackgroundRole).isValid();
 }
 
 // The tip shown when the mouse rests on the cell; empty when none is.
@@ -84,6 +114,9 @@ class TestTicketsWindow : public QObject {
     Q_OBJECT
 private slots:
     void rowsAreEditedInPlaceKeptAndUndone();
+    void mistypedRowStaysMarkedUntilCorrected();
+    void aSyndicatesRowsOpenAndOtherLinesStay();
+    void fileNotTakenWholeIsLeftAlone();
     void checkFillsTheGridsTheVerdictAndTheMainLine();
     void importExportPrintAndSave();
     void cutLabelsShowWholeUnderTheMouse();
@@ -96,30 +129,23 @@ void TestTicketsWindow::rowsAreEditedInPlaceKeptAndUndone()
     App app;
     MessageCapture messages;
     TTickets& w = open(app);
-    QCOMPARE(w.TicketGrid->rowCount(), 0);
+    QCOMPARE(rowCount(w), 0);
 
     typeNewRow(w, QStringLiteral("5,12,20,30,40,3,7"));
-    QCOMPARE(w.TicketGrid->item(0, TTickets::NumbersColumn)->text(), QStringLiteral("5 12 20 30 40 + 3 7"));
+    QCOMPARE(cell(w, 0, TTickets::NumbersColumn), QStringLiteral("5 12 20 30 40 + 3 7"));
     QCOMPARE(readFile(TicketFile::playerFile()), QByteArray("5 12 20 30 40 + 3 7\n"));
-
-    // A bad row is refused with its reason and nothing is stored.
-    typeNewRow(w, QStringLiteral("5 12 20 30 51 + 3 7"));
-    QCOMPARE(messages.take(), QStringList{"Row 2: \"5 12 20 30 51 + 3 7\" is no row: main number 51 is outside 1-50."});
-    QCOMPARE(w.TicketGrid->rowCount(), 1);
 
     // A new row left empty goes away.
     click(w.AddTicket);
     QTest::keyClick(w.TicketGrid->viewport()->findChild<QLineEdit*>(), Qt::Key_Escape);
     QTest::qWait(1);
-    QCOMPARE(w.TicketGrid->rowCount(), 1);
+    QCOMPARE(rowCount(w), 1);
 
     typeNewRow(w, QStringLiteral("1 2 3 4 5 6 + 1 2 3 # system"));
-    QCOMPARE(w.TicketGrid->item(1, TTickets::RowsColumn)->text(), QStringLiteral("18 (system)"));
-    // An edit in place of the first row, as the cell's editor commits it.
-    w.TicketGrid->item(0, TTickets::NumbersColumn)->setText(QStringLiteral("5 12 20 30 41 + 3 7"));
-    QTest::qWait(1);
+    QCOMPARE(cell(w, 1, TTickets::RowsColumn), QStringLiteral("18 (system)"));
+    typeInCell(w, 0, TTickets::NumbersColumn, QStringLiteral("5 12 20 30 41 + 3 7"));
     QCOMPARE(readFile(TicketFile::playerFile()), QByteArray("5 12 20 30 41 + 3 7\n1 2 3 4 5 6 + 1 2 3 # system\n"));
-    w.TicketGrid->setCurrentCell(0, 0);
+    w.TicketGrid->setCurrentIndex(w.TicketGrid->model()->index(0, 0));
     click(w.RemoveTicket);
     QCOMPARE(readFile(TicketFile::playerFile()), QByteArray("1 2 3 4 5 6 + 1 2 3 # system\n"));
     QCOMPARE(messages.take(), QStringList());
@@ -132,7 +158,140 @@ void TestTicketsWindow::rowsAreEditedInPlaceKeptAndUndone()
     QCOMPARE(readFile(TicketFile::playerFile()), QByteArray("5 12 20 30 41 + 3 7\n1 2 3 4 5 6 + 1 2 3 # system\n"));
     // The window follows the file when it is next asked for the rows.
     click(app.form1().SpeedButton1);
-    QCOMPARE(w.TicketGrid->rowCount(), 2);
+    QCOMPARE(rowCount(w), 2);
+}
+
+// A row typed wrong stays in its cell as typed, marked, with the reason beside it; the file gets
+// it only once it is a row. A line of the file that is no row is shown so too, and kept.
+void TestTicketsWindow::mistypedRowStaysMarkedUntilCorrected()
+{
+    WorkDir dir;
+    writeTwoDraws();
+    const QByteArray file = "10 20 30 40 50 + 3 4\n1 2 3 x 5 + 1 2 # mum\n";
+    writeFile(TicketFile::playerFile(), file);
+    MessageCapture messages;
+    App app;
+    TTickets& w = open(app);
+    QCOMPARE(rowCount(w), 2);
+    QCOMPARE(cell(w, 1, TTickets::NumbersColumn), QStringLiteral("1 2 3 x 5 + 1 2"));
+    QCOMPARE(cell(w, 1, TTickets::LabelColumn), QStringLiteral("mum"));
+    QCOMPARE(cell(w, 1, TTickets::RowsColumn), QStringLiteral("no row: \"x\" is not a number"));
+    QVERIFY(marked(w, 1) && !marked(w, 0));
+
+    typeNewRow(w, QStringLiteral("5 12 20 30 51 + 3 7"));
+    QCOMPARE(rowCount(w), 3);
+    QCOMPARE(cell(w, 2, TTickets::NumbersColumn), QStringLiteral("5 12 20 30 51 + 3 7"));
+    QCOMPARE(cell(w, 2, TTickets::RowsColumn), QStringLiteral("not saved: main number 51 is outside 1-50"));
+    QVERIFY(marked(w, 2));
+    typeInCell(w, 2, TTickets::LabelColumn, QStringLiteral("lucky"));
+    // A row made wrong keeps its line as it was until it is right again.
+    typeInCell(w, 0, TTickets::NumbersColumn, QStringLiteral("10 20 30 40"));
+    QCOMPARE(cell(w, 0, TTickets::RowsColumn),
+             QStringLiteral("not saved: 4 numbers: a row has 5 main numbers and 2 Euronumbers; a system row puts a + "
+                            "before its Euronumbers"));
+    QCOMPARE(readFile(TicketFile::playerFile()), file);
+    QCOMPARE(w.rows().size(), size_t(0)); // what is marked is not checked
+    click(w.CheckTickets);
+    QCOMPARE(messages.take(), QStringList{"Add a row first: there is nothing to check."});
+
+    // Corrected, each goes to its line: the typed row at the end, with the label typed beside it.
+    // The check names a row by its place in the grid.
+    typeInCell(w, 2, TTickets::NumbersColumn, QStringLiteral("5 12 20 30 50 + 3 7"));
+    QCOMPARE(readFile(TicketFile::playerFile()), file + "5 12 20 30 50 + 3 7 # lucky\n");
+    click(w.CheckTickets);
+    QCOMPARE(gridRows(w.TicketResultGrid), QStringList{"08/03/2024|3|2+1|5 12 [20] [30] 50 + [3] 7|lucky"});
+    typeInCell(w, 1, TTickets::NumbersColumn, QStringLiteral("1 2 3 4 5 + 1 2"));
+    typeInCell(w, 0, TTickets::NumbersColumn, QStringLiteral("10 20 30 40 49 + 3 4"));
+    QVERIFY(!marked(w, 0) && !marked(w, 1) && !marked(w, 2));
+    QCOMPARE(readFile(TicketFile::playerFile()),
+             QByteArray("10 20 30 40 49 + 3 4\n1 2 3 4 5 + 1 2 # mum\n5 12 20 30 50 + 3 7 # lucky\n"));
+    QCOMPARE(messages.take(), QStringList());
+}
+
+// 100,000 rows between comments, blank lines and a line that is no row, with CR LF ends: all
+// open; an edit, an add and a remove change their own line only.
+void TestTicketsWindow::aSyndicatesRowsOpenAndOtherLinesStay()
+{
+    WorkDir dir;
+    writeTwoDraws();
+    QByteArrayList lines{"\xEF\xBB\xBF# syndicate of the bar, 2024", ""};
+    for (int i = 0; i < 100000; ++i) {
+        lines << QByteArray::number(1 + i % 45) + ",46,47,48,49,1,2 # " + QByteArray::number(i);
+        if (i == 50000)
+            lines << "# half way"
+                  << "1 2 3 4 99 + 1 2  # no row";
+    }
+    const auto fileOf = [](const QByteArrayList& l) { return l.join("\r\n") + "\r\n"; };
+    writeFile(TicketFile::playerFile(), fileOf(lines));
+    MessageCapture messages;
+    App app;
+    TTickets& w = open(app);
+    QCOMPARE(rowCount(w), 100001);
+    QCOMPARE(w.rows().size(), size_t(100000));
+    QCOMPARE(cell(w, 50001, TTickets::RowsColumn), QStringLiteral("no row: main number 99 is outside 1-50"));
+
+    typeInCell(w, 70000, TTickets::NumbersColumn, QStringLiteral("1 2 3 4 5 + 1 2"));
+    lines[70003] = "1 2 3 4 5 + 1 2 # 69999";
+    QCOMPARE(readFile(TicketFile::playerFile()), fileOf(lines));
+    typeNewRow(w, QStringLiteral("6 7 8 9 10 + 3 4"));
+    lines << "6 7 8 9 10 + 3 4";
+    QCOMPARE(readFile(TicketFile::playerFile()), fileOf(lines));
+    w.TicketGrid->setCurrentIndex(w.TicketGrid->model()->index(1, 0));
+    click(w.RemoveTicket);
+    lines.removeAt(3);
+    QCOMPARE(readFile(TicketFile::playerFile()), fileOf(lines));
+    QCOMPARE(rowCount(w), 100001);
+    QCOMPARE(messages.take(), QStringList());
+}
+
+// A rows file the window cannot take whole is named with the reason, shown as no rows to change,
+// and never written.
+void TestTicketsWindow::fileNotTakenWholeIsLeftAlone()
+{
+    const struct {
+        const char* name;
+        const char* why;
+    } files[] = {
+        {"larger", "it is larger than 32 MB, the most a rows file may hold"},
+        {"pagemap", "it is larger than 32 MB, the most a rows file may hold"}, // reports no size
+        {"binary", "it holds a NUL byte: it is no text file"},
+    };
+    for (const auto& f : files) {
+        WorkDir dir;
+        writeTwoDraws();
+        const QString file = TicketFile::playerFile();
+        const QByteArray small("1 2 3 4 5 + 1 2\n\0", 17);
+        if (f.name == QLatin1String("pagemap")) {
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), file));
+        } else if (f.name == QLatin1String("larger")) {
+            QFile large(file);
+            QVERIFY(large.open(QIODevice::WriteOnly) && large.write("1 2 3 4 5 + 1 2\n") > 0 &&
+                    large.resize(TicketFile::LargestFile + 1));
+        } else {
+            writeFile(file, small);
+        }
+        const QFileInfo before(file);
+        MessageCapture messages;
+        App app;
+        TTickets& w = open(app);
+        const QString reason =
+            QStringLiteral("Your rows cannot be read from %1: %2. The file is left as it is; nothing here changes it.")
+                .arg(file, QString::fromLatin1(f.why));
+        QCOMPARE(messages.take(), QStringList{reason});
+        QVERIFY(w.TicketsReadOnly->isVisible());
+        QCOMPARE(w.TicketsReadOnly->text(), reason);
+        QCOMPARE(rowCount(w), 0);
+        QVERIFY(!w.AddTicket->isEnabled() && !w.RemoveTicket->isEnabled() && !w.ImportTickets->isEnabled());
+        click(w.CheckTickets);
+        QCOMPARE(messages.take(), QStringList{QStringLiteral("Your rows cannot be checked: %1 cannot be read (%2).")
+                                                  .arg(file, QString::fromLatin1(f.why))});
+        const QFileInfo after(file);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
+        if (f.name == QLatin1String("binary"))
+            QCOMPARE(readFile(file), small);
+    }
 }
 
 void TestTicketsWindow::checkFillsTheGridsTheVerdictAndTheMainLine()

@@ -326,6 +326,9 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     load();
 }
 
+// The grid goes first: it reads the entries until it is gone.
+TTickets::~TTickets() { delete TicketGrid; }
+
 void TTickets::showEvent(QShowEvent* event)
 {
     reloadIfChanged();

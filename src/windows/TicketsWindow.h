@@ -58,6 +58,7 @@ class TTickets : public SecondaryWindow {
     Q_OBJECT
 public:
     explicit TTickets(TForm1& form1);
+    ~TTickets() override;
 
     // Columns of TicketGrid.
     enum Column { NumbersColumn, LabelColumn, RowsColumn };
