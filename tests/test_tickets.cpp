@@ -227,14 +227,14 @@ void TestTickets::changesTouchOnlyTheirLine()
     TicketFile::Lines lines(file);
     QCOMPARE(lines.bytes(), file);
     const int line = change.mid(1).section(u' ', 0, 0).toInt();
-    if (change.startsWith(u'='))
+    if (change.startsWith(u'=')) {
         lines.replace(line, change.section(u' ', 1));
-    else if (change.startsWith(u'+')) {
+    } else if (change.startsWith(u'+')) {
         const int added = lines.append(change.mid(1));
         QCOMPARE(added, lines.count() - 1);
-    }
-    else
+    } else {
         lines.remove(line);
+    }
     QCOMPARE(lines.bytes(), after);
     // What the lines are: the rows, and the lines that are no row named with their reason.
     const TicketFile::Result read = TicketFile::read(file);
