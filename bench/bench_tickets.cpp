@@ -1,7 +1,10 @@
 #include "BenchSupport.h"
 #include "archive/ArchiveState.h"
+#include "main/Unit1.h"
 #include "stats/Tickets.h"
+#include "windows/TicketsWindow.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
 
@@ -33,3 +36,70 @@ static void BM_Tickets_Check_100RowsWholeArchive(benchmark::State& state)
     state.counters["draws"] = double(draws.size());
 }
 BENCHMARK(BM_Tickets_Check_100RowsWholeArchive)->Unit(benchmark::kMillisecond);
+
+namespace {
+// A syndicate's rows file: 100,000 rows with labels, a comment line first.
+QByteArray syndicateRows(char first)
+{
+    QByteArray out = QByteArray("# syndicate ") + first + '\n';
+    QRandomGenerator random(9);
+    for (int i = 0; i < 100000; ++i) {
+        QList<int> main;
+        while (main.size() < 5)
+            if (const int n = random.bounded(1, 51); !main.contains(n))
+                main << n;
+        for (int n : main)
+            out += QByteArray::number(n) + ' ';
+        out += "+ " + QByteArray::number(random.bounded(1, 5)) + ' ' + QByteArray::number(random.bounded(5, 9)) +
+               " # member " + QByteArray::number(i % 40) + '\n';
+    }
+    return out;
+}
+
+void writeRows(const QByteArray& bytes)
+{
+    QFile file(TicketFile::playerFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
+}
+}
+
+// The rows file of 100,000 rows read and every line taken apart, as the window and
+// --check-tickets do.
+static void BM_Tickets_Read_100000Rows(benchmark::State& state)
+{
+    bench::enterLargeArchive();
+    writeRows(syndicateRows('a'));
+    bench::timed(state, [&] {
+        QByteArray bytes;
+        QString why;
+        if (!TicketFile::readFile(TicketFile::playerFile(), bytes, why))
+            std::abort();
+        const TicketFile::Result rows = TicketFile::read(bytes);
+        benchmark::DoNotOptimize(rows.tickets.size());
+    });
+    QFile::remove(TicketFile::playerFile());
+}
+BENCHMARK(BM_Tickets_Read_100000Rows)->Unit(benchmark::kMillisecond);
+
+// "My tickets" opening the 100,000 rows: read, shown in its grid, and the main window's line of
+// the best row in the draw shown. The file changes between runs, so each run reads it anew.
+static void BM_Tickets_Window_Open_100000Rows(benchmark::State& state)
+{
+    bench::enterLargeArchive();
+    TForm1& form1 = bench::form1();
+    const QByteArray files[2] = {syndicateRows('a'), syndicateRows('b')};
+    form1.tickets->reloadIfChanged(); // built before the runs
+    int next = 0;
+    bench::timed(state, [&] {
+        state.PauseTiming();
+        writeRows(files[next]);
+        next = 1 - next;
+        state.ResumeTiming();
+        if (!form1.tickets->reloadIfChanged() || form1.tickets->rows().size() != 100000)
+            std::abort();
+    });
+    QFile::remove(TicketFile::playerFile());
+    form1.tickets->reloadIfChanged();
+}
+BENCHMARK(BM_Tickets_Window_Open_100000Rows)->Unit(benchmark::kMillisecond);

@@ -175,20 +175,24 @@ void TestTicketsWindow::mistypedRowStaysMarkedUntilCorrected()
     QCOMPARE(rowCount(w), 2);
     QCOMPARE(cell(w, 1, TTickets::NumbersColumn), QStringLiteral("1 2 3 x 5 + 1 2"));
     QCOMPARE(cell(w, 1, TTickets::LabelColumn), QStringLiteral("mum"));
-    QCOMPARE(cell(w, 1, TTickets::RowsColumn), QStringLiteral("no row: \"x\" is not a number"));
+    QCOMPARE(cell(w, 1, TTickets::RowsColumn), QStringLiteral("no row"));
     QVERIFY(marked(w, 1) && !marked(w, 0));
+    QCOMPARE(w.TicketProblem->text(), QStringLiteral("Row 2 (line 2 of schedine.txt) is no row: \"x\" is not a "
+                                                     "number. The line stays as it is until you correct it."));
 
     typeNewRow(w, QStringLiteral("5 12 20 30 51 + 3 7"));
     QCOMPARE(rowCount(w), 3);
     QCOMPARE(cell(w, 2, TTickets::NumbersColumn), QStringLiteral("5 12 20 30 51 + 3 7"));
-    QCOMPARE(cell(w, 2, TTickets::RowsColumn), QStringLiteral("not saved: main number 51 is outside 1-50"));
+    QCOMPARE(cell(w, 2, TTickets::RowsColumn), QStringLiteral("not saved"));
     QVERIFY(marked(w, 2));
+    QCOMPARE(w.TicketProblem->text(),
+             QStringLiteral("Row 3 is not saved: main number 51 is outside 1-50. Correct it, or remove it."));
     typeInCell(w, 2, TTickets::LabelColumn, QStringLiteral("lucky"));
     // A row made wrong keeps its line as it was until it is right again.
     typeInCell(w, 0, TTickets::NumbersColumn, QStringLiteral("10 20 30 40"));
-    QCOMPARE(cell(w, 0, TTickets::RowsColumn),
-             QStringLiteral("not saved: 4 numbers: a row has 5 main numbers and 2 Euronumbers; a system row puts a + "
-                            "before its Euronumbers"));
+    QCOMPARE(w.TicketProblem->text(),
+             QStringLiteral("Row 1 is not saved: 4 numbers: a row has 5 main numbers and 2 Euronumbers; a system row "
+                            "puts a + before its Euronumbers. Correct it, or remove it."));
     QCOMPARE(readFile(TicketFile::playerFile()), file);
     QCOMPARE(w.rows().size(), size_t(0)); // what is marked is not checked
     click(w.CheckTickets);
@@ -203,8 +207,17 @@ void TestTicketsWindow::mistypedRowStaysMarkedUntilCorrected()
     typeInCell(w, 1, TTickets::NumbersColumn, QStringLiteral("1 2 3 4 5 + 1 2"));
     typeInCell(w, 0, TTickets::NumbersColumn, QStringLiteral("10 20 30 40 49 + 3 4"));
     QVERIFY(!marked(w, 0) && !marked(w, 1) && !marked(w, 2));
+    QVERIFY(w.TicketProblem->isHidden());
     QCOMPARE(readFile(TicketFile::playerFile()),
              QByteArray("10 20 30 40 49 + 3 4\n1 2 3 4 5 + 1 2 # mum\n5 12 20 30 50 + 3 7 # lucky\n"));
+
+    // A row typed wrong outlives a reading of the file changed meanwhile (an undo, another copy).
+    typeNewRow(w, QStringLiteral("1 2 3"));
+    writeFile(TicketFile::playerFile(), "7 8 9 10 11 + 1 2\n");
+    click(app.form1().SpeedButton1);
+    QCOMPARE(rowCount(w), 2);
+    QCOMPARE(cell(w, 1, TTickets::NumbersColumn), QStringLiteral("1 2 3"));
+    QVERIFY(marked(w, 1));
     QCOMPARE(messages.take(), QStringList());
 }
 
@@ -228,7 +241,9 @@ void TestTicketsWindow::aSyndicatesRowsOpenAndOtherLinesStay()
     TTickets& w = open(app);
     QCOMPARE(rowCount(w), 100001);
     QCOMPARE(w.rows().size(), size_t(100000));
-    QCOMPARE(cell(w, 50001, TTickets::RowsColumn), QStringLiteral("no row: main number 99 is outside 1-50"));
+    QCOMPARE(w.TicketProblem->text(), QStringLiteral("Row 50002 (line 50005 of schedine.txt) is no row: main number "
+                                                     "99 is outside 1-50. The line stays as it is until you correct "
+                                                     "it."));
 
     typeInCell(w, 70000, TTickets::NumbersColumn, QStringLiteral("1 2 3 4 5 + 1 2"));
     lines[70003] = "1 2 3 4 5 + 1 2 # 69999";
@@ -281,7 +296,8 @@ void TestTicketsWindow::fileNotTakenWholeIsLeftAlone()
         QVERIFY(w.TicketsReadOnly->isVisible());
         QCOMPARE(w.TicketsReadOnly->text(), reason);
         QCOMPARE(rowCount(w), 0);
-        QVERIFY(!w.AddTicket->isEnabled() && !w.RemoveTicket->isEnabled() && !w.ImportTickets->isEnabled());
+        QVERIFY(!w.AddTicket->isEnabled() && !w.RemoveTicket->isEnabled() && !w.ImportTickets->isEnabled() &&
+                !w.ExportTickets->isEnabled());
         click(w.CheckTickets);
         QCOMPARE(messages.take(), QStringList{QStringLiteral("Your rows cannot be checked: %1 cannot be read (%2).")
                                                   .arg(file, QString::fromLatin1(f.why))});

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 QString dateOf(const RawRecord& r) { return QString::fromLatin1(r.dateChars(), r.dateLength()); }
@@ -98,7 +99,9 @@ QVariant TicketModel::data(const QModelIndex& index, int role) const
         case TTickets::LabelColumn:
             return e.valid ? e.row.label : e.label;
         default:
-            return e.valid ? rowsText(e.row.rowCount()) : e.reason;
+            return e.valid      ? rowsText(e.row.rowCount())
+                   : e.asInFile ? QStringLiteral("no row")
+                                : QStringLiteral("not saved");
         }
     case Qt::ToolTipRole:
         return e.valid || index.column() == TTickets::LabelColumn ? QVariant() : QVariant(e.reason);
@@ -198,6 +201,12 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
                                .arg(TicketFile::playerFile()));
     TicketsHelp->setWordWrap(true);
     rowsColumn->addWidget(TicketsHelp);
+    TicketProblem = named(newLabel(rowsBox, QStringLiteral("TicketProblem"), QString()),
+                          QStringLiteral("Why the row marked is no row"));
+    TicketProblem->setWordWrap(true);
+    setTextColor(TicketProblem, MarkedText);
+    TicketProblem->hide();
+    rowsColumn->addWidget(TicketProblem);
     TicketsReadOnly = newLabel(rowsBox, QStringLiteral("TicketsReadOnly"), QString());
     TicketsReadOnly->setWordWrap(true);
     setBold(TicketsReadOnly);
@@ -321,6 +330,7 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
             }));
     // A new row whose editor closed empty (Escape, or a click elsewhere) is taken away again,
     // once the edit it may have committed is taken.
+    connect(TicketGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showProblem(); });
     connect(TicketGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this] { QTimer::singleShot(0, this, guarded([this] { dropEmptyNewRow(); })); });
     load();
@@ -338,6 +348,11 @@ void TTickets::showEvent(QShowEvent* event)
 void TTickets::load()
 {
     const QString file = TicketFile::playerFile();
+    // Rows typed in and not yet rows are not the file's: they stay, after the file's rows.
+    std::vector<TicketEntry> typed;
+    for (TicketEntry& entry : m_entries)
+        if (entry.line < 0 && !entry.valid && !entry.text.trimmed().isEmpty())
+            typed.push_back(std::move(entry));
     m_lines = TicketFile::Lines();
     m_entries.clear();
     m_stored.clear();
@@ -364,11 +379,14 @@ void TTickets::load()
             const qsizetype hash = text.indexOf(u'#');
             entry.text = (hash < 0 ? text : text.left(hash)).trimmed();
             entry.label = hash < 0 ? QString() : text.mid(hash + 1).trimmed();
-            entry.reason = QStringLiteral("no row: %1").arg(line.reason);
+            entry.reason = line.reason;
+            entry.asInFile = true;
         }
         m_entries.push_back(std::move(entry));
     }
     const bool readOnly = !m_readOnly.isEmpty();
+    if (!readOnly)
+        std::move(typed.begin(), typed.end(), std::back_inserter(m_entries));
     TicketsReadOnly->setVisible(readOnly);
     if (readOnly) {
         TicketsReadOnly->setText(
@@ -376,7 +394,7 @@ void TTickets::load()
                 .arg(file, m_readOnly));
         showMessage(TicketsReadOnly->text());
     }
-    for (QPushButton* b : {AddTicket, RemoveTicket, ImportTickets})
+    for (QPushButton* b : {AddTicket, RemoveTicket, ImportTickets, ExportTickets})
         b->setEnabled(!readOnly);
     collectRows();
     m_model->reset();
@@ -422,6 +440,30 @@ void TTickets::collectRows()
             m_rows.push_back(m_entries[r].row);
             m_gridRows.push_back(int(r));
         }
+    showProblem();
+}
+
+void TTickets::showProblem()
+{
+    int r = TicketGrid->currentIndex().row();
+    if (r < 0 || r >= int(m_entries.size()) || m_entries[size_t(r)].valid) {
+        const auto marked =
+            std::find_if(m_entries.begin(), m_entries.end(), [](const TicketEntry& e) { return !e.valid; });
+        r = marked == m_entries.end() ? -1 : int(marked - m_entries.begin());
+    }
+    TicketProblem->setVisible(r >= 0);
+    if (r < 0) {
+        TicketProblem->clear();
+        return;
+    }
+    const TicketEntry& e = m_entries[size_t(r)];
+    TicketProblem->setText(
+        e.asInFile ? QStringLiteral("Row %1 (line %2 of %3) is no row: %4. The line stays as it is "
+                                    "until you correct it.")
+                         .arg(r + 1)
+                         .arg(e.line + 1)
+                         .arg(TicketFile::playerFile(), e.reason)
+                   : QStringLiteral("Row %1 is not saved: %2. Correct it, or remove it.").arg(r + 1).arg(e.reason));
 }
 
 void TTickets::cellEdited(int r, int column, const QString& text)
@@ -461,8 +503,8 @@ void TTickets::cellEdited(int r, int column, const QString& text)
         entry.valid = false;
         entry.text = text.trimmed();
         entry.label = label;
-        entry.reason = QStringLiteral("not saved: %1")
-                           .arg(why.isEmpty() ? QStringLiteral("no numbers; type the row, or remove it") : why);
+        entry.reason = why.isEmpty() ? QStringLiteral("it holds no numbers") : why;
+        entry.asInFile = false;
         collectRows();
         m_model->changed(r);
         Form1.ShowYourRows();
@@ -478,6 +520,7 @@ void TTickets::cellEdited(int r, int column, const QString& text)
     entry.text.clear();
     entry.label.clear();
     entry.reason.clear();
+    entry.asInFile = false;
     if (added)
         entry.line = m_lines.append(row.lineText());
     else

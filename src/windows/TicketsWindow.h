@@ -28,6 +28,7 @@ struct TicketEntry {
     QString text;           // the numbers cell of what is no row
     QString label;          // its label cell
     QString reason;         // why it is no row; empty when valid
+    bool asInFile = false;  // what is no row is the file's line as it stands (not typed here)
 };
 
 // The grid's view of the window's entries: the rows as the player reads them, the cell editor's
@@ -90,6 +91,7 @@ public:
 
     QTableView* TicketGrid = nullptr;
     QLabel* TicketsReadOnly = nullptr;
+    QLabel* TicketProblem = nullptr;
     QPushButton* AddTicket = nullptr;
     QPushButton* RemoveTicket = nullptr;
     QPushButton* ImportTickets = nullptr;
@@ -124,6 +126,8 @@ private:
     void cellEdited(int row, int column, const QString& text);
     void removeEntry(int row);
     void dropEmptyNewRow();
+    // TicketProblem: why the current row, or else the first, is no row; hidden when all are rows.
+    void showProblem();
     void fillResults();
 
     TicketFile::Lines m_lines;          // the rows file, line by line
