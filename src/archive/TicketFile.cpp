@@ -389,8 +389,9 @@ bool save(const QString& path, const QString& archive, const QByteArray& bytes, 
         return false;
     if (expected) {
         QByteArray now;
+        QString unread;
         const bool exists = QFileInfo::exists(path);
-        if ((exists && !Files::readAll(path, now)) || now != *expected) {
+        if ((exists && !readFile(path, now, unread)) || now != *expected) {
             why = QStringLiteral("%1 was changed meanwhile (by an undo or another copy of Sortivo)").arg(path);
             if (changedMeanwhile)
                 *changedMeanwhile = true;

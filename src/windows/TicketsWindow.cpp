@@ -144,7 +144,11 @@ bool TicketModel::setData(const QModelIndex& index, const QVariant& value, int r
     const int row = index.row();
     const int column = index.column();
     const QString text = value.toString();
-    QTimer::singleShot(0, &m_window, guarded([this, row, column, text] { m_window.cellEdited(row, column, text); }));
+    const quint64 generation = m_window.m_generation;
+    QTimer::singleShot(0, &m_window, guarded([this, row, column, text, generation] {
+                           if (generation == m_window.m_generation) // the rows are still those edited
+                               m_window.cellEdited(row, column, text);
+                       }));
     return true;
 }
 
@@ -328,9 +332,9 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
                 if (m_checked)
                     CheckTicketsClick();
             }));
+    connect(TicketGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showProblem(); });
     // A new row whose editor closed empty (Escape, or a click elsewhere) is taken away again,
     // once the edit it may have committed is taken.
-    connect(TicketGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showProblem(); });
     connect(TicketGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this] { QTimer::singleShot(0, this, guarded([this] { dropEmptyNewRow(); })); });
     load();
@@ -353,8 +357,8 @@ void TTickets::load()
     for (TicketEntry& entry : m_entries)
         if (entry.line < 0 && !entry.valid && !entry.text.trimmed().isEmpty())
             typed.push_back(std::move(entry));
-    m_lines = TicketFile::Lines();
     m_entries.clear();
+    ++m_generation;
     m_stored.clear();
     m_readOnly.clear();
     m_newRow = -1;
@@ -538,6 +542,7 @@ void TTickets::removeEntry(int r)
     else if (m_newRow > r)
         --m_newRow;
     m_entries.erase(m_entries.begin() + r);
+    ++m_generation;
     m_model->removed(r);
     collectRows();
 }

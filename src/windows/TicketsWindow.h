@@ -137,7 +137,8 @@ private:
     std::vector<int> m_gridRows;            // the grid row of each of m_rows
     QByteArray m_stored;                    // the rows file as last read or written
     QString m_readOnly;
-    int m_newRow = -1; // the grid row AddTicket opened, until its edit ends
+    int m_newRow = -1;        // the grid row AddTicket opened, until its edit ends
+    quint64 m_generation = 0; // counts the changes that move entries to other grid rows
 
     // The last check, kept for the box that shows every result and for printing and saving.
     std::vector<RawRecord> m_draws;
