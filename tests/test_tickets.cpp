@@ -4,6 +4,7 @@
 #include "archive/SimulatedDraws.h"
 #include "archive/TicketFile.h"
 #include "archive/Versions.h"
+#include "stats/FairSimulation.h"
 #include "stats/Tickets.h"
 #include "support/CoreSupport.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+#include <bit>
 #include <cmath>
 
 using namespace testing;
@@ -68,7 +70,10 @@ private slots:
     void handWorkedHits();
     void systemRowCountsAsItsRows();
     void expectationsAreTheClosedForms();
-    void verdictChanceIsPoissonBinomial();
+    void verdictLawHoldsForSharedRows();
+    void verdictIsCalibratedForSharedRows();
+    void verdictTexts_data();
+    void verdictTexts();
     void period();
 };
 
@@ -392,42 +397,152 @@ void TestTickets::expectationsAreTheClosedForms()
     QCOMPARE(hits, 52 * 64);
 }
 
-// One row of 5 and one of 7 main numbers over D draws: the count of 3 or more is the sum of
-// binomial(D, p5) and binomial(D, p7); the reference builds its law trial by trial.
-void TestTickets::verdictChanceIsPoissonBinomial()
+// The verdict's law for rows that share numbers, against every possible draw: the count in one
+// draw by enumeration, then over D draws by plain convolution, beside the chances check() gives.
+void TestTickets::verdictLawHoldsForSharedRows()
 {
-    const qint64 D = 120;
-    const double p5 = 10126.0 / 2118760,
-                 p7 = (choose(7, 3) * choose(43, 2) + choose(7, 4) * 43 + choose(7, 5)) / 2118760;
-    std::vector<double> law{1.0};
-    for (qint64 trial = 0; trial < 2 * D; ++trial) {
-        const double p = trial < D ? p5 : p7;
-        std::vector<double> next(law.size() + 1, 0.0);
-        for (size_t x = 0; x < law.size(); ++x)
-            next[x] += law[x] * (1 - p), next[x + 1] += law[x] * p;
-        law = next;
+    const std::vector<Ticket> rows{ticket({1, 2, 3, 4, 5}, {1, 2}), ticket({1, 2, 3, 4, 5}, {3, 4}),
+                                   ticket({1, 2, 3, 4, 9}, {1, 2}), ticket({1, 2, 3, 4, 5, 6, 7, 8}, {1, 2}),
+                                   ticket({20, 30, 40, 41, 50}, {1, 2})};
+    std::vector<quint64> masks;
+    for (const Ticket& t : rows)
+        masks.push_back(Tickets::masksOf(t).main);
+    std::vector<qint64> draws(rows.size() + 1, 0);
+    for (int a = 1; a <= 50; ++a)
+        for (int b = a + 1; b <= 50; ++b)
+            for (int c = b + 1; c <= 50; ++c)
+                for (int d = c + 1; d <= 50; ++d)
+                    for (int e = d + 1; e <= 50; ++e) {
+                        const quint64 drawn =
+                            quint64(1) << a | quint64(1) << b | quint64(1) << c | quint64(1) << d | quint64(1) << e;
+                        size_t count = 0;
+                        for (const quint64 m : masks)
+                            count += std::popcount(m & drawn) >= 3 ? 1U : 0U;
+                        ++draws[count];
+                    }
+    std::vector<double> one;
+    for (const qint64 n : draws)
+        one.push_back(double(n) / 2118760);
+    const std::vector<double> law = Tickets::countLawInOneDraw(masks);
+    QCOMPARE(law.size(), one.size());
+    for (size_t x = 0; x < one.size(); ++x)
+        QVERIFY2(std::abs(law[x] - one[x]) < 1e-12, qPrintable(QString::number(x)));
+    const qint64 D = 40;
+    std::vector<double> period{1.0};
+    for (qint64 d = 0; d < D; ++d) {
+        std::vector<double> next(period.size() + one.size() - 1, 0.0);
+        for (size_t i = 0; i < period.size(); ++i)
+            for (size_t j = 0; j < one.size(); ++j)
+                next[i + j] += period[i] * one[j];
+        period.swap(next);
     }
-    const std::vector<Ticket> rows{ticket({1, 2, 3, 4, 5}, {1, 2}), ticket({1, 2, 3, 4, 5, 6, 7}, {1, 2})};
-    for (quint32 seed : {1u, 2u, 3u, 4u}) {
+    for (quint32 seed : {1u, 2u, 3u}) {
         const Tickets::Check c = Tickets::check(raw(SimulatedDraws::make(int(D), seed)), rows);
         double atLeast = 0, atMost = 0;
-        for (size_t x = 0; x < law.size(); ++x)
-            (qint64(x) >= c.threeOrMore ? atLeast : atMost) += law[x];
-        atMost += law[size_t(c.threeOrMore)];
+        for (size_t x = 0; x < period.size(); ++x)
+            atLeast += qint64(x) >= c.threeOrMore ? period[x] : 0, atMost += qint64(x) <= c.threeOrMore ? period[x] : 0;
+        QVERIFY(!c.simulated);
         QVERIFY2(std::abs(c.chanceOfAtLeast - atLeast) < 1e-9, qPrintable(QString::number(c.chanceOfAtLeast)));
         QVERIFY(std::abs(c.chanceOfAtMost - atMost) < 1e-9);
-        QVERIFY(std::abs(c.threeOrMoreExpected - D * (p5 + p7)) < 1e-9);
+        double mean = 0;
+        for (size_t x = 0; x < one.size(); ++x)
+            mean += double(x) * one[x];
+        QVERIFY(std::abs(c.threeOrMoreExpected - D * mean) < 1e-9);
     }
+    // Simulated periods, from the law of one draw and from simulated draws, agree with the exact
+    // chances within four standard errors.
+    Tickets::Check exact;
+    exact.draws = D, exact.threeOrMore = 3;
+    Tickets::judgeCount(exact, masks);
+    for (const auto& [periods, limit] : {std::pair{20000, 4e8}, std::pair{3000, 0.0}}) {
+        Tickets::Check simulated = exact;
+        Tickets::simulateCount(simulated, masks, periods, 7, limit);
+        QVERIFY(simulated.simulated && simulated.periods == periods);
+        QVERIFY(std::abs(simulated.chanceOfAtLeast - exact.chanceOfAtLeast) <= 4 * simulated.atLeastError);
+        QVERIFY(std::abs(simulated.chanceOfAtMost - exact.chanceOfAtMost) <= 4 * simulated.atMostError);
+    }
+}
+
+// Fair archives checked with rows that win together: ten copies of one row, ten rows sharing
+// 1 2 3 4, five systems of 8 inside 1-12. The verdict calls them better, or worse, than random
+// picks at most 5 % of the time each way (within four standard errors).
+void TestTickets::verdictIsCalibratedForSharedRows()
+{
+    constexpr int Archives = 400;
+    std::vector<Ticket> copies(10, ticket({3, 14, 25, 36, 47}, {1, 2})), sharing, systems;
+    for (int i = 0; i < 10; ++i)
+        sharing.push_back(ticket({1, 2, 3, 4, 5 + i}, {1, 2}));
+    for (const std::vector<int>& main : {std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8},
+                                         {5, 6, 7, 8, 9, 10, 11, 12},
+                                         {1, 2, 3, 4, 9, 10, 11, 12},
+                                         {1, 3, 5, 7, 9, 11, 2, 4},
+                                         {2, 4, 6, 8, 10, 12, 1, 3}})
+        systems.push_back(ticket(main, {1, 2}));
+    const double bound = 0.05 + 4 * std::sqrt(0.05 * 0.95 / Archives);
+    for (const std::vector<Ticket>* rows : {&copies, &sharing, &systems}) {
+        FairSimulation::Source source(2900 + rows->size());
+        std::vector<RawRecord> draws(100);
+        int better = 0, worse = 0;
+        for (int a = 0; a < Archives; ++a) {
+            source.fill(draws);
+            const Tickets::Check c = Tickets::check(draws, *rows);
+            better += c.chanceOfAtLeast < Tickets::UnusualLevel ? 1 : 0;
+            worse += c.chanceOfAtMost < Tickets::UnusualLevel ? 1 : 0;
+        }
+        qInfo("%zu rows: better in %.1f %%, worse in %.1f %% of %d fair archives", rows->size(),
+              100.0 * better / Archives, 100.0 * worse / Archives, Archives);
+        QVERIFY(double(better) / Archives <= bound);
+        QVERIFY(double(worse) / Archives <= bound);
+    }
+}
+
+void TestTickets::verdictTexts_data()
+{
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("atLeast");
+    QTest::addColumn<double>("atMost");
+    QTest::addColumn<int>("periods"); // 0: the exact law
+    QTest::addColumn<QString>("text");
+    QTest::newRow("as random picks")
+        << 7LL << 5.6 << 0.3241 << 0.8 << 0
+        << "3 or more main numbers: 7 times; a fair draw expects 5.6 (chance of 7 or more: "
+           "32 %). Your rows did as well as random picks would.";
+    QTest::newRow("better") << 7LL << 5.6 << 0.004 << 0.999 << 0
+                            << "3 or more main numbers: 7 times; a fair draw expects 5.6 (chance of 7 or more: less "
+                               "than 1 %). Your rows did better than random picks usually do: luck, since a fair "
+                               "draw favours no row.";
+    QTest::newRow("no hits, small expectation")
+        << 0LL << 0.01266 << 1.0 << 0.987 << 0
+        << "3 or more main numbers: no draw reached this category; a fair draw expects 0.013 (chance of none: 99 %). "
+           "Your rows did as well as random picks would.";
+    QTest::newRow("no hits, worse") << 0LL << 4.0 << 1.0 << 0.018 << 0
+                                    << "3 or more main numbers: no draw reached this category; a fair draw expects 4.0 "
+                                       "(chance of none: 2 %). Your rows did worse than random picks usually do: bad "
+                                       "luck, since a fair draw favours no row.";
+    QTest::newRow("simulated") << 12LL << 9.96 << 0.2104 << 0.85 << 20000
+                               << "3 or more main numbers: 12 times; a fair draw expects 10.0 (chance of 12 or more: "
+                                  "21 % \u00b1 0.3 %, simulated over 20000 fair periods with your rows). Your rows did "
+                                  "as well as random picks would.";
+}
+
+void TestTickets::verdictTexts()
+{
+    QFETCH(qint64, count);
+    QFETCH(double, expected);
+    QFETCH(double, atLeast);
+    QFETCH(double, atMost);
+    QFETCH(int, periods);
+    QFETCH(QString, text);
     Tickets::Check c;
-    c.draws = 52, c.rows = 1, c.threeOrMore = 7, c.threeOrMoreExpected = 5.6, c.chanceOfAtLeast = 0.3241;
-    c.chanceOfAtMost = 0.8;
-    QCOMPARE(Tickets::verdict(c),
-             QStringLiteral("3 or more main numbers: 7 times; a fair draw expects 5.6 (chance of 7 "
-                            "or more: 32 %). Your rows did as well as random picks would."));
-    c.chanceOfAtLeast = 0.004;
-    QVERIFY(Tickets::verdict(c).endsWith(
-        QStringLiteral("(chance of 7 or more: less than 1 %). Your rows did better than "
-                       "random picks usually do: luck, since a fair draw favours no row.")));
+    c.draws = 52, c.rows = 1, c.threeOrMore = count, c.threeOrMoreExpected = expected;
+    c.chanceOfAtLeast = atLeast, c.chanceOfAtMost = atMost;
+    c.simulated = periods > 0, c.periods = periods;
+    c.atLeastError = std::sqrt(atLeast * (1 - atLeast) / std::max(periods, 1));
+    QCOMPARE(Tickets::verdict(c), text);
+    QCOMPARE(Tickets::expectationText(0.0996), QStringLiteral("0.10"));
+    QCOMPARE(Tickets::expectationText(7.2e-7, 2), QStringLiteral("0.00000072"));
+    QCOMPARE(Tickets::expectationText(5.734, 2), QStringLiteral("5.73"));
 }
 
 void TestTickets::period()

@@ -327,7 +327,7 @@ void TestTicketsWindow::checkFillsTheGridsTheVerdictAndTheMainLine()
     QCOMPARE(w.TicketResultGrid->rows() - 1, 4);
     QVERIFY2(w.TicketVerdict->text().startsWith(
                  QStringLiteral("3 or more main numbers: 2 times (a system row counts once a draw); a fair draw "
-                                "expects 0.0")),
+                                "expects 0.028 (chance of 2 or more: less than 1 %). Your rows did better")),
              qPrintable(w.TicketVerdict->text()));
     QCOMPARE(messages.take(), QStringList());
 
@@ -378,7 +378,7 @@ void TestTicketsWindow::importExportPrintAndSave()
         click(w.SaveTickets);
     }
     const QString saved = QString::fromUtf8(readFile(dir.file("result.txt")));
-    QVERIFY2(saved.contains(QRegularExpression(QStringLiteral("\\n4\\+1 +10 +0\\.00\\n"))), qPrintable(saved));
+    QVERIFY2(saved.contains(QRegularExpression(QStringLiteral("\\n4\\+1 +10 +0\\.0017\\n"))), qPrintable(saved));
     QVERIFY(saved.contains(w.TicketVerdict->text()));
     QVERIFY(saved.contains(QStringLiteral("01/03/2024  row 1  5+2  [1] [2] [3] [4] [5] 6 + [1] [2] 3  system")));
     Printing::ScopedPdfRedirect printing(dir.path());

@@ -1,13 +1,15 @@
 #include "stats/Tickets.h"
 #include "archive/DrawDate.h"
+#include "stats/FairSimulation.h"
 
 #include <QDate>
-#include <boost/math/distributions/binomial.hpp>
 #include <boost/math/special_functions/binomial.hpp>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numeric>
+#include <tuple>
 
 namespace Tickets {
 namespace {
@@ -16,8 +18,11 @@ constexpr int EuroPool = Game::EuroHigh - Game::EuroLow + 1;
 // (main hits, Euronumber hits) of a row in a draw, 0..5 and 0..2, as one index.
 constexpr size_t Pairs = size_t(Game::MainDrawn + 1) * size_t(Game::EuroDrawn + 1);
 constexpr int pair(int a, int b) { return a * (Game::EuroDrawn + 1) + b; }
-// The verdict's category: 3 or more main numbers.
-constexpr int VerdictMain = 3;
+// Trimmed off a law's ends: entries this much below its largest, a chance no figure shows.
+constexpr double Negligible = 1e-40;
+// The most multiplications the exact law over the period may take before simulation is quicker.
+constexpr double ConvolutionBudget = 2e9;
+constexpr quint64 SimulationSeed = 20260529;
 
 double choose(int n, int k)
 {
@@ -42,42 +47,6 @@ double chanceOfMainAtLeast(int size, int least)
     return p / choose(MainPool, Game::MainDrawn);
 }
 
-// The law of the verdict's count. Each row (a system row as one) is one trial a draw, with the
-// chance that it catches 3 or more main numbers; draws are independent, so one row over D draws
-// is binomial(D, p). The rows of one draw are taken as independent of each other too, so the
-// count is Poisson-binomial: rows with the same chance together make binomial(D * rows, p), and
-// the few different chances (one per size of system row) are convolved. Independence holds
-// exactly for one row and closely for rows that share few numbers; a system row counted once a
-// draw by its best row keeps its many overlapping rows from passing for independent trials.
-struct Law {
-    std::vector<double> pmf; // pmf[x - low]
-    qint64 low = 0;
-};
-
-Law binomialLaw(qint64 trials, double p)
-{
-    const boost::math::binomial_distribution<double> law(double(trials), p);
-    const double mean = double(trials) * p;
-    const double spread = 8 * std::sqrt(mean * (1 - p)) + 20;
-    Law out;
-    out.low = std::max<qint64>(0, qint64(std::floor(mean - spread)));
-    const qint64 high = std::min<qint64>(trials, qint64(std::ceil(mean + spread)));
-    for (qint64 x = out.low; x <= high; ++x)
-        out.pmf.push_back(boost::math::pdf(law, double(x)));
-    return out;
-}
-
-Law convolve(const Law& a, const Law& b)
-{
-    Law out;
-    out.low = a.low + b.low;
-    out.pmf.assign(a.pmf.size() + b.pmf.size() - 1, 0.0);
-    for (size_t i = 0; i < a.pmf.size(); ++i)
-        for (size_t j = 0; j < b.pmf.size(); ++j)
-            out.pmf[i + j] += a.pmf[i] * b.pmf[j];
-    return out;
-}
-
 // The heart of the check, one step per draw and row: two popcounts and a count. Built twice,
 // once for processors with the popcnt instruction, chosen when the program loads.
 [[gnu::target_clones("popcnt", "default")]] void countPairs(const std::vector<Masks>& draws,
@@ -92,6 +61,140 @@ Law convolve(const Law& a, const Law& b)
             const int b = std::popcount(row[t].euro & draw.euro);
             ++into[t * Pairs + size_t(pair(a, b))];
         }
+}
+
+// Entry i: the chance of the value low + step * i.
+struct Law {
+    qint64 low = 0;
+    qint64 step = 1;
+    std::vector<double> pmf;
+};
+
+void trim(Law& law)
+{
+    if (law.pmf.empty())
+        return;
+    const double floor = *std::max_element(law.pmf.begin(), law.pmf.end()) * Negligible;
+    size_t first = 0, last = law.pmf.size();
+    while (first + 1 < last && law.pmf[first] < floor)
+        ++first;
+    while (last > first + 1 && law.pmf[last - 1] < floor)
+        --last;
+    law.pmf.erase(law.pmf.begin() + std::ptrdiff_t(last), law.pmf.end());
+    law.pmf.erase(law.pmf.begin(), law.pmf.begin() + std::ptrdiff_t(first));
+    law.low += qint64(first);
+}
+
+// The law of the sum of two independent counts on the same step; false when it would pass the budget.
+bool convolve(const Law& a, const Law& b, Law& out, double& budget)
+{
+    budget -= double(a.pmf.size()) * double(b.pmf.size());
+    if (budget < 0)
+        return false;
+    Law sum;
+    sum.low = a.low + b.low;
+    sum.step = a.step;
+    sum.pmf.assign(a.pmf.size() + b.pmf.size() - 1, 0.0);
+    for (size_t i = 0; i < a.pmf.size(); ++i) {
+        const double x = a.pmf[i];
+        if (x == 0)
+            continue; // rows that win together leave most values impossible
+        double* into = sum.pmf.data() + i;
+        for (size_t j = 0; j < b.pmf.size(); ++j)
+            into[j] += x * b.pmf[j];
+    }
+    trim(sum);
+    out = std::move(sum);
+    return true;
+}
+
+// The law of the sum of `times` independent counts of the law `one`, by squaring; false when too large.
+bool power(const Law& one, qint64 times, Law& out, double budget)
+{
+    Law result;
+    result.step = one.step;
+    result.pmf = {1.0};
+    Law base = one;
+    while (times > 0) {
+        if ((times & 1) != 0 && !convolve(result, base, result, budget))
+            return false;
+        times >>= 1;
+        if (times > 0 && !convolve(base, base, base, budget))
+            return false;
+    }
+    out = std::move(result);
+    return true;
+}
+
+// One node per set of at most five numbers of the rows' union: bit-sliced counters over the
+// rows say which hold one, two, three or more of the set's numbers.
+class OneDrawCount {
+public:
+    OneDrawCount(const std::vector<quint64>& rows, quint64 all) : m_words((rows.size() + 63) / 64)
+    {
+        for (int n = 0; n < 64; ++n)
+            if (all >> n & 1)
+                m_numbers.push_back(n);
+        m_member.assign(m_numbers.size() * m_words, 0);
+        for (size_t i = 0; i < m_numbers.size(); ++i)
+            for (size_t r = 0; r < rows.size(); ++r)
+                if (rows[r] >> m_numbers[i] & 1)
+                    m_member[i * m_words + r / 64] |= quint64(1) << (r % 64);
+        m_levels.assign((Game::MainDrawn + 1) * 3 * m_words, 0);
+        m_law.assign(rows.size() + 1, 0.0);
+        const int u = int(m_numbers.size());
+        for (int s = 0; s <= Game::MainDrawn; ++s)
+            m_weight[size_t(s)] = choose(MainPool - u, Game::MainDrawn - s) / choose(MainPool, Game::MainDrawn);
+    }
+    std::vector<double> law()
+    {
+        visit(0, 0);
+        return m_law;
+    }
+
+private:
+    quint64* level(int depth, int which) { return m_levels.data() + (size_t(depth) * 3 + size_t(which)) * m_words; }
+    void visit(size_t start, int depth)
+    {
+        const quint64* three = level(depth, 2);
+        qint64 count = 0;
+        for (size_t w = 0; w < m_words; ++w)
+            count += std::popcount(three[w]);
+        m_law[size_t(count)] += m_weight[size_t(depth)];
+        if (depth == Game::MainDrawn)
+            return;
+        for (size_t i = start; i < m_numbers.size(); ++i) {
+            const quint64* in = m_member.data() + i * m_words;
+            const quint64 *one = level(depth, 0), *two = level(depth, 1);
+            quint64 *one2 = level(depth + 1, 0), *two2 = level(depth + 1, 1), *three2 = level(depth + 1, 2);
+            for (size_t w = 0; w < m_words; ++w) {
+                three2[w] = three[w] | (two[w] & in[w]);
+                two2[w] = two[w] | (one[w] & in[w]);
+                one2[w] = one[w] | in[w];
+            }
+            visit(i + 1, depth + 1);
+        }
+    }
+
+    size_t m_words;
+    std::vector<int> m_numbers;
+    std::vector<quint64> m_member; // number i of the union: the rows holding it, as bits
+    std::vector<quint64> m_levels; // per depth: rows holding one or more, two or more, three or more
+    std::vector<double> m_law;
+    std::array<double, Game::MainDrawn + 1> m_weight{};
+};
+
+// P(X >= count) and P(X <= count) under a law.
+std::pair<double, double> tails(const Law& law, qint64 count)
+{
+    double total = 0, atLeast = 0, atMost = 0;
+    for (size_t i = 0; i < law.pmf.size(); ++i) {
+        const qint64 x = law.step * (law.low + qint64(i));
+        total += law.pmf[i];
+        atLeast += x >= count ? law.pmf[i] : 0;
+        atMost += x <= count ? law.pmf[i] : 0;
+    }
+    return {std::clamp(atLeast / total, 0.0, 1.0), std::clamp(atMost / total, 0.0, 1.0)};
 }
 
 QString percent(double chance)
@@ -194,11 +297,9 @@ Check check(std::span<const RawRecord> draws, const std::vector<TicketFile::Tick
             }
     }
 
-    std::vector<qint64> verdictRows(MainPool + 1, 0); // rows by their count of main numbers
     for (size_t t = 0; t < rows; ++t) {
         const int m = int(tickets[t].main.size());
         const int e = int(tickets[t].euro.size());
-        verdictRows[size_t(std::min(m, MainPool))] += 1;
         for (int a = 0; a <= Game::MainDrawn; ++a)
             for (int b = 0; b <= Game::EuroDrawn; ++b) {
                 const qint64 times = caught[t * Pairs + size_t(pair(a, b))];
@@ -216,51 +317,136 @@ Check check(std::span<const RawRecord> draws, const std::vector<TicketFile::Tick
         c.expected[size_t(k)] =
             double(c.draws) * double(c.rows) * mainChance(mainHitsOf(k)) * euroChance(euroHitsOf(k));
 
-    // The verdict's law: one binomial per size of row, convolved.
-    std::vector<Law> laws;
-    for (int m = 0; m <= MainPool; ++m)
-        if (verdictRows[size_t(m)] > 0 && c.draws > 0) {
-            const double p = chanceOfMainAtLeast(m, VerdictMain);
-            c.threeOrMoreExpected += double(c.draws * verdictRows[size_t(m)]) * p;
-            laws.push_back(binomialLaw(c.draws * verdictRows[size_t(m)], p));
-        }
-    if (!laws.empty()) {
-        Law law = laws.front();
-        for (size_t i = 1; i < laws.size(); ++i)
-            law = convolve(law, laws[i]);
-        double below = 0; // P(X < threeOrMore)
-        double above = 0; // P(X > threeOrMore)
-        for (size_t i = 0; i < law.pmf.size(); ++i) {
-            const qint64 x = law.low + qint64(i);
-            if (x < c.threeOrMore)
-                below += law.pmf[i];
-            else if (x > c.threeOrMore)
-                above += law.pmf[i];
-        }
-        const double at = std::max(0.0, 1 - below - above);
-        c.chanceOfAtLeast = std::clamp(1 - below, 0.0, 1.0);
-        c.chanceOfAtMost = std::clamp(below + at, 0.0, 1.0);
+    std::vector<quint64> mains(rows);
+    for (size_t t = 0; t < rows; ++t) {
+        mains[t] = masks[t].main;
+        const int m = std::popcount(masks[t].main);
+        c.threeOrMoreExpected += double(c.draws) * chanceOfMainAtLeast(m, VerdictMain);
     }
+    if (c.draws > 0 && rows > 0)
+        judgeCount(c, mains);
     return c;
+}
+
+std::vector<double> countLawInOneDraw(const std::vector<quint64>& rows, double limit)
+{
+    quint64 all = 0;
+    for (const quint64 r : rows)
+        all |= r;
+    const int u = std::popcount(all);
+    double sets = 0;
+    for (int s = 0; s <= Game::MainDrawn; ++s)
+        sets += choose(u, s);
+    if (sets * double((rows.size() + 63) / 64) > limit)
+        return {};
+    return OneDrawCount(rows, all).law();
+}
+
+void simulateCount(Check& c, const std::vector<quint64>& rows, int periods, quint64 seed, double lawLimit)
+{
+    FairSimulation::Source source(seed);
+    const std::vector<double> one = countLawInOneDraw(rows, lawLimit);
+    std::vector<double> cumulative(one.size());
+    std::partial_sum(one.begin(), one.end(), cumulative.begin());
+    qint64 atLeast = 0, atMost = 0;
+    for (int p = 0; p < periods; ++p) {
+        qint64 count = 0;
+        for (qint64 d = 0; d < c.draws; ++d) {
+            if (!one.empty()) {
+                // The count in one draw straight from its exact law.
+                const double u = source.unit() * cumulative.back();
+                count += std::upper_bound(cumulative.begin(), cumulative.end(), u) - cumulative.begin();
+            } else {
+                const quint64 drawn = source.nextMain();
+                for (const quint64 r : rows)
+                    count += std::popcount(r & drawn) >= VerdictMain ? 1 : 0;
+            }
+        }
+        atLeast += count >= c.threeOrMore ? 1 : 0;
+        atMost += count <= c.threeOrMore ? 1 : 0;
+    }
+    const auto error = [periods](double p) { return std::sqrt(p * (1 - p) / periods); };
+    c.simulated = true;
+    c.periods = periods;
+    c.chanceOfAtLeast = double(atLeast) / periods;
+    c.chanceOfAtMost = double(atMost) / periods;
+    c.atLeastError = error(c.chanceOfAtLeast);
+    c.atMostError = error(c.chanceOfAtMost);
+}
+
+void judgeCount(Check& c, const std::vector<quint64>& rows)
+{
+    c.simulated = false;
+    c.periods = 0;
+    c.atLeastError = c.atMostError = 0;
+    const std::vector<double> one = countLawInOneDraw(rows);
+    if (!one.empty()) {
+        // Counts that rows win together only: the law on their common step.
+        qint64 step = 0;
+        for (size_t x = 1; x < one.size(); ++x)
+            if (one[x] > 0)
+                step = std::gcd(step, qint64(x));
+        Law law;
+        law.step = std::max<qint64>(step, 1);
+        for (size_t x = 0; x < one.size(); x += size_t(law.step))
+            law.pmf.push_back(one[x]);
+        trim(law);
+        Law period;
+        if (power(law, c.draws, period, ConvolutionBudget)) {
+            std::tie(c.chanceOfAtLeast, c.chanceOfAtMost) = tails(period, c.threeOrMore);
+            return;
+        }
+    }
+    simulateCount(c, rows, SimulatedPeriods, SimulationSeed);
+}
+
+QString expectationText(double value, int decimals)
+{
+    if (value <= 0)
+        return QStringLiteral("0");
+    if (value >= 0.1)
+        return QString::number(value, 'f', decimals);
+    // Two significant figures: as many decimals as put the second of them last.
+    const int shown = 1 - int(std::floor(std::log10(value)));
+    QString text = QString::number(value, 'f', shown);
+    if (text.startsWith(QLatin1StringView("0.1"))) // 0.0996 rounds up: "0.10"
+        text = QString::number(value, 'f', 2);
+    return text;
 }
 
 QString verdict(const Check& c)
 {
     if (c.draws == 0 || c.rows == 0)
         return QStringLiteral("No draws and rows to check.");
-    QString text =
-        QStringLiteral("%1 or more main numbers: %2 %3%4; a fair draw expects %5 (chance of %2 or more: %6). ")
-            .arg(VerdictMain)
-            .arg(c.threeOrMore)
-            .arg(c.threeOrMore == 1 ? QStringLiteral("time") : QStringLiteral("times"))
-            .arg(c.systemRows ? QStringLiteral(" (a system row counts once a draw)") : QString())
-            .arg(QString::number(c.threeOrMoreExpected, 'f', 1))
-            .arg(percent(c.chanceOfAtLeast));
+    const auto chance = [&c](double p, double error) {
+        return c.simulated ? QStringLiteral("%1 \u00b1 %2 %, simulated over %3 fair periods with your rows")
+                                 .arg(percent(p))
+                                 .arg(QString::number(100 * error, 'f', 1))
+                                 .arg(c.periods)
+                           : percent(p);
+    };
+    const QString systems = c.systemRows ? QStringLiteral(" (a system row counts once a draw)") : QString();
+    QString text;
+    if (c.threeOrMore == 0)
+        text = QStringLiteral("%1 or more main numbers: no draw reached this category%2; a fair draw expects %3 "
+                              "(chance of none: %4). ")
+                   .arg(VerdictMain)
+                   .arg(systems)
+                   .arg(expectationText(c.threeOrMoreExpected))
+                   .arg(chance(c.chanceOfAtMost, c.atMostError));
+    else
+        text = QStringLiteral("%1 or more main numbers: %2 %3%4; a fair draw expects %5 (chance of %2 or more: %6). ")
+                   .arg(VerdictMain)
+                   .arg(c.threeOrMore)
+                   .arg(c.threeOrMore == 1 ? QStringLiteral("time") : QStringLiteral("times"))
+                   .arg(systems)
+                   .arg(expectationText(c.threeOrMoreExpected))
+                   .arg(chance(c.chanceOfAtLeast, c.atLeastError));
     // Five per cent either way counts as out of the ordinary.
-    if (c.chanceOfAtLeast < 0.05)
+    if (c.chanceOfAtLeast < UnusualLevel)
         text += QStringLiteral("Your rows did better than random picks usually do: luck, since a fair draw favours "
                                "no row.");
-    else if (c.chanceOfAtMost < 0.05)
+    else if (c.chanceOfAtMost < UnusualLevel)
         text += QStringLiteral("Your rows did worse than random picks usually do: bad luck, since a fair draw "
                                "favours no row.");
     else

@@ -75,11 +75,44 @@ struct Check {
     // main numbers, and what a fair draw expects of that count.
     qint64 threeOrMore = 0;
     double threeOrMoreExpected = 0;
-    double chanceOfAtLeast = 1; // chance of threeOrMore or more in a fair draw
-    double chanceOfAtMost = 1;  // chance of threeOrMore or fewer in a fair draw
+    double chanceOfAtLeast = 1; // chance of threeOrMore or more in a fair draw, with these rows
+    double chanceOfAtMost = 1;  // chance of threeOrMore or fewer in a fair draw, with these rows
+    // When the exact law is too large to work out, the chances come from `periods` simulated
+    // fair periods with the rows, each with its standard error.
+    bool simulated = false;
+    int periods = 0;
+    double atLeastError = 0;
+    double atMostError = 0;
     bool systemRows = false;
     qint64 listed = 0; // results that passed the filter, also those past the list's limit
 };
+
+// ---- The law of the verdict's count -------------------------------------------------------------
+// Rows that share numbers win together: ten copies of one row catch 3 or more ten at a time. So
+// the law is worked out for the rows as they are. In one draw, the count depends only on which
+// numbers of the rows' union the draw holds: every such set of at most five numbers is visited
+// once, weighted by the draws holding exactly it, which gives the count's law in one draw
+// exactly. The draws are independent, so the law over D draws is that law convolved D times.
+// Where the union or the period is too large for that, fair periods are simulated with the rows,
+// from a fixed seed so that the figure stays the same from one check to the next.
+inline constexpr int VerdictMain = 3;
+inline constexpr double UnusualLevel = 0.05; // below it either way the rows did better or worse
+inline constexpr int SimulatedPeriods = 20000;
+// Entry x: the chance that x of the rows (given by their main numbers, bit n for number n)
+// catch VerdictMain or more main numbers in one fair draw. Empty when the sets to visit, times
+// the rows, pass `limit`.
+std::vector<double> countLawInOneDraw(const std::vector<quint64>& rows, double limit = 4e8);
+// The chances of `count` or more and of `count` or fewer over `draws` fair draws, exact where it
+// can be had, else simulated (at least SimulatedPeriods periods); fills the fields above.
+void judgeCount(Check& check, const std::vector<quint64>& rows);
+// The same by simulation alone, `periods` fair periods from `seed`: each draw's count comes from
+// the exact law of one draw (countLawInOneDraw with `lawLimit`) or, when that is too large, from a
+// simulated draw against every row.
+void simulateCount(Check& check, const std::vector<quint64>& rows, int periods, quint64 seed, double lawLimit = 4e8);
+
+// An expectation as a player reads it: one decimal from 0.1 up (`decimals` of them), two
+// significant figures below ("0.013"), "0" for none.
+QString expectationText(double value, int decimals = 1);
 
 // Counts every category over the draws for the rows. `results`, when given, receives the
 // (draw, row) results worth showing (every one with `everyResult`), in draw order and rows in

@@ -667,7 +667,7 @@ void TTickets::showCheck(const std::vector<RawRecord>& draws, const Tickets::Che
         TextGrid::Filling filling(*TicketSummary);
         for (int k = 0; k < Tickets::Categories; ++k) {
             TicketSummary->setCellText(1, k + 1, QString::number(check.hits[size_t(k)]));
-            TicketSummary->setCellText(2, k + 1, QString::number(check.expected[size_t(k)], 'f', 2));
+            TicketSummary->setCellText(2, k + 1, Tickets::expectationText(check.expected[size_t(k)], 2));
         }
     }
     TicketVerdict->setText(Tickets::verdict(check));
