@@ -5,6 +5,7 @@
 #include "main/Unit1.h"
 #include "platform/TextGrid.h"
 #include "platform/Widgets.h"
+#include "stats/FairnessFigures.h"
 #include "support/Bars.h"
 #include "support/TestSupport.h"
 
@@ -137,8 +138,17 @@ private slots:
             app.form1().findChild<QAction*>("FairDrawCheck")->trigger();
             QCOMPARE(app.get<QLabel>(F, "Verdict")->text(), QStringLiteral("consistent with a fair draw"));
             QCOMPARE(textColor(app.get<QLabel>(F, "Verdict")), Colors::Green);
+            // The simulated rate at 600 draws, and the count outside the ranges at this length.
+            const FairnessFigures::FalseAlarmRate rate = FairnessFigures::falseAlarmRate(600);
+            QVERIFY(rate.rate > 0.03 && rate.rate < 0.05 && rate.error < 0.002);
             QCOMPARE(app.get<QLabel>(F, "FalseAlarmRate")->text(),
-                     QStringLiteral("These tests call a fair archive of this length unusual 4.7 % of the time."));
+                     QStringLiteral("These tests call a fair archive of this length unusual about %1 of the time "
+                                    "(simulated, \u00b1 %2 %).")
+                         .arg(FairDraw::chanceText(rate.rate), QString::number(100 * rate.error, 'f', 1)));
+            QCOMPARE(app.get<QLabel>(F, "FairGridCaption")->text(),
+                     QStringLiteral("With 50 numbers, a fair draw shows about 2.5 with a chance of delay under 5 % and "
+                                    "about 2.1 (0.3 of the 8 Euronumbers) outside their 95 % range: a few such numbers "
+                                    "are no sign of anything."));
         }
         WorkDir dir;
         MessageCapture messages;

@@ -171,21 +171,29 @@ void TestFairDraw::closedForms()
     QCOMPARE(FairDraw::duetsNeverDrawn(raw(b.draws())), 1225 - (10 + 10 + 10 + 1 + 10));
 }
 
+// Every length from 1 to 3,000 draws, both pools, against the binomial law summed term by term:
+// each tail outside the range holds at most 2.5 %, and neither end could move inwards by one.
 void TestFairDraw::frequencyRangeHoldsNinetyFivePercent()
 {
     for (const FairDraw::Pool pool : {MainNumbers, Euronumbers})
-        for (const qint64 draws : {qint64(1), qint64(10), qint64(100), qint64(600), qint64(3000)}) {
+        for (qint64 draws = 1; draws <= 3000; ++draws) {
             const FairDraw::FrequencyRange r = FairDraw::frequencyRange(pool, draws);
             const std::vector<long double> cdf = binomialCdf(draws, pool.chance());
-            QCOMPARE_NEAR(r.expected, double(draws) * pool.chance(), 1e-9);
-            QVERIFY(r.low >= 0 && double(r.low) <= r.expected && r.expected <= double(r.high) && r.high <= draws);
-            // Each tail beyond the range holds at most 2.5 %, the range at least 95 %.
-            QVERIFY(r.low == 0 || cdf[size_t(r.low)] <= 0.025L);
-            QVERIFY(1 - cdf[size_t(r.high)] <= 0.025L);
-            // And neither end could move inwards by one under that rule.
-            QVERIFY(cdf[size_t(r.low + 1)] > 0.025L);
-            QVERIFY(1 - cdf[size_t(r.high - 1)] > 0.025L);
+            const auto below = [&](qint64 x) { return x <= 0 ? 0.0L : cdf[size_t(x - 1)]; };
+            const auto above = [&](qint64 x) { return 1 - cdf[size_t(x)]; };
+            const QByteArray at = QByteArray::number(draws) + (pool.size() == 8 ? " Euronumbers" : " main numbers");
+            QVERIFY2(r.low >= 0 && double(r.low) <= r.expected && r.expected <= double(r.high) && r.high <= draws,
+                     at.constData());
+            QVERIFY2(below(r.low) <= 0.025L + 1e-12L && above(r.high) <= 0.025L + 1e-12L, at.constData());
+            QVERIFY2(r.low == draws || below(r.low + 1) > 0.025L - 1e-12L, at.constData());
+            QVERIFY2(r.high == 0 || above(r.high - 1) > 0.025L - 1e-12L, at.constData());
+            QVERIFY2(std::abs(r.outside - double(below(r.low) + above(r.high))) < 1e-9, at.constData());
         }
+    // The range a player reads at 100 draws: "5 - 16" (4 lies below it: P(X <= 4) = 2.4 %).
+    const FairDraw::FrequencyRange hundred = FairDraw::frequencyRange(MainNumbers, 100);
+    QCOMPARE(hundred.low, qint64(5));
+    QCOMPARE(hundred.high, qint64(16));
+    QCOMPARE_NEAR(FairDraw::expectedOutsideRange(MainNumbers, 100), 50 * hundred.outside, 1e-12);
     const FairDraw::FrequencyRange none = FairDraw::frequencyRange(MainNumbers, 0);
     QCOMPARE(none.expected, 0.0);
     QCOMPARE(none.high, qint64(0));
@@ -360,7 +368,6 @@ void TestFairDraw::walkForwardHandCase()
     // Two draws: the exact law of the total of two draws of ten numbers. Its 97.5 % point is 5
     // (P(T > 5) = 0.4 %, P(T > 4) = 2.6 %) and its 2.5 % point 0 (P(T = 0) = 9.6 %), so the
     // interval runs from (10 - (5 - 2)) / 4 to (10 + 2) / 4; p is the chance of two perfect draws.
-    QVERIFY(w.exact);
     QCOMPARE_NEAR(w.meanLow, 1.75, 1e-12);
     QCOMPARE_NEAR(w.meanHigh, 3.0, 1e-12);
     QCOMPARE_NEAR(w.pValue, (252 / AllDraws) * (252 / AllDraws), 1e-20);
@@ -426,12 +433,36 @@ void TestFairDraw::verdictIsCalibrated()
     QCOMPARE_NEAR(beyondMain5.mean(), 0.05, 0.01);
     QCOMPARE_NEAR(beyondEuro1.mean(), 0.01, 0.01);
     QCOMPARE_NEAR(beyondEuro5.mean(), 0.05, 0.01);
-    const double promised = FairnessFigures::falseAlarmRate(D);
-    QVERIFY(promised <= 0.05);
-    QCOMPARE_NEAR(unusual.mean(), promised, 0.01);
+    // The rate the window states, simulated once for the table, against this simulation: within
+    // four standard errors of the two together.
+    const FairnessFigures::FalseAlarmRate stated = FairnessFigures::falseAlarmRate(D);
+    const auto agrees = [](const Sample& s, const FairnessFigures::FalseAlarmRate& r) {
+        return std::abs(s.mean() - r.rate) <= 4 * std::sqrt(s.error() * s.error() + r.error * r.error);
+    };
+    qInfo("verdict: %.2f %% of %d fair archives of %d draws called unusual (stated %.2f %% +- %.2f)",
+          100 * unusual.mean(), Archives, D, 100 * stated.rate, 100 * stated.error);
+    QVERIFY(agrees(unusual, stated));
     QVERIFY(unusual.mean() <= 0.05);
-    qInfo("verdict: %.2f %% of %d fair archives called unusual (levels promise %.2f %%)", 100 * unusual.mean(),
-          Archives, 100 * promised);
+    // A length between two of the table's, read off the line through them.
+    constexpr int Short = 75;
+    Sample unusualShort;
+    std::vector<RawRecord> shortDraws(Short);
+    for (int a = 0; a < Archives; ++a) {
+        source.fill(shortDraws);
+        unusualShort.add(FairnessFigures::compute(shortDraws).verdict.unusual());
+    }
+    const FairnessFigures::FalseAlarmRate statedShort = FairnessFigures::falseAlarmRate(Short);
+    qInfo("verdict: %.2f %% of %d fair archives of %d draws called unusual (stated %.2f %% +- %.2f)",
+          100 * unusualShort.mean(), Archives, Short, 100 * statedShort.rate, 100 * statedShort.error);
+    QVERIFY(agrees(unusualShort, statedShort));
+    // The table itself: lengths in order from the least a verdict needs, thousands of archives each.
+    const std::span<const FairnessFigures::SimulatedRate> table = FairnessFigures::simulatedRates();
+    QCOMPARE(table.front().draws, FairDraw::minimumDraws(MainNumbers));
+    QVERIFY(table.back().draws >= 32767);
+    for (size_t i = 0; i < table.size(); ++i) {
+        QVERIFY(table[i].archives >= 5000 && table[i].unusual <= table[i].archives);
+        QVERIFY(i == 0 || table[i].draws > table[i - 1].draws);
+    }
     // The exact spread of the duets never drawn.
     const FairDraw::CountRange range = FairDraw::duetsNeverDrawnRange(D, 0.95);
     QCOMPARE_SAMPLE(neverDrawn, range.expected);
@@ -439,31 +470,86 @@ void TestFairDraw::verdictIsCalibrated()
     QCOMPARE_NEAR(variance, range.variance, 0.1 * range.variance);
 }
 
-// The wizard's test on fair archives: its 95 % interval holds the fair mean 0.5 about 95 % of the
-// time, on the normal curve (40 draws tested) and on the exact law (20 draws), and it calls the
-// rows better than random picks at most 5 % of the time.
+// The wizard's test. The law of the total hits against every sequence of per-draw outcomes for
+// short tests, and against the plain N-fold convolution (no trimming) for longer ones; by that
+// law the interval holds the fair mean at least 95 % of the time and p falls below 0.05 at most
+// 5 % of the time at every length, also at 35 and 36 draws where the normal curve fails. Then
+// on simulated fair archives, as a player runs it.
 void TestFairDraw::wizardIntervalCovers()
 {
-    constexpr int Tests = 2000;
-    FastDraws source(77);
-    for (const int tested : {40, 20}) {
-        Sample covered, better;
-        std::vector<RawRecord> draws(size_t(tested + 1));
-        for (int t = 0; t < Tests; ++t) {
-            source.fill(draws);
-            const WalkForward::Result w = WalkForward::run(draws, 1, t % Patterns::BalancePositions);
-            QCOMPARE(w.drawsTested, qint64(tested));
-            QCOMPARE(w.exact, tested < WalkForward::ExactBelow);
-            QVERIFY(0 <= w.meanLow && w.meanLow <= w.meanHits && w.meanHits <= w.meanHigh && w.meanHigh <= 5);
-            covered.add(w.meanLow <= 0.5 && 0.5 <= w.meanHigh);
-            better.add(w.pValue < WalkForward::BetterLevel);
+    const std::array<double, 6> one = FairDraw::drawHitsLaw();
+    for (int n = 1; n <= 5; ++n) {
+        std::vector<double> brute(size_t(5 * n + 1), 0.0);
+        int sequences = 1;
+        for (int i = 0; i < n; ++i)
+            sequences *= 6;
+        for (int code = 0; code < sequences; ++code) {
+            double chance = 1;
+            int total = 0;
+            for (int c = code, i = 0; i < n; ++i, c /= 6)
+                chance *= one[size_t(c % 6)], total += c % 6;
+            brute[size_t(total)] += chance;
         }
-        qInfo("wizard's test over %d draws: interval holds 0.5 in %.2f %% of %d fair archives; better than random "
-              "in %.2f %%",
-              tested, 100 * covered.mean(), Tests, 100 * better.mean());
-        QCOMPARE_NEAR(covered.mean(), 0.95, 0.015);
-        QVERIFY(better.mean() <= 0.05 + 3 * std::sqrt(0.05 * 0.95 / Tests));
+        const WalkForward::TotalLaw law = WalkForward::totalHitsLaw(n);
+        for (size_t t = 0; t < brute.size(); ++t) {
+            const qint64 i = qint64(t) - law.low;
+            const double got = i >= 0 && i < qint64(law.pmf.size()) ? law.pmf[size_t(i)] : 0.0;
+            QCOMPARE_NEAR(got, brute[t], 1e-15 + 1e-12 * brute[t]);
+        }
     }
+    std::vector<double> plain{1.0};
+    for (qint64 n = 1; n <= 400; ++n) {
+        std::vector<double> next(plain.size() + 5, 0.0);
+        for (size_t i = 0; i < plain.size(); ++i)
+            for (size_t j = 0; j < one.size(); ++j)
+                next[i + j] += plain[i] * one[j];
+        plain.swap(next);
+        if (n % 7 != 0 && n != 35 && n != 36)
+            continue;
+        const WalkForward::TotalLaw law = WalkForward::totalHitsLaw(n);
+        double covered = 0, better = 0;
+        for (size_t t = 0; t < plain.size(); ++t) {
+            const qint64 i = qint64(t) - law.low;
+            const double got = i >= 0 && i < qint64(law.pmf.size()) ? law.pmf[size_t(i)] : 0.0;
+            QVERIFY(std::abs(got - plain[t]) <= 1e-12 * plain[t] + 1e-38);
+            WalkForward::Result r;
+            r.drawsTested = n, r.totalHits = qint64(t);
+            WalkForward::judge(r, law);
+            covered += r.meanLow <= 0.5 && 0.5 <= r.meanHigh ? plain[t] : 0;
+            better += r.pValue < WalkForward::BetterLevel ? plain[t] : 0;
+        }
+        QVERIFY2(covered >= 0.95 - 1e-12 && better <= 0.05 + 1e-12,
+                 qPrintable(QStringLiteral("%1 draws: covered %2, better %3").arg(n).arg(covered).arg(better)));
+    }
+    // The whole archive: the trimmed law keeps the mean N and the variance 0.7347 N.
+    const WalkForward::TotalLaw whole = WalkForward::totalHitsLaw(32767);
+    double sum = 0, mean = 0, square = 0;
+    for (size_t i = 0; i < whole.pmf.size(); ++i) {
+        const double t = double(whole.low + qint64(i));
+        sum += whole.pmf[i], mean += t * whole.pmf[i], square += t * t * whole.pmf[i];
+    }
+    QCOMPARE_NEAR(sum, 1, 1e-9);
+    QCOMPARE_NEAR(mean, 32767, 1e-5);
+    QCOMPARE_NEAR(square - mean * mean, FairDraw::drawHitsVariance() * 32767, 1e-3);
+    QVERIFY(whole.pmf.size() < 5000);
+
+    constexpr int Tests = 1000;
+    FastDraws source(77);
+    Sample covered, better;
+    std::vector<RawRecord> draws(36);
+    for (int t = 0; t < Tests; ++t) {
+        source.fill(draws);
+        const WalkForward::Result w = WalkForward::run(draws, 1, t % Patterns::BalancePositions);
+        QCOMPARE(w.drawsTested, qint64(35));
+        QVERIFY(0 <= w.meanLow && w.meanLow <= w.meanHits && w.meanHits <= w.meanHigh && w.meanHigh <= 5);
+        covered.add(w.meanLow <= 0.5 && 0.5 <= w.meanHigh);
+        better.add(w.pValue < WalkForward::BetterLevel);
+    }
+    qInfo("wizard's test over 35 draws: interval holds 0.5 in %.2f %% of %d fair archives; better than random "
+          "in %.2f %%",
+          100 * covered.mean(), Tests, 100 * better.mean());
+    QVERIFY(covered.mean() >= 0.95 - 3 * std::sqrt(0.05 * 0.95 / Tests));
+    QVERIFY(better.mean() <= 0.05 + 3 * std::sqrt(0.05 * 0.95 / Tests));
 }
 
 void TestFairDraw::unusualArchivesAreFlagged()

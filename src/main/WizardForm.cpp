@@ -75,11 +75,10 @@ void TForm1::provamigliori()
 
     const auto mean = [](double v) { return QString::number(v, 'f', 3); };
     window.BackTestResult->setText(
-        QStringLiteral("Draws tested: %1. Mean hits per row: %2 (95 % interval %3 to %4, %5); a fair draw gives %6.")
+        QStringLiteral("Draws tested: %1. Mean hits per row: %2 (95 % interval %3 to %4, exact law of a fair draw); "
+                       "a fair draw gives %5.")
             .arg(r.drawsTested)
-            .arg(mean(r.meanHits), mean(r.meanLow), mean(r.meanHigh),
-                 r.exact ? QStringLiteral("exact law of a fair draw") : QStringLiteral("spread of a fair draw"),
-                 mean(r.fairMean)));
+            .arg(mean(r.meanHits), mean(r.meanLow), mean(r.meanHigh), mean(r.fairMean)));
     const QString p = FairDraw::pValueText(r.pValue);
     window.BackTestVerdict->setText(r.pValue < WalkForward::BetterLevel
                                         ? QStringLiteral("Better than random picks would do by chance: %1").arg(p)

@@ -98,10 +98,30 @@ FrequencyRange frequencyRange(double perDraw, qint64 draws)
     perDraw = std::clamp(perDraw, 0.0, 1.0);
     const Binomial law(double(draws), perDraw);
     out.expected = double(draws) * perDraw;
-    out.low = qint64(boost::math::quantile(law, 0.025));
-    out.high = qint64(boost::math::quantile(boost::math::complement(law, 0.025)));
+    constexpr double Tail = 0.025;
+    // P(X < x) and P(X > x), 0 and 1 beyond the support.
+    const auto below = [&](qint64 x) { return x <= 0 ? 0.0 : boost::math::cdf(law, double(x - 1)); };
+    const auto above = [&](qint64 x) {
+        return x >= draws ? 0.0 : boost::math::cdf(boost::math::complement(law, double(x)));
+    };
+    // Boost's quantiles come within a step of each end; the rule itself settles it.
+    qint64 low = std::clamp<qint64>(qint64(boost::math::quantile(law, Tail)), 0, draws);
+    while (low > 0 && below(low) > Tail)
+        --low;
+    while (low < draws && below(low + 1) <= Tail)
+        ++low;
+    qint64 high = std::clamp<qint64>(qint64(boost::math::quantile(boost::math::complement(law, Tail))), 0, draws);
+    while (high < draws && above(high) > Tail)
+        ++high;
+    while (high > 0 && above(high - 1) <= Tail)
+        --high;
+    out.low = low;
+    out.high = std::max(high, low);
+    out.outside = below(out.low) + above(out.high);
     return out;
 }
+
+double expectedOutsideRange(Pool pool, qint64 draws) { return pool.size() * frequencyRange(pool, draws).outside; }
 
 double delayChance(Pool pool, qint64 delay, qint64 draws) { return delayChance(pool.chance(), delay, draws); }
 

@@ -38,18 +38,22 @@ inline constexpr Pool MainNumbers{Game::MainLow, Game::MainHigh, Game::MainDrawn
 inline constexpr Pool Euronumbers{Game::EuroLow, Game::EuroHigh, Game::EuroDrawn, Game::FirstEuroPosition};
 
 // ---- Frequency of one number -------------------------------------------------------------------
-// The expected frequency D*p and the 95 % range of binomial(D, p). The ends are the binomial's
-// 2.5 % and 97.5 % quantiles rounded outwards (Boost's integer_round_outwards): `low` is the
-// largest value with P(X <= low) <= 2.5 % (or 0), `high` the smallest with P(X > high) <= 2.5 %.
-// Both ends are whole numbers and the range holds at least 95 % of the law.
+// The expected frequency D*p and the 95 % range of binomial(D, p): the smallest range of whole
+// numbers that leaves at most 2.5 % of the law below it and at most 2.5 % above it. `low` is the
+// largest value with P(X < low) <= 2.5 %, `high` the smallest with P(X > high) <= 2.5 %; `outside`
+// is what the law leaves outside, P(X < low) + P(X > high), at most 5 % and often well under it.
 struct FrequencyRange {
     double expected = 0;
     qint64 low = 0;
     qint64 high = 0;
+    double outside = 0;
 };
 FrequencyRange frequencyRange(Pool pool, qint64 draws);
 // The same for anything a draw holds with chance `perDraw` (a bar of the pattern statistics).
 FrequencyRange frequencyRange(double perDraw, qint64 draws);
+// How many of the pool's numbers a fair draw expects outside their 95 % range over D draws: n times
+// `outside` (about 1.2 at 50 draws, 2.1 at 3,000 for the main numbers).
+double expectedOutsideRange(Pool pool, qint64 draws);
 
 // ---- Delay of one number -----------------------------------------------------------------------
 // The chance that a number's delay over D draws is `delay` or more: 1 at 0, (1-p)^delay up to D,

@@ -2,6 +2,9 @@
 
 #include "stats/Delays.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace FairnessFigures {
 
 namespace {
@@ -45,21 +48,6 @@ PoolFigures poolFigures(std::span<const RawRecord> draws, FairDraw::Pool pool)
     return out;
 }
 
-// The chance that a fair archive's longest delay is flagged: P(max >= d) at the shortest d whose
-// chance is below the level (0 when no delay up to D is that rare).
-double longestTail(FairDraw::Pool pool, qint64 draws)
-{
-    qint64 low = 1, high = draws + 1; // the chance at draws + 1 is 0
-    while (low < high) {
-        const qint64 mid = low + (high - low) / 2;
-        if (FairDraw::longestDelayChance(pool, mid, draws) < LongestLevel)
-            high = mid;
-        else
-            low = mid + 1;
-    }
-    return FairDraw::longestDelayChance(pool, low, draws);
-}
-
 void addFrequencyFindings(const FairDraw::Fairness& f, Finding uneven, Finding even, std::vector<Finding>& out)
 {
     if (f.pValue < UnevenLevel)
@@ -69,13 +57,30 @@ void addFrequencyFindings(const FairDraw::Fairness& f, Finding uneven, Finding e
 }
 }
 
-double falseAlarmRate(qint64 draws)
+namespace {
+constexpr SimulatedRate Simulated[] = {
+#include "stats/FalseAlarmTable.inc"
+};
+}
+
+std::span<const SimulatedRate> simulatedRates() { return Simulated; }
+
+FalseAlarmRate falseAlarmRate(qint64 draws)
 {
-    const double frequencies = UnevenLevel + (1 - EvenLevel);
-    double passes = (1 - frequencies) * (1 - frequencies) * DuetRangeLevel * (1 - GapLevel);
-    passes *= 1 - longestTail(FairDraw::MainNumbers, draws);
-    passes *= 1 - longestTail(FairDraw::Euronumbers, draws);
-    return 1 - passes;
+    const auto at = [](const SimulatedRate& s) {
+        const double rate = double(s.unusual) / double(s.archives);
+        return FalseAlarmRate{rate, std::sqrt(rate * (1 - rate) / double(s.archives))};
+    };
+    const std::span<const SimulatedRate> table = simulatedRates();
+    if (draws <= table.front().draws)
+        return at(table.front());
+    for (size_t i = 1; i < table.size(); ++i)
+        if (draws <= table[i].draws) {
+            const FalseAlarmRate a = at(table[i - 1]), b = at(table[i]);
+            const double t = double(draws - table[i - 1].draws) / double(table[i].draws - table[i - 1].draws);
+            return {a.rate + t * (b.rate - a.rate), std::max(a.error, b.error)};
+        }
+    return at(table.back());
 }
 
 Figures compute(std::span<const RawRecord> draws)
@@ -92,7 +97,7 @@ Figures compute(std::span<const RawRecord> draws)
     v.enoughDraws = out.main.enoughDraws && out.euro.enoughDraws;
     if (!v.enoughDraws)
         return out;
-    v.falseAlarmRate = falseAlarmRate(out.draws);
+    v.falseAlarms = falseAlarmRate(out.draws);
     addFrequencyFindings(out.main.fairness, Finding::MainTooUneven, Finding::MainTooEven, v.findings);
     addFrequencyFindings(out.euro.fairness, Finding::EuroTooUneven, Finding::EuroTooEven, v.findings);
     if (out.duetsNeverDrawn > out.duetRange99.high)

@@ -39,8 +39,9 @@ struct PoolFigures {
 };
 
 // ---- The verdict --------------------------------------------------------------------------------
-// Each test calls a fair archive unusual with a small chance, its level; together they do so at
-// most 5 % of the time.
+// Each test calls a fair archive unusual with a small chance, its level. The tests are not
+// independent and their levels hold only roughly for laws that are whole numbers, so how often
+// they call a fair archive unusual together is simulated: falseAlarmRate.
 enum class Finding {
     MainTooUneven, // X² of the main numbers' frequencies: p below UnevenLevel
     MainTooEven,   // ... p above EvenLevel
@@ -58,15 +59,31 @@ inline constexpr double DuetRangeLevel = 0.99;
 inline constexpr double GapLevel = 0.01;
 inline constexpr double LongestLevel = 0.01;
 
+// How often the verdict calls a fair archive of some length unusual, simulated: `unusual` of
+// `archives` fair archives of `draws` draws, made by tools/falsealarms.cpp from a fixed seed.
+struct SimulatedRate {
+    qint64 draws = 0;
+    int archives = 0;
+    int unusual = 0;
+};
+// The simulated lengths, shortest first (the first is the least a verdict needs).
+std::span<const SimulatedRate> simulatedRates();
+
+// The rate at a length and its Monte-Carlo error (one standard error), between two simulated
+// lengths read off the straight line through them, beyond the longest that of the longest.
+struct FalseAlarmRate {
+    double rate = 0;
+    double error = 0;
+};
+FalseAlarmRate falseAlarmRate(qint64 draws);
+
 struct Verdict {
     bool enoughDraws = false; // fewer draws than the main numbers' test needs: no verdict
     std::vector<Finding> findings;
-    // The chance that a fair archive of this many draws is called unusual, by the levels above
-    // (the longest delays' exact tail at their thresholds), the tests taken as independent.
-    double falseAlarmRate = 0;
+    // The chance that a fair archive of this many draws is called unusual, simulated.
+    FalseAlarmRate falseAlarms;
     bool unusual() const { return enoughDraws && !findings.empty(); }
 };
-double falseAlarmRate(qint64 draws);
 
 struct Figures {
     qint64 draws = 0;

@@ -3,8 +3,6 @@
 #include "base/Game.h"
 #include "stats/Wizard.h"
 
-#include <boost/math/distributions/normal.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -64,54 +62,72 @@ int hits(quint64 row, const RawRecord& draw)
     return caught;
 }
 
+TotalLaw convolve(const TotalLaw& a, const TotalLaw& b)
+{
+    TotalLaw out;
+    out.low = a.low + b.low;
+    out.pmf.assign(a.pmf.size() + b.pmf.size() - 1, 0.0);
+    for (size_t i = 0; i < a.pmf.size(); ++i)
+        for (size_t j = 0; j < b.pmf.size(); ++j)
+            out.pmf[i + j] += a.pmf[i] * b.pmf[j];
+    const double floor = *std::max_element(out.pmf.begin(), out.pmf.end()) * 1e-40;
+    size_t first = 0, last = out.pmf.size();
+    while (first + 1 < last && out.pmf[first] < floor)
+        ++first;
+    while (last > first + 1 && out.pmf[last - 1] < floor)
+        --last;
+    out.pmf = std::vector<double>(out.pmf.begin() + std::ptrdiff_t(first), out.pmf.begin() + std::ptrdiff_t(last));
+    out.low += qint64(first);
+    return out;
+}
+
+}
+
+// By squaring: about 2 log2(N) convolutions of trimmed laws.
+TotalLaw totalHitsLaw(qint64 draws)
+{
+    const std::array<double, FairDraw::RowSize + 1> one = FairDraw::drawHitsLaw();
+    TotalLaw base{0, std::vector<double>(one.begin(), one.end())};
+    TotalLaw total{0, {1.0}};
+    for (; draws > 0; draws >>= 1) {
+        if ((draws & 1) != 0)
+            total = convolve(total, base);
+        if (draws > 1)
+            base = convolve(base, base);
+    }
+    return total;
+}
+
 // The interval and p of the mean hits per row from the total hits T over N draws.
-void judge(Result& out)
+void judge(Result& out, const TotalLaw& law)
 {
     const double n = double(out.drawsTested);
     const double perRow = 2 * n; // the mean per row is T / 2N
     const double t = double(out.totalHits);
     const double fairTotal = n * 2 * out.fairMean; // N draws of mean 1
-    double below = 0;                              // how far under the observed total the interval reaches, in hits
-    double above = 0;
-    if (out.drawsTested < ExactBelow) {
-        out.exact = true;
-        // The law of the total: the per-draw law convolved N times (at most 5 N + 1 entries).
-        const std::array<double, FairDraw::RowSize + 1> one = FairDraw::drawHitsLaw();
-        std::vector<double> law{1.0};
-        for (qint64 d = 0; d < out.drawsTested; ++d) {
-            std::vector<double> next(law.size() + FairDraw::RowSize, 0.0);
-            for (size_t i = 0; i < law.size(); ++i)
-                for (size_t j = 0; j < one.size(); ++j)
-                    next[i + j] += law[i] * one[j];
-            law.swap(next);
-        }
-        // Points rounded outwards: `low` the largest total with P(T < low) <= 2.5 %, `high` the
-        // smallest with P(T > high) <= 2.5 %.
-        size_t low = 0, high = law.size() - 1;
-        double under = 0;
-        for (size_t i = 0; i < law.size() && under + law[i] <= 0.025; ++i)
-            under += law[i], low = i + 1;
-        double over = 0;
-        for (size_t i = law.size() - 1; i > 0 && over + law[i] <= 0.025; --i)
-            over += law[i], high = i - 1;
-        below = double(high) - fairTotal;
-        above = fairTotal - double(low);
-        double tail = 0;
-        for (size_t i = std::min(size_t(out.totalHits), law.size()); i < law.size(); ++i)
-            tail += law[i];
-        out.pValue = std::min(tail, 1.0);
-    } else {
-        const boost::math::normal_distribution<double> normal;
-        const double spread = std::sqrt(FairDraw::drawHitsVariance() * n);
-        below = above = boost::math::quantile(normal, 0.975) * spread;
-        // Continuity correction: T is a whole number.
-        out.pValue = boost::math::cdf(boost::math::complement(normal, (t - 0.5 - fairTotal) / spread));
-    }
+    double sum = 0;
+    for (const double x : law.pmf)
+        sum += x;
+    // Points rounded outwards: `low` the largest total with P(T < low) <= 2.5 %, `high` the
+    // smallest with P(T > high) <= 2.5 %.
+    size_t low = 0, high = law.pmf.size() - 1;
+    double under = 0;
+    for (size_t i = 0; i < law.pmf.size() && under + law.pmf[i] / sum <= 0.025; ++i)
+        under += law.pmf[i] / sum, low = i + 1;
+    double over = 0;
+    for (size_t i = law.pmf.size() - 1; i > 0 && over + law.pmf[i] / sum <= 0.025; --i)
+        over += law.pmf[i] / sum, high = i - 1;
+    // How far under the observed total the interval reaches, and how far over it, in hits.
+    const double below = double(law.low + qint64(high)) - fairTotal;
+    const double above = fairTotal - double(law.low + qint64(low));
+    double tail = 0;
+    for (size_t i = 0; i < law.pmf.size(); ++i)
+        tail += law.low + qint64(i) >= out.totalHits ? law.pmf[i] / sum : 0;
+    out.pValue = std::clamp(tail, 0.0, 1.0);
     const double most = FairDraw::RowSize;
     out.meanHits = t / perRow;
     out.meanLow = std::clamp((t - below) / perRow, 0.0, most);
     out.meanHigh = std::clamp((t + above) / perRow, 0.0, most);
-}
 }
 
 Result run(std::span<const RawRecord> draws, qint64 from, int balance)
@@ -139,7 +155,7 @@ Result run(std::span<const RawRecord> draws, qint64 from, int balance)
     for (size_t j = 0; j < law.size(); ++j)
         out.expectedRows[j] = double(out.rowsTested) * law[j];
     if (out.drawsTested > 0)
-        judge(out);
+        judge(out, totalHitsLaw(out.drawsTested));
     return out;
 }
 }

@@ -17,6 +17,7 @@
 #include <QtGlobal>
 #include <array>
 #include <span>
+#include <vector>
 
 namespace WalkForward {
 
@@ -42,10 +43,6 @@ private:
     std::array<qint16, 91> m_frequency{};
 };
 
-// Below this many draws tested the interval and p come from the exact law of the total hits
-// (the per-draw law convolved with itself), from this many on from the normal curve.
-inline constexpr qint64 ExactBelow = 30;
-
 struct Result {
     qint64 drawsTested = 0;
     qint64 rowsTested = 0;
@@ -55,21 +52,33 @@ struct Result {
     std::array<double, FairDraw::RowSize + 1> expectedRows{};
     qint64 totalHits = 0; // both rows over every draw tested
     // Mean hits per row and its 95 % interval, kept within 0..5. The interval takes a fair draw's
-    // spread: mean -/+ z sqrt(0.7347 / (4N)) over N draws, or, under ExactBelow draws, the exact
-    // law's 2.5 % and 97.5 % points of the total, rounded outwards, around the observed total.
-    // Nothing tested: all 0.
+    // spread from the exact law of the total hits over N draws (the law of one draw convolved N
+    // times): its 2.5 % and 97.5 % points, rounded outwards, around the observed total. The normal
+    // curve would hold the fair mean only 93.97 % of the time at 35 draws. Nothing tested: all 0.
     double meanHits = 0;
     double meanLow = 0;
     double meanHigh = 0;
-    bool exact = false; // the exact law gave the interval and p
-    // The chance that random picks catch this many or more in as many draws (one-sided); 1 when
-    // nothing was tested.
+    // The chance that random picks catch this many or more in as many draws (one-sided, by the
+    // same exact law); 1 when nothing was tested.
     double pValue = 1;
     // The mean a fair draw gives whatever the rows: 0.5.
     double fairMean = FairDraw::meanRowHits();
 };
 // p below this reads "better than random picks".
 inline constexpr double BetterLevel = 0.05;
+
+// The law of the total hits of both rows over `draws` draws of a fair draw, whatever the rows:
+// entry i is the chance of a total of low + i. The ends where the chance falls below 1e-40 of the
+// largest entry are left out, so that even the whole archive takes a few thousand entries.
+struct TotalLaw {
+    qint64 low = 0;
+    std::vector<double> pmf;
+};
+TotalLaw totalHitsLaw(qint64 draws);
+
+// Fills the mean hits, its interval and p of a result whose drawsTested (at least 1) and totalHits
+// are set, by that law (`law`: totalHitsLaw(drawsTested), worked out once for many results).
+void judge(Result& result, const TotalLaw& law);
 
 // `from` is a 1-based draw number (below 1 counts as 1); `balance` 0..6 as the wizard takes it.
 Result run(std::span<const RawRecord> draws, qint64 from, int balance);

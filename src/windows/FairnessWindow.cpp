@@ -47,6 +47,31 @@ QString tooFewDraws(FairDraw::Pool pool)
     return QStringLiteral("Too few draws to judge: this test needs at least %1.").arg(FairDraw::minimumDraws(pool));
 }
 
+// The 95 % range's heading note, with what a fair draw leaves outside it over `draws` draws.
+QString rangeTip(qint64 draws)
+{
+    const QString rule = QStringLiteral("A fair draw keeps a number's frequency inside this range at least 95 times in "
+                                        "100, at most 2.5 times in 100 below it and at most 2.5 above.");
+    if (draws <= 0)
+        return rule;
+    return rule + QStringLiteral(" Over %1 draws about %2 of the 50 numbers fall outside it by chance alone.")
+                      .arg(draws)
+                      .arg(oneDecimal(FairDraw::expectedOutsideRange(FairDraw::MainNumbers, draws)));
+}
+
+// The note under the grid: how many numbers a fair draw shows with a small chance or outside the range.
+QString gridNote(qint64 draws)
+{
+    const QString outside = draws <= 0
+                                ? QStringLiteral("a few")
+                                : QStringLiteral("about %1 (%2 of the 8 Euronumbers)")
+                                      .arg(oneDecimal(FairDraw::expectedOutsideRange(FairDraw::MainNumbers, draws)),
+                                           oneDecimal(FairDraw::expectedOutsideRange(FairDraw::Euronumbers, draws)));
+    return QStringLiteral("With 50 numbers, a fair draw shows about 2.5 with a chance of delay under 5 % and %1 "
+                          "outside their 95 % range: a few such numbers are no sign of anything.")
+        .arg(outside);
+}
+
 const QString ChiSquareTip = QStringLiteral(
     "X² measures how far the frequencies stray from what a fair draw expects; p is the chance that a fair draw "
     "strays this far or further. A p below %1 reads as too uneven, a p above %2 as too even for chance.");
@@ -132,9 +157,7 @@ TFairness::TFairness(TForm1& form1)
         {QStringLiteral("Frequency"), QStringLiteral("How many draws of the archive held the number.")},
         {QStringLiteral("Expected"),
          QStringLiteral("The frequency a fair draw gives on average over this many draws.")},
-        {QStringLiteral("95 % range"),
-         QStringLiteral("A fair draw keeps a number's frequency inside this range 95 times in 100: with 50 "
-                        "numbers about 2 fall outside it by chance alone.")},
+        {QStringLiteral("95 % range"), rangeTip(0)},
         {QStringLiteral("Delay"), QStringLiteral("Draws since the number last came out.") + stillNote},
         {QStringLiteral("Chance of delay (%)"),
          QStringLiteral("The chance that a fair draw leaves one given number out this long or longer. With 50 "
@@ -159,10 +182,7 @@ TFairness::TFairness(TForm1& form1)
     FairGrid->setMinimumWidth(total + FairGrid->verticalScrollBar()->sizeHint().width() + 2 * FairGrid->frameWidth());
     auto* left = new QVBoxLayout;
     left->addWidget(FairGrid, 1);
-    FairGridCaption = newLabel(
-        this, QStringLiteral("FairGridCaption"),
-        QStringLiteral("With 50 numbers, a fair draw shows about 2.5 with a chance of delay under 5 % and about 2 "
-                       "outside their 95 % range: a few such numbers are no sign of anything."));
+    FairGridCaption = newLabel(this, QStringLiteral("FairGridCaption"), gridNote(0));
     FairGridCaption->setWordWrap(true);
     setTextColor(FairGridCaption, Colors::Navy);
     left->addWidget(FairGridCaption);
@@ -256,6 +276,8 @@ TFairness::TFairness(TForm1& form1)
 void TFairness::showFigures(const FairnessFigures::Figures& figures)
 {
     DrawsChecked->setText(QStringLiteral("Draws checked: %1").arg(figures.draws));
+    FairGridCaption->setText(gridNote(figures.draws));
+    FairGrid->horizontalHeaderItem(3)->setToolTip(rangeTip(figures.draws));
     {
         TextGrid::Filling filling(*FairGrid);
         const auto fill = [this](int row, const FairnessFigures::NumberRow& r) {
@@ -304,8 +326,11 @@ void TFairness::showFigures(const FairnessFigures::Figures& figures)
         Verdict->setText(reasons.isEmpty() ? QStringLiteral("consistent with a fair draw")
                                            : QStringLiteral("unusual: ") + reasons.join(QStringLiteral("; ")));
         setTextColor(Verdict, reasons.isEmpty() ? Colors::Green : Colors::Red);
-        FalseAlarmRate->setText(QStringLiteral("These tests call a fair archive of this length unusual %1 of the time.")
-                                    .arg(FairDraw::chanceText(verdict.falseAlarmRate)));
+        FalseAlarmRate->setText(
+            QStringLiteral("These tests call a fair archive of this length unusual about %1 of the time (simulated, "
+                           "\u00b1 %2 %).")
+                .arg(FairDraw::chanceText(verdict.falseAlarms.rate),
+                     QString::number(100 * verdict.falseAlarms.error, 'f', 1)));
     }
     showGaps(figures.main);
 }
