@@ -8,6 +8,7 @@
 #include "base/Files.h"
 #include "base/Game.h"
 #include "main/CommandLine.h"
+#include "stats/FairnessFigures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,6 +68,7 @@ private slots:
     void exportNeverHarmsWhatItWritesOver();
     void theBuiltProgramWorksWithoutADisplay();
     void checkTicketsHandWorkedTable();
+    void checkFairnessPrintsTheWindowsFigures();
 };
 
 void CommandLineTest::importExitStatuses()
@@ -443,6 +445,69 @@ void CommandLineTest::checkTicketsHandWorkedTable()
                  qPrintable(r.args.join(' ') + ": " + QString::number(o.status) + ' ' + o.err));
     }
     QVERIFY(cli({"--check-tickets", "."}).err.endsWith(": it is not a plain file.\n"));
+}
+
+// The fair-draw check as CSV: the grid and the tests of the same core as the window, over the
+// whole archive and over a period.
+void CommandLineTest::checkFairnessPrintsTheWindowsFigures()
+{
+    WorkDir dir;
+    ArchiveBuilder b;
+    b.simulated(600, 11).writeTo(archive());
+    const FairnessFigures::Figures f = FairnessFigures::compute(raw(b.draws()));
+    Outcome o = cli({"--check-fairness"});
+    QCOMPARE(o.status, int(CommandLine::Done));
+    QCOMPARE(o.err, QString());
+    const QStringList lines = o.out.split(u'\n');
+    QCOMPARE(lines.size(), 1 + 58 + 1 + 1 + 7 + 1); // the last line ends too
+    QCOMPARE(lines[0], "pool,number,frequency,expected,range_low,range_high,delay,delay_chance,expected_with_delay");
+    for (const auto& [line, pool, row] :
+         {std::tuple{1, "main", f.main.rows[0]}, std::tuple{50, "main", f.main.rows[49]},
+          std::tuple{58, "euro", f.euro.rows[7]}}) {
+        const QStringList cells = lines[line].split(u',');
+        QCOMPARE(cells.size(), 9);
+        QCOMPARE(cells[0], QString::fromLatin1(pool));
+        QCOMPARE(cells[1].toInt(), row.number);
+        QCOMPARE(cells[2].toLongLong(), row.frequency);
+        QCOMPARE(cells[4].toLongLong(), row.fair.low);
+        QCOMPARE(cells[5].toLongLong(), row.fair.high);
+        QCOMPARE(cells[6].toLongLong(), row.delay);
+        QVERIFY(std::abs(cells[7].toDouble() - row.delayChance) < 1e-6);
+    }
+    QCOMPARE(lines[59], QString());
+    QCOMPARE(lines[60], "test,figure,degrees_of_freedom,chance,error,range_low,range_high,finding");
+    QCOMPARE(lines[61].section(u',', 0, 2),
+             QStringLiteral("main_frequencies,%1,49").arg(f.main.fairness.statistic, 0, 'f', 3));
+    QCOMPARE(lines[66], QStringLiteral("duets_never_drawn,%1,,,,%2,%3,")
+                            .arg(f.duetsNeverDrawn)
+                            .arg(f.duetRange99.low)
+                            .arg(f.duetRange99.high));
+    QVERIFY(!f.verdict.unusual());
+    QCOMPARE(lines[67], QStringLiteral("verdict,consistent,,%1,%2,,,")
+                            .arg(f.verdict.falseAlarms.rate, 0, 'f', 4)
+                            .arg(f.verdict.falseAlarms.error, 0, 'f', 4));
+
+    // From 23/03/2012 to the end of 2012: 41 weekly draws, too few for a verdict.
+    o = cli({"--check-fairness", "--to", "31/12/2012"});
+    QCOMPARE(o.status, int(CommandLine::Done));
+    qint64 drawn = 0;
+    for (const QString& line : o.out.split(u'\n'))
+        if (line.startsWith(QLatin1StringView("main,")))
+            drawn += line.section(u',', 2, 2).toLongLong();
+    QCOMPARE(drawn, qint64(41 * 5));
+    QVERIFY(o.out.contains(QLatin1StringView("\nmain_frequencies,,,,,,,too_few_draws\n")));
+    QVERIFY(o.out.endsWith(QLatin1StringView("\nverdict,too_few_draws,,,,,,\n")));
+
+    for (const QStringList& args : {QStringList{"--check-fairness", "--check-tickets", "rows.txt"},
+                                    QStringList{"--check-fairness", "--export", "a.csv"},
+                                    QStringList{"--check-fairness", "--from", "31/02/2024"}}) {
+        o = cli(args);
+        QVERIFY2(o.status == CommandLine::UsageError && o.out.isEmpty(), qPrintable(args.join(u' ')));
+    }
+    QFile::remove(archive());
+    o = cli({"--check-fairness"});
+    QCOMPARE(o.status, int(CommandLine::NothingDone));
+    QVERIFY(o.out.isEmpty() && o.err.startsWith(QLatin1StringView("There is no archive")));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

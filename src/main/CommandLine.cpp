@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Game.h"
 #include "main/ArchiveTransfer.h"
+#include "stats/FairnessFigures.h"
 #include "stats/Tickets.h"
 
 #include <QCommandLineParser>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <algorithm>
 
 #ifndef SORTIVO_VERSION
 #define SORTIVO_VERSION "0"
@@ -24,6 +26,7 @@ const QString ImportFile = QStringLiteral("import");
 const QString DryRun = QStringLiteral("dry-run");
 const QString ExportFile = QStringLiteral("export");
 const QString CheckTickets = QStringLiteral("check-tickets");
+const QString CheckFairness = QStringLiteral("check-fairness");
 const QString From = QStringLiteral("from");
 const QString To = QStringLiteral("to");
 const QString Undo = QStringLiteral("undo");
@@ -98,6 +101,75 @@ int checkTickets(const Request& request, const QString& file, QTextStream& out, 
         out << Tickets::categoryName(k) << ',' << c.hits[size_t(k)] << ','
             << QString::number(c.expected[size_t(k)], 'f', 2) << '\n';
     return rows.bad.isEmpty() ? Done : RowsLeftOut;
+}
+
+// ---- --check-fairness ---------------------------------------------------------------------------
+// The fair-draw check of the archive's draws in the period, as the fairness window shows it: one
+// table of every number beside a fair draw, a blank line, then one of the verdict's tests, the
+// verdict and its simulated false-alarm rate.
+namespace fairness {
+QString fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
+
+void numbers(QTextStream& out, const char* pool, const FairnessFigures::PoolFigures& figures)
+{
+    for (const FairnessFigures::NumberRow& r : figures.rows)
+        out << pool << ',' << r.number << ',' << r.frequency << ',' << fixed(r.fair.expected, 2) << ',' << r.fair.low
+            << ',' << r.fair.high << ',' << r.delay << ',' << fixed(r.delayChance, 6) << ','
+            << fixed(r.expectedDelayed, 3) << '\n';
+}
+
+bool found(const FairnessFigures::Verdict& v, FairnessFigures::Finding f)
+{
+    return std::find(v.findings.begin(), v.findings.end(), f) != v.findings.end();
+}
+
+int check(const Request& request, QTextStream& out, QTextStream& err)
+{
+    using FairnessFigures::Finding;
+    const ArchiveTransfer::Archive archive = ArchiveTransfer::readArchive(Game::archiveFile());
+    if (!archive.exists || !archive.problem.isEmpty()) {
+        err << (archive.exists ? archive.problem : QStringLiteral("There is no archive %1").arg(Game::archiveFile()))
+            << ".\n";
+        return NothingDone;
+    }
+    const FairnessFigures::Figures f =
+        FairnessFigures::compute(Tickets::inPeriod(archive.records, request.from, request.to));
+    const FairnessFigures::Verdict& v = f.verdict;
+    out << "pool,number,frequency,expected,range_low,range_high,delay,delay_chance,expected_with_delay\n";
+    numbers(out, "main", f.main);
+    numbers(out, "euro", f.euro);
+    out << "\ntest,figure,degrees_of_freedom,chance,error,range_low,range_high,finding\n";
+    const auto judged = [&](const char* name, const FairnessFigures::PoolFigures& pool, const FairDraw::Fairness& t,
+                            const QString& finding) {
+        out << name << ',';
+        if (pool.enoughDraws)
+            out << fixed(t.statistic, 3) << ',' << t.degreesOfFreedom << ',' << fixed(t.pValue, 6);
+        else
+            out << ",,";
+        out << ",,,," << (pool.enoughDraws ? finding : QStringLiteral("too_few_draws")) << '\n';
+    };
+    const auto either = [&](Finding a, const char* aName, Finding b, const char* bName) {
+        return QLatin1StringView(found(v, a) ? aName : found(v, b) ? bName : "");
+    };
+    judged("main_frequencies", f.main, f.main.fairness,
+           either(Finding::MainTooUneven, "too_uneven", Finding::MainTooEven, "too_even"));
+    judged("euro_frequencies", f.euro, f.euro.fairness,
+           either(Finding::EuroTooUneven, "too_uneven", Finding::EuroTooEven, "too_even"));
+    judged("main_gaps", f.main, f.main.gapFairness, found(v, Finding::MainGaps) ? "unusual" : "");
+    out << "main_longest_delay," << f.main.longest.delay << ",," << fixed(f.main.longest.chance, 6) << ",,,,"
+        << (found(v, Finding::MainLongestDelay) ? "unusual" : "") << '\n';
+    out << "euro_longest_delay," << f.euro.longest.delay << ",," << fixed(f.euro.longest.chance, 6) << ",,,,"
+        << (found(v, Finding::EuroLongestDelay) ? "unusual" : "") << '\n';
+    out << "duets_never_drawn," << f.duetsNeverDrawn << ",,,," << f.duetRange99.low << ',' << f.duetRange99.high << ','
+        << either(Finding::TooManyDuetsOut, "too_many", Finding::TooFewDuetsOut, "too_few") << '\n';
+    out << "verdict,";
+    if (v.enoughDraws)
+        out << (v.unusual() ? "unusual" : "consistent") << ",," << fixed(v.falseAlarms.rate, 4) << ','
+            << fixed(v.falseAlarms.error, 4) << ",,,\n";
+    else
+        out << "too_few_draws,,,,,,\n";
+    return Done;
+}
 }
 
 int undoChange(QTextStream& out, QTextStream& err)
@@ -194,10 +266,15 @@ Request parse(const QStringList& arguments)
                                      "each category's hits beside what a fair draw expects, as CSV. Exit status 1 "
                                      "when lines of FILE are no rows (each named on standard error), 2 when none is."),
                       QStringLiteral("FILE")});
-    parser.addOption({From, QStringLiteral("With --check-tickets: the first day of the draws checked."),
+    parser.addOption({CheckFairness, QStringLiteral("Print the fair-draw check of the archive's draws, every number "
+                                                    "beside a fair draw and the verdict with its tests and its "
+                                                    "false-alarm rate, as CSV.")});
+    parser.addOption({From,
+                      QStringLiteral("With --check-tickets or --check-fairness: the first day of the draws checked."),
                       QStringLiteral("dd/mm/yyyy")});
-    parser.addOption(
-        {To, QStringLiteral("With --check-tickets: the last day of the draws checked."), QStringLiteral("dd/mm/yyyy")});
+    parser.addOption({To,
+                      QStringLiteral("With --check-tickets or --check-fairness: the last day of the draws checked."),
+                      QStringLiteral("dd/mm/yyyy")});
     parser.addOption({Undo, QStringLiteral("Put back the archive as it was before its last change, without a window "
                                            "(exit status 1 when there is nothing to undo).")});
     parser.addOption({ListVersions, QStringLiteral("List the earlier versions of the archive kept before each "
@@ -227,7 +304,7 @@ Request parse(const QStringList& arguments)
         return error(QStringLiteral("--import and --export cannot be given together."));
     if ((parser.isSet(Undo) || parser.isSet(ListVersions)) &&
         int(parser.isSet(ImportFile)) + int(parser.isSet(ExportFile)) + int(parser.isSet(CheckTickets)) +
-                int(parser.isSet(Undo)) + int(parser.isSet(ListVersions)) >
+                int(parser.isSet(CheckFairness)) + int(parser.isSet(Undo)) + int(parser.isSet(ListVersions)) >
             1)
         return error(QStringLiteral("--undo and --versions go alone."));
     if (parser.isSet(DryRun) && !parser.isSet(ImportFile))
@@ -238,8 +315,11 @@ Request parse(const QStringList& arguments)
         return error(QStringLiteral("Each option may be given once."));
     if (parser.isSet(CheckTickets) && (parser.isSet(ImportFile) || parser.isSet(ExportFile)))
         return error(QStringLiteral("--check-tickets goes alone, without --import or --export."));
-    if ((parser.isSet(From) || parser.isSet(To)) && !parser.isSet(CheckTickets))
-        return error(QStringLiteral("--from and --to go with --check-tickets."));
+    if (parser.isSet(CheckFairness) &&
+        (parser.isSet(ImportFile) || parser.isSet(ExportFile) || parser.isSet(CheckTickets)))
+        return error(QStringLiteral("--check-fairness goes alone, without --import, --export or --check-tickets."));
+    if ((parser.isSet(From) || parser.isSet(To)) && !parser.isSet(CheckTickets) && !parser.isSet(CheckFairness))
+        return error(QStringLiteral("--from and --to go with --check-tickets or --check-fairness."));
     for (const QString& end : {From, To})
         if (parser.isSet(end) && Tickets::dateKey(parser.value(end)) == 0)
             return error(QStringLiteral("--%1 %2 is no date of the form dd/mm/yyyy.").arg(end, parser.value(end)));
@@ -255,8 +335,8 @@ Request parse(const QStringList& arguments)
     } else if (parser.isSet(ExportFile)) {
         r.action = Request::Action::Export;
         r.file = parser.value(ExportFile);
-    } else if (parser.isSet(CheckTickets)) {
-        r.action = Request::Action::CheckTickets;
+    } else if (parser.isSet(CheckTickets) || parser.isSet(CheckFairness)) {
+        r.action = parser.isSet(CheckTickets) ? Request::Action::CheckTickets : Request::Action::CheckFairness;
         r.file = parser.value(CheckTickets);
         r.from = Tickets::dateKey(parser.value(From));
         r.to = Tickets::dateKey(parser.value(To));
@@ -332,6 +412,8 @@ int run(const Request& request, QTextStream& out, QTextStream& err)
         return exportDraws(file, out, err);
     case Action::CheckTickets:
         return checkTickets(request, file, out, err);
+    case Action::CheckFairness:
+        return fairness::check(request, out, err);
     case Action::Undo:
         return undoChange(out, err);
     case Action::Versions:

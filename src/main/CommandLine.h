@@ -6,6 +6,8 @@
 //   sortivo [--archive-dir DIR] --export FILE                    write the archive as CSV
 //   sortivo [--archive-dir DIR] --check-tickets FILE [--from dd/mm/yyyy] [--to dd/mm/yyyy]
 //                                                                check rows against the draws, CSV
+//   sortivo [--archive-dir DIR] --check-fairness [--from dd/mm/yyyy] [--to dd/mm/yyyy]
+//                                                                the fair-draw check of the draws, CSV
 //   sortivo [--archive-dir DIR] --undo                           undo the archive's last change
 //   sortivo [--archive-dir DIR] --versions                       list the archive's earlier versions
 //   sortivo --help | --version
@@ -27,13 +29,13 @@ enum ExitStatus {
 };
 
 struct Request {
-    enum class Action { Windows, Help, Version, Import, Export, CheckTickets, Undo, Versions, Error };
+    enum class Action { Windows, Help, Version, Import, Export, CheckTickets, CheckFairness, Undo, Versions, Error };
     Action action = Action::Windows;
     QString folder;      // where the archive lives; empty: the working folder
     QString file;        // the results file to import or the CSV file to write
     bool dryRun = false; // import: read, check and report, write nothing
     QString text;        // the help or version text, or what is wrong with the arguments
-    // --check-tickets: the period's first and last day (yyyymmdd); 0 leaves that end open.
+    // --check-tickets and --check-fairness: the period's first and last day (yyyymmdd); 0 leaves that end open.
     int from = 0;
     int to = 0;
     // Help, version, import and export run without a window.
