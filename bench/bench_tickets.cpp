@@ -8,14 +8,9 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
-// A player's 100 rows, ten of them system rows (6 to 10 main numbers, 3 to 5 Euronumbers),
-// checked against every draw of the 32767-draw archive: every category's hits and the verdict.
-static void BM_Tickets_Check_100RowsWholeArchive(benchmark::State& state)
+// A player's 100 rows, ten of them system rows (6 to 10 main numbers, 3 to 5 Euronumbers).
+static std::vector<TicketFile::Ticket> hundredRows()
 {
-    bench::enterLargeArchive();
-    ArchiveState archive;
-    archive.reopenArchive();
-    const std::vector<RawRecord> draws = archive.readPeriod(1, qint32(archive.DrawFile.recordCount()));
     QRandomGenerator random(5);
     std::vector<TicketFile::Ticket> rows;
     for (int i = 0; i < 100; ++i) {
@@ -29,6 +24,18 @@ static void BM_Tickets_Check_100RowsWholeArchive(benchmark::State& state)
                 t.euro.push_back(n);
         rows.push_back(t);
     }
+    return rows;
+}
+
+// The rows checked against every draw of the 32767-draw archive: every category's hits and the
+// verdict, whose exact law over so many draws is the longest to work out.
+static void BM_Tickets_Check_100RowsWholeArchive(benchmark::State& state)
+{
+    bench::enterLargeArchive();
+    ArchiveState archive;
+    archive.reopenArchive();
+    const std::vector<RawRecord> draws = archive.readPeriod(1, qint32(archive.DrawFile.recordCount()));
+    const std::vector<TicketFile::Ticket> rows = hundredRows();
     bench::timed(state, [&] {
         const Tickets::Check c = Tickets::check(draws, rows);
         benchmark::DoNotOptimize(c.hits[0] + c.threeOrMore);
@@ -103,3 +110,22 @@ static void BM_Tickets_Window_Open_100000Rows(benchmark::State& state)
     form1.tickets->reloadIfChanged();
 }
 BENCHMARK(BM_Tickets_Window_Open_100000Rows)->Unit(benchmark::kMillisecond);
+
+// The same rows over the last 500 draws, a player's usual period: the verdict's law of one draw
+// over the rows' union of numbers (nearly all 50) weighs most here.
+static void BM_Tickets_Check_100RowsOver500Draws(benchmark::State& state)
+{
+    bench::enterLargeArchive();
+    ArchiveState archive;
+    archive.reopenArchive();
+    const qint32 last = qint32(archive.DrawFile.recordCount());
+    const std::vector<RawRecord> draws = archive.readPeriod(last - 499, last);
+    const std::vector<TicketFile::Ticket> rows = hundredRows();
+    bench::timed(state, [&] {
+        const Tickets::Check c = Tickets::check(draws, rows);
+        benchmark::DoNotOptimize(c.hits[0] + c.threeOrMore);
+    });
+    state.counters["draws"] = double(draws.size());
+    state.counters["simulated"] = Tickets::check(draws, rows).simulated ? 1 : 0;
+}
+BENCHMARK(BM_Tickets_Check_100RowsOver500Draws)->Unit(benchmark::kMillisecond);
