@@ -143,7 +143,7 @@ private slots:
             QVERIFY(rate.rate > 0.03 && rate.rate < 0.05 && rate.error < 0.002);
             QCOMPARE(app.get<QLabel>(F, "FalseAlarmRate")->text(),
                      QStringLiteral("These tests call a fair archive of this length unusual about %1 of the time "
-                                    "(simulated, \u00b1 %2 %).")
+                                    "(simulated, \u00b1\u00a0%2 %).")
                          .arg(FairDraw::chanceText(rate.rate), QString::number(100 * rate.error, 'f', 1)));
             QCOMPARE(app.get<QLabel>(F, "FairGridCaption")->text(),
                      QStringLiteral("With 50 numbers, a fair draw shows about 2.5 with a chance of delay under 5 % and "

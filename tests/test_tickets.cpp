@@ -522,7 +522,7 @@ void TestTickets::verdictTexts_data()
                                        "luck, since a fair draw favours no row.";
     QTest::newRow("simulated") << 12LL << 9.96 << 0.2104 << 0.85 << 20000
                                << "3 or more main numbers: 12 times; a fair draw expects 10.0 (chance of 12 or more: "
-                                  "21 % \u00b1 0.3 %, simulated over 20000 fair periods with your rows). Your rows did "
+                                  "21 % \u00b1\u00a00.3 %, simulated over 20000 fair periods with your rows). Your rows did "
                                   "as well as random picks would.";
 }
 

@@ -27,14 +27,15 @@ void drawDistinct(Source& source, int low, int high, int drawn, Take take)
     const int size = high - low + 1;
     std::iota(pool.begin(), pool.begin() + size, low);
     for (int k = 0; k < drawn; ++k) {
-        std::swap(pool[size_t(k)], pool[size_t(k + source.uniform(size - k))]);
+        const int pick = k + source.uniform(size - k);
+        std::swap(pool[size_t(k)], pool[size_t(pick)]);
         take(k, pool[size_t(k)]);
     }
 }
 
 void put(RawRecord& r, int position, int number)
 {
-    unsigned char* at = r.bytes + 12 + 2 * (position - 1);
+    unsigned char* at = r.bytes + 12 + std::ptrdiff_t(2 * (position - 1));
     at[0] = (unsigned char)(number & 0xFF);
     at[1] = (unsigned char)((number >> 8) & 0xFF);
 }

@@ -140,7 +140,7 @@ public:
             for (size_t r = 0; r < rows.size(); ++r)
                 if (rows[r] >> m_numbers[i] & 1)
                     m_member[i * m_words + r / 64] |= quint64(1) << (r % 64);
-        m_levels.assign((Game::MainDrawn + 1) * 3 * m_words, 0);
+        m_levels.assign(size_t(Game::MainDrawn + 1) * 3 * m_words, 0);
         m_law.assign(rows.size() + 1, 0.0);
         const int u = int(m_numbers.size());
         for (int s = 0; s <= Game::MainDrawn; ++s)
@@ -337,7 +337,8 @@ std::vector<double> countLawInOneDraw(const std::vector<quint64>& rows, double l
     double sets = 0;
     for (int s = 0; s <= Game::MainDrawn; ++s)
         sets += choose(u, s);
-    if (sets * double((rows.size() + 63) / 64) > limit)
+    const size_t words = (rows.size() + 63) / 64;
+    if (sets * double(words) > limit)
         return {};
     return OneDrawCount(rows, all).law();
 }
@@ -419,7 +420,7 @@ QString verdict(const Check& c)
     if (c.draws == 0 || c.rows == 0)
         return QStringLiteral("No draws and rows to check.");
     const auto chance = [&c](double p, double error) {
-        return c.simulated ? QStringLiteral("%1 \u00b1 %2 %, simulated over %3 fair periods with your rows")
+        return c.simulated ? QStringLiteral("%1 \u00b1\u00a0%2 %, simulated over %3 fair periods with your rows")
                                  .arg(percent(p))
                                  .arg(QString::number(100 * error, 'f', 1))
                                  .arg(c.periods)

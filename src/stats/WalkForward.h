@@ -78,7 +78,7 @@ TotalLaw totalHitsLaw(qint64 draws);
 
 // Fills the mean hits, its interval and p of a result whose drawsTested (at least 1) and totalHits
 // are set, by that law (`law`: totalHitsLaw(drawsTested), worked out once for many results).
-void judge(Result& result, const TotalLaw& law);
+void judge(Result& out, const TotalLaw& law);
 
 // `from` is a 1-based draw number (below 1 counts as 1); `balance` 0..6 as the wizard takes it.
 Result run(std::span<const RawRecord> draws, qint64 from, int balance);

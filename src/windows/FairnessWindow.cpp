@@ -328,7 +328,7 @@ void TFairness::showFigures(const FairnessFigures::Figures& figures)
         setTextColor(Verdict, reasons.isEmpty() ? Colors::Green : Colors::Red);
         FalseAlarmRate->setText(
             QStringLiteral("These tests call a fair archive of this length unusual about %1 of the time (simulated, "
-                           "\u00b1 %2 %).")
+                           "\u00b1\u00a0%2 %).")
                 .arg(FairDraw::chanceText(verdict.falseAlarms.rate),
                      QString::number(100 * verdict.falseAlarms.error, 'f', 1)));
     }
