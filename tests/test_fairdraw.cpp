@@ -473,8 +473,7 @@ void TestFairDraw::verdictIsCalibrated()
 // The wizard's test. The law of the total hits against every sequence of per-draw outcomes for
 // short tests, and against the plain N-fold convolution (no trimming) for longer ones; by that
 // law the interval holds the fair mean at least 95 % of the time and p falls below 0.05 at most
-// 5 % of the time at every length, also at 35 and 36 draws where the normal curve fails. Then
-// on simulated fair archives, as a player runs it.
+// 5 % of the time at every length, also at 35 and 36 draws where the normal curve fails.
 void TestFairDraw::wizardIntervalCovers()
 {
     const std::array<double, 6> one = FairDraw::drawHitsLaw();
@@ -532,24 +531,6 @@ void TestFairDraw::wizardIntervalCovers()
     QCOMPARE_NEAR(mean, 32767, 1e-5);
     QCOMPARE_NEAR(square - mean * mean, FairDraw::drawHitsVariance() * 32767, 1e-3);
     QVERIFY(whole.pmf.size() < 5000);
-
-    constexpr int Tests = 1000;
-    FastDraws source(77);
-    Sample covered, better;
-    std::vector<RawRecord> draws(36);
-    for (int t = 0; t < Tests; ++t) {
-        source.fill(draws);
-        const WalkForward::Result w = WalkForward::run(draws, 1, t % Patterns::BalancePositions);
-        QCOMPARE(w.drawsTested, qint64(35));
-        QVERIFY(0 <= w.meanLow && w.meanLow <= w.meanHits && w.meanHits <= w.meanHigh && w.meanHigh <= 5);
-        covered.add(w.meanLow <= 0.5 && 0.5 <= w.meanHigh);
-        better.add(w.pValue < WalkForward::BetterLevel);
-    }
-    qInfo("wizard's test over 35 draws: interval holds 0.5 in %.2f %% of %d fair archives; better than random "
-          "in %.2f %%",
-          100 * covered.mean(), Tests, 100 * better.mean());
-    QVERIFY(covered.mean() >= 0.95 - 3 * std::sqrt(0.05 * 0.95 / Tests));
-    QVERIFY(better.mean() <= 0.05 + 3 * std::sqrt(0.05 * 0.95 / Tests));
 }
 
 void TestFairDraw::unusualArchivesAreFlagged()

@@ -520,10 +520,11 @@ void TestTickets::verdictTexts_data()
                                     << "3 or more main numbers: no draw reached this category; a fair draw expects 4.0 "
                                        "(chance of none: 2 %). Your rows did worse than random picks usually do: bad "
                                        "luck, since a fair draw favours no row.";
-    QTest::newRow("simulated") << 12LL << 9.96 << 0.2104 << 0.85 << 20000
-                               << "3 or more main numbers: 12 times; a fair draw expects 10.0 (chance of 12 or more: "
-                                  "21 % \u00b1\u00a00.3 %, simulated over 20000 fair periods with your rows). Your rows did "
-                                  "as well as random picks would.";
+    QTest::newRow("simulated")
+        << 12LL << 9.96 << 0.2104 << 0.85 << 20000
+        << "3 or more main numbers: 12 times; a fair draw expects 10.0 (chance of 12 or more: "
+           "21 % \u00b1\u00a00.3 %, simulated over 20000 fair periods with your rows). Your rows did "
+           "as well as random picks would.";
 }
 
 void TestTickets::verdictTexts()

@@ -13,8 +13,7 @@ namespace FairDraw {
 
 namespace {
 using namespace boost::math::policies;
-// Quantiles of the frequency rounded outwards, so that the range between them holds at least
-// the 95 % asked for (Boost's default, spelled out since the range depends on it).
+// Quantiles of the frequency rounded outwards: where the 95 % range's search for its ends starts.
 using Binomial = boost::math::binomial_distribution<double, policy<discrete_quantile<integer_round_outwards>>>;
 using Hypergeometric = boost::math::hypergeometric_distribution<double>;
 
