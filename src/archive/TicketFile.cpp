@@ -224,14 +224,17 @@ bool save(const QString& path, const QString& archive, const std::vector<Ticket>
             return false;
         }
     }
-    Versions::Store versions(archive);
+    // The rows have a history of their own: an edit never takes one of the archive's places.
+    Versions::Store versions(archive, Versions::Track::Rows, path);
     QString kept;
     if (!versions.keep(change, kept, why)) {
         why = QStringLiteral("the rows could not be kept as a version: %1").arg(why);
         return false;
     }
-    if (Files::writeAtomically(path, write(tickets), why))
+    if (Files::writeAtomically(path, write(tickets), why)) {
+        versions.commit(kept);
         return true;
+    }
     versions.drop(kept);
     return false;
 }
