@@ -55,11 +55,11 @@ QString describe(int number, const TDrawRecord& draw)
     return parts.join(u' ');
 }
 
-// The folder's files, but for the archive's versions (kept before every change).
+// The folder's files, but for the history of changes (kept before every change).
 QStringList filesIn(const WorkDir& dir)
 {
     QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    files.removeAll(QStringLiteral("estrazioni.dat.versions"));
+    files.removeAll(QStringLiteral("estrazioni.dat.versions.sqlite"));
     return files;
 }
 
@@ -702,10 +702,11 @@ for _ in range(16384):
         QCOMPARE(readFile(real), published());
         QCOMPARE(modeOf(real), 0600);
         QCOMPARE(QFileInfo(dir.archivePath()).isSymLink(), !target.isEmpty());
-        // Nothing left beside either: no download, no half-made copy.
+        // Nothing left beside either but the history: no download, no half-made copy.
         for (const QString& folder : {dir.path(), QFileInfo(real).path()})
             for (const QString& name : QDir(folder).entryList(QDir::Files))
-                QVERIFY2(name == QStringLiteral("estrazioni.dat") || name == QStringLiteral("real.dat"),
+                QVERIFY2(name == QStringLiteral("estrazioni.dat") || name == QStringLiteral("real.dat") ||
+                             name == QStringLiteral("estrazioni.dat.versions.sqlite"),
                          qPrintable(name));
     }
 

@@ -58,17 +58,23 @@ QVariant blob(const QByteArray& bytes) { return bytes.isNull() ? QVariant(QByteA
 
 QString sqlText(const QSqlError& error) { return error.text().trimmed(); }
 
+// SQLite names a failed write "disk I/O error"; the system's reason (a full disk, a file too
+// large) is still in errno, which is cleared before each statement. ENOENT is SQLite looking
+// for a journal that is not there.
+QString withSystemReason(const QString& what, int error)
+{
+    return error != 0 && error != ENOENT
+               ? QStringLiteral("%1 (%2)").arg(what, QString::fromLocal8Bit(std::strerror(error)))
+               : what;
+}
+
 bool run(QSqlQuery& query, QString& why)
 {
     errno = 0;
     if (query.exec())
         return true;
-    // SQLite names a failed write "disk I/O error"; the system's reason (a full disk, a file
-    // too large) is still in errno.
     const int error = errno;
-    why = QStringLiteral("the history cannot be written: %1").arg(sqlText(query.lastError()));
-    if (error != 0 && error != ENOENT)
-        why += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+    why = withSystemReason(QStringLiteral("the history cannot be written: %1").arg(sqlText(query.lastError())), error);
     return false;
 }
 
@@ -179,9 +185,12 @@ bool Store::open(QString& why) const
                          "size INTEGER NOT NULL, bytes BLOB NOT NULL, sha TEXT NOT NULL, "
                          "after TEXT, undid INTEGER)"),
           QStringLiteral("CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT)")}) {
+        errno = 0;
         if (!query.exec(statement)) {
-            why = QStringLiteral("the history %1 cannot be used: %2")
-                      .arg(databaseFile(m_archive), sqlText(query.lastError()));
+            const int error = errno;
+            why = withSystemReason(QStringLiteral("the history %1 cannot be used: %2")
+                                       .arg(databaseFile(m_archive), sqlText(query.lastError())),
+                                   error);
             return false;
         }
     }
