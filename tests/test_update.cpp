@@ -626,13 +626,18 @@ for _ in range(16384):
         writeFile(victim, "not the program's");
         const QString download = dir.file(QStringLiteral("estrazioni3.dat"));
         QVERIFY(QFile::link(victim, download));
+        // What a write of the archive stopped by a kill left beside it.
+        const QString halfWritten = dir.file(QStringLiteral("estrazioni.dat.Qa7Zk2"));
+        writeFile(halfWritten, "half");
         MessageCapture messages;
         {
-            // While another copy holds the lock, its download is left alone at start-up.
+            // While another copy holds the lock, its download and its temporary files are left
+            // alone at start-up.
             ArchiveLock other(Game::archiveFile());
             QVERIFY(other.tryLock());
             App busy;
             QVERIFY(QFileInfo(download).isSymLink());
+            QVERIFY(QFile::exists(halfWritten));
         }
         // A copy killed during its update leaves its lock and its download behind. Its lock is
         // stale, and what it left (or someone planted) goes: the link, not its target.
@@ -646,6 +651,7 @@ for _ in range(16384):
                   QByteArray::number(deadPid) + "\nsortivo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         App app;
         QVERIFY(!QFileInfo(download).isSymLink());
+        QVERIFY(!QFile::exists(halfWritten));
         QVERIFY(!QFile::exists(ArchiveLock::lockFileName(dir.archivePath())));
         QCOMPARE(readFile(victim), QByteArray("not the program's"));
 
