@@ -385,7 +385,8 @@ private slots:
     {
         WorkDir dir;
         writeFile(dir.archivePath(), draws(2));
-        const QStringList left{QStringLiteral("estrazioni.dat.aB3dE9"), QStringLiteral("estrazioni.dat.QwErTy")};
+        const QStringList left{QStringLiteral("estrazioni.dat.aB3dE9"), QStringLiteral("estrazioni.dat.QwErTy"),
+                               QStringLiteral("schedine.txt.x8YuT0")};
         const QStringList kept{QStringLiteral("estrazioni.dat.backup"), QStringLiteral("estrazioni.dat.202406"),
                                QStringLiteral("estrazioni.dat.Ab12"), QStringLiteral("estrazioni.dat.Ab12Cd7"),
                                QStringLiteral("estrazioni.dat.lInKed")};

@@ -291,6 +291,9 @@ void Store::drop(const QString& id)
 
 bool Store::settle(QString& why)
 {
+    // The caller holds the archive lock: no other copy is writing the tracked file now, so its
+    // temporary files are left over from a kill.
+    Files::removeLeftovers(m_file);
     if (!open(why) || !takeOverFolder(why))
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -716,21 +719,20 @@ bool Store::unsettled() const
 
 void settle(const QString& archivePath)
 {
-    const bool history = Store(archivePath).unsettled();
-    const bool leftovers = Files::hasLeftovers(archivePath);
-    if (!history && !leftovers)
+    Store archive(archivePath);
+    Store rows(archivePath, Track::Rows);
+    const bool history = archive.unsettled();
+    if (!history && !Files::hasLeftovers(archive.trackedFile()) && !Files::hasLeftovers(rows.trackedFile()))
         return;
     ArchiveLock lock(archivePath);
     if (!lock.tryLock())
         return; // another copy is at work: it settles, or the next start does
-    if (leftovers)
-        Files::removeLeftovers(archivePath);
+    Files::removeLeftovers(archive.trackedFile());
+    Files::removeLeftovers(rows.trackedFile());
     if (!history)
         return;
     QString why;
-    Store archive(archivePath);
     archive.settle(why);
-    Store rows(archivePath, Track::Rows);
     rows.settle(why);
 }
 }

@@ -84,8 +84,9 @@ public:
     void commit(const QString& id);
     // Removes an entry kept for a change that did not happen.
     void drop(const QString& id);
-    // Settles what a copy killed halfway left (see above). False when the database cannot be
-    // used, with the reason.
+    // Settles what a copy killed halfway left (see above), temporary files of the tracked file
+    // included. The caller holds the archive lock. False when the database cannot be used,
+    // with the reason.
     bool settle(QString& why);
     // Whether anything waits to be settled: a pending entry of any track, an old versions
     // folder not taken over yet. Reads only, without the lock.
@@ -133,7 +134,7 @@ bool undoLastRows(const QString& archivePath, const QString& rowsPath, QString& 
 // Restores version `id` under the archive lock; the restore can itself be undone.
 bool restoreVersion(const QString& archivePath, const QString& id, QString& why);
 // At the start of the program: when something was left by a copy killed halfway (a pending
-// entry, a temporary file of the archive), settles it under the archive lock.
+// entry, a temporary file of the archive or the rows file), settles it under the archive lock.
 void settle(const QString& archivePath);
 // "28/06/2024 21:05:13" as the versions are listed.
 QString timeText(const QDateTime& time);
