@@ -338,7 +338,7 @@ bool Store::settle(QString& why)
             update.addBindValue(int(Done));
             update.addBindValue(l.id);
         }
-        bool ok = update.exec();
+        bool ok = run(update, why);
         if (ok && happened && l.kind == UndoKind && now == l.after) {
             QSqlQuery undone(db);
             undone.prepare(QStringLiteral("UPDATE entries SET state = ? WHERE id = ? AND track = ? AND kind = ?"));
@@ -346,10 +346,13 @@ bool Store::settle(QString& why)
             undone.addBindValue(l.undid);
             undone.addBindValue(int(m_track));
             undone.addBindValue(int(ChangeKind));
-            ok = undone.exec();
+            ok = run(undone, why);
         }
-        if (!ok || !db.commit()) {
+        if (ok && !db.commit()) {
             why = QStringLiteral("the history cannot be written: %1").arg(sqlText(db.lastError()));
+            ok = false;
+        }
+        if (!ok) {
             db.rollback();
             return false;
         }
@@ -407,13 +410,17 @@ bool Store::takeOverFolder(QString& why)
               QVariant(v.change), QVariant(v.present), QVariant(v.bytes.size()), blob(v.bytes),
               QVariant(stateHash(v.present, v.bytes)), isUndo ? QVariant(ids.value(v.undid, -1)) : QVariant()})
             insert.addBindValue(value);
-        ok = ok && insert.exec();
+        ok = ok && run(insert, why);
         ids.insert(v.name, insert.lastInsertId().toLongLong());
     }
     QSqlQuery mark(db);
-    ok = ok && mark.exec(QStringLiteral("INSERT INTO meta(key, value) VALUES('folder', 'taken over')"));
-    if (!ok || !db.commit()) {
+    mark.prepare(QStringLiteral("INSERT INTO meta(key, value) VALUES('folder', 'taken over')"));
+    ok = ok && run(mark, why);
+    if (ok && !db.commit()) {
         why = QStringLiteral("the history cannot be written: %1").arg(sqlText(db.lastError()));
+        ok = false;
+    }
+    if (!ok) {
         db.rollback();
         return false;
     }
