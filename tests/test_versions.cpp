@@ -12,10 +12,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <csignal>
@@ -63,22 +61,34 @@ QString sha(const QByteArray& bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
-// Writes an entry straight into the history, as someone crafting the database would.
+// Runs one statement straight on the history, as someone crafting the database would; the
+// first value it gives.
+QVariant sql(const QString& statement, const QVariantList& values = {})
+{
+    QVariant first;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("crafter"));
+        db.setDatabaseName(Versions::Store::databaseFile(Game::archiveFile()));
+        QSqlQuery q(db);
+        if (db.open() && q.prepare(statement)) {
+            for (const QVariant& v : values)
+                q.addBindValue(v);
+            if (q.exec() && q.next())
+                first = q.value(0);
+        }
+        if (q.lastError().isValid())
+            first = q.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("crafter"));
+    return first;
+}
+
 void plant(int track, int kind, const QByteArray& bytes, const QString& checksum)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("planter"));
-        db.setDatabaseName(Versions::Store::databaseFile(Game::archiveFile()));
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO entries(track, kind, state, time, change, present, size, bytes, sha) "
-                                 "VALUES(?, ?, 1, '2024-01-01T10:00:00.000', 'crafted', 1, ?, ?, ?)"));
-        for (const QVariant& v :
-             {QVariant(track), QVariant(kind), QVariant(bytes.size()), QVariant(bytes), QVariant(checksum)})
-            q.addBindValue(v);
-        QVERIFY(q.exec());
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("planter"));
+    QCOMPARE(sql(QStringLiteral("INSERT INTO entries(track, kind, state, time, change, present, size, bytes, sha) "
+                                "VALUES(?, ?, 1, '2024-01-01T10:00:00.000', 'crafted', 1, ?, ?, ?)"),
+                 {track, kind, bytes.size(), bytes, checksum}),
+             QVariant());
 }
 
 // A child process that runs `body`, killed at the `killAt`-th step of the history; true when it
@@ -104,25 +114,18 @@ bool killedAt(int step, Body body)
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-// A version file of the folder earlier releases kept.
+// A version file of the folder earlier releases kept, with the rows as they kept them.
 void writeOldVersion(const QString& name, const QString& what, const QByteArray& archive, const QString& undid = {})
 {
-    const QJsonObject header{
-        {QStringLiteral("time"), QStringLiteral("2024-06-28T21:05:13.000")},
-        {QStringLiteral("change"), what},
-        {QStringLiteral("draws"), double(archive.size() / 26)},
-        {QStringLiteral("undid"), undid},
-        {QStringLiteral("files"), QJsonArray{QJsonObject{{QStringLiteral("name"), Game::archiveFile()},
-                                                         {QStringLiteral("present"), true},
-                                                         {QStringLiteral("size"), double(archive.size())},
-                                                         {QStringLiteral("sha256"), sha(archive)}},
-                                             QJsonObject{{QStringLiteral("name"), Rows},
-                                                         {QStringLiteral("present"), true},
-                                                         {QStringLiteral("size"), 4.0},
-                                                         {QStringLiteral("sha256"), sha("old\n")}}}}};
+    const QString header = QStringLiteral(R"({"time":"2024-06-28T21:05:13.000","change":"%1","undid":"%2","files":[)"
+                                          R"({"name":"estrazioni.dat","present":true,"size":%3,"sha256":"%4"},)"
+                                          R"({"name":"schedine.txt","present":true,"size":4,"sha256":"%5"}]})")
+                               .arg(what, undid)
+                               .arg(archive.size())
+                               .arg(sha(archive), sha("old\n"));
     QDir().mkpath(Game::archiveFile() + QStringLiteral(".versions"));
     writeFile(QDir(Game::archiveFile() + QStringLiteral(".versions")).filePath(name),
-              "SORTIVO VERSION 1\n" + QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n' + archive + "old\n");
+              "SORTIVO VERSION 1\n" + header.toUtf8() + '\n' + archive + "old\n");
 }
 }
 
@@ -275,16 +278,7 @@ private slots:
             store.commit(id);
             QCOMPARE(store.list().versions.size(), 2); // the newest change and undo state
         }
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
-        {
-            db.setDatabaseName(Versions::Store::databaseFile(Game::archiveFile()));
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM entries WHERE track = 7 OR kind = 9")) && q.next());
-            QCOMPARE(q.value(0).toInt(), 2); // and never pruned
-        }
-        db = {};
-        QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+        QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM entries WHERE track = 7 OR kind = 9")), QVariant(2)); // kept
     }
 
     void aKillAtEveryStepIsSettledByTheNextRun_data()
