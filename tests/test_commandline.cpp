@@ -65,6 +65,7 @@ private slots:
     void exportThenImportGivesTheSameArchive();
     void optionMistakes();
     void importThenUndoGivesTheArchiveBack();
+    void undoOfAReadOnlyArchiveAndVersionsOfANewFolder();
     void exportNeverHarmsWhatItWritesOver();
     void theBuiltProgramWorksWithoutADisplay();
     void checkTicketsHandWorkedTable();
@@ -136,7 +137,10 @@ void CommandLineTest::nothingIsWrittenWhenNothingCanBeDone()
     QCOMPARE(o.status, int(CommandLine::NothingDone));
     QVERIFY2(o.err.contains("the archive was not changed"), qPrintable(o.err));
     QCOMPARE(readFile(archive()), twoDrawArchive().bytes());
-    QCOMPARE(QDir().entryList(QDir::Files), (QStringList{"estrazioni.dat", "new.csv", "words.txt"}));
+    // Beside it only the history, which holds no version of a change that did not happen.
+    QCOMPARE(QDir().entryList(QDir::Files),
+             (QStringList{"estrazioni.dat", "estrazioni.dat.versions.sqlite", "new.csv", "words.txt"}));
+    QCOMPARE(cli({"--versions"}).status, int(CommandLine::RowsLeftOut));
     // A full disk is named as the system names it, whether the lock or the version meets it.
     for (const qint64 room : {20, 200}) {
         {
@@ -272,6 +276,44 @@ void CommandLineTest::importThenUndoGivesTheArchiveBack()
     // The undo is kept too: nothing is lost, and there is nothing further to undo.
     QCOMPARE(cli({"--undo"}).status, int(CommandLine::RowsLeftOut));
     QCOMPARE(readFile(archive()), before);
+}
+
+void CommandLineTest::undoOfAReadOnlyArchiveAndVersionsOfANewFolder()
+{
+    WorkDir dir;
+    twoDrawArchive().writeTo(archive());
+    writeFile(dir.file("more.csv"), "date,n1,n2,n3,n4,n5,e1,e2\n22/11/2013,7,44,2,39,11,2,6\n");
+    QCOMPARE(cli({"--import", "more.csv"}).status, int(CommandLine::Done));
+    const QByteArray imported = readFile(archive());
+    // Another user may not write the archive: the undo is refused as the import is, and is
+    // still there to do for the archive's owner.
+    QVERIFY(QFile::setPermissions(archive(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    Outcome o;
+    {
+        OrdinaryUser user(dir.path());
+        o = cli({"--undo"});
+    }
+    QCOMPARE(o.status, int(CommandLine::NothingDone));
+    QVERIFY2(o.err.contains("is read-only: it can be viewed but not changed"), qPrintable(o.err));
+    QCOMPARE(readFile(archive()), imported);
+    QVERIFY(QFile::setPermissions(archive(), QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(cli({"--undo"}).out.startsWith("Undone: import of more.csv"));
+    QCOMPARE(readFile(archive()), twoDrawArchive().bytes());
+
+    // A new folder is made for --versions, which says there is no version yet.
+    for (const QStringList& where : {QStringList{"--archive-dir", dir.file("new")}, QStringList{"--user-data"}}) {
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.file("home")));
+        o = cli(where + QStringList{"--versions"});
+        if (data.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", data);
+        QDir::setCurrent(dir.path());
+        QCOMPARE(o.status, int(CommandLine::RowsLeftOut));
+        QVERIFY2(o.out.startsWith("No earlier version of ") && o.out.endsWith(" is kept yet.\n"), qPrintable(o.out));
+    }
+    QVERIFY(QFileInfo(dir.file("new")).isDir());
 }
 
 void CommandLineTest::exportNeverHarmsWhatItWritesOver()

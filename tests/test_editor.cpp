@@ -3,6 +3,7 @@
 #include "support/Restrictions.h"
 #include "support/TestSupport.h"
 
+#include "archive/Versions.h"
 #include "main/Unit1.h"
 #include "platform/Messages.h"
 #include "windows/Unit4.h"
@@ -489,11 +490,11 @@ private slots:
         // The archive is kept as a version first: on a full disk that write fails, and nothing changes.
         const QStringList said = messages.take();
         QCOMPARE(said.size(), 1);
-        QVERIFY2(said[0].startsWith("The archive could not be kept as a version (cannot write ") &&
-                     said[0].endsWith(": File too large): nothing was changed."),
+        QVERIFY2(said[0].startsWith("The archive could not be kept as a version (the history ") &&
+                     said[0].endsWith("(File too large)): nothing was changed."),
                  qPrintable(said[0]));
         QCOMPARE(readFile(dir.archivePath()), before);
-        QVERIFY(!QFile::exists(dir.file("estrazioni.dat.versions")));
+        QVERIFY(Versions::Store(dir.archivePath()).list().versions.isEmpty());
         QCOMPARE(editor.mode(), Adding.left(4) + QStringLiteral("00 fields on"));
     }
 

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include "archive/SimulatedDraws.h"
+#include "archive/Versions.h"
 #include "base/Files.h"
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
@@ -255,7 +256,10 @@ void ImportWindowTest::interruptedImportLeavesTheOldArchive()
     QCOMPARE(said.size(), 1);
     QVERIFY2(said.front().endsWith("the archive was not changed."), qPrintable(said.front()));
     QCOMPARE(readFile(archive()), threeDraws().bytes());
-    QCOMPARE(QDir().entryList(QDir::Files), (QStringList{"draws.csv", "estrazioni.dat"}));
+    // Beside it only the history, with no version of the import that did not happen.
+    QCOMPARE(QDir().entryList(QDir::Files),
+             (QStringList{"draws.csv", "estrazioni.dat", "estrazioni.dat.versions.sqlite"}));
+    QVERIFY(Versions::Store(archive()).list().versions.isEmpty());
     // The main window still works on the old archive.
     QCOMPARE(text(app, "TForm1", "Label17"), QStringLiteral("3"));
     click(app.get<QPushButton>("TForm1", "SpeedButton3"));

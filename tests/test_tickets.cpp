@@ -313,10 +313,12 @@ void TestTickets::savedUnderTheArchiveLockAsAVersion()
     QVERIFY(!TicketFile::save(file, archive, QByteArray(), QStringLiteral("row removed"), why, &written, &changed));
     QVERIFY(changed);
     QCOMPARE(readFile(file), QByteArray("1 2 3 4 5 + 1 2\n"));
-    // The save was kept as a version of the archive: undoing it leaves no rows file, as before.
+    // The save was kept in the rows' own history, not the archive's: undoing it leaves no rows
+    // file, as before.
     QString done;
     bool nothing = false;
-    QVERIFY2(Versions::undoLast(archive, done, nothing, why), qPrintable(why));
+    QVERIFY(!Versions::undoLast(archive, done, nothing, why) && nothing);
+    QVERIFY2(Versions::undoLastRows(archive, file, done, nothing, why), qPrintable(why));
     QCOMPARE(done, QStringLiteral("your rows: row 1 added"));
     QVERIFY(!QFile::exists(file));
 }

@@ -150,15 +150,20 @@ void TestTicketsWindow::rowsAreEditedInPlaceKeptAndUndone()
     QCOMPARE(readFile(TicketFile::playerFile()), QByteArray("1 2 3 4 5 6 + 1 2 3 # system\n"));
     QCOMPARE(messages.take(), QStringList());
 
-    // Every change was kept as a version of the archive: an undo gives the rows back.
+    // Every change was kept in the rows' own history, never the archive's: Ctrl+Z in the window
+    // gives the rows back, one edit at a time, and the grid follows.
     QString done, why;
     bool nothing = false;
-    QVERIFY2(Versions::undoLast(Game::archiveFile(), done, nothing, why), qPrintable(why));
-    QCOMPARE(done, QStringLiteral("your rows: row 1 removed"));
+    QVERIFY(!Versions::undoLast(Game::archiveFile(), done, nothing, why) && nothing);
+    w.TicketGrid->setFocus();
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(messages.take(), QStringList{"Undone: your rows: row 1 removed."});
     QCOMPARE(readFile(TicketFile::playerFile()), QByteArray("5 12 20 30 41 + 3 7\n1 2 3 4 5 6 + 1 2 3 # system\n"));
-    // The window follows the file when it is next asked for the rows.
-    click(app.form1().SpeedButton1);
     QCOMPARE(rowCount(w), 2);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(readFile(TicketFile::playerFile()), QByteArray("5 12 20 30 40 + 3 7\n1 2 3 4 5 6 + 1 2 3 # system\n"));
+    QCOMPARE(cell(w, 0, TTickets::NumbersColumn), QStringLiteral("5 12 20 30 40 + 3 7"));
+    messages.take();
 }
 
 // A row typed wrong stays in its cell as typed, marked, with the reason beside it; the file gets

@@ -55,11 +55,11 @@ QString describe(int number, const TDrawRecord& draw)
     return parts.join(u' ');
 }
 
-// The folder's files, but for the archive's versions (kept before every change).
+// The folder's files, but for the history of changes (kept before every change).
 QStringList filesIn(const WorkDir& dir)
 {
     QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    files.removeAll(QStringLiteral("estrazioni.dat.versions"));
+    files.removeAll(QStringLiteral("estrazioni.dat.versions.sqlite"));
     return files;
 }
 
@@ -626,13 +626,18 @@ for _ in range(16384):
         writeFile(victim, "not the program's");
         const QString download = dir.file(QStringLiteral("estrazioni3.dat"));
         QVERIFY(QFile::link(victim, download));
+        // What a write of the archive stopped by a kill left beside it.
+        const QString halfWritten = dir.file(QStringLiteral("estrazioni.dat.Qa7Zk2"));
+        writeFile(halfWritten, "half");
         MessageCapture messages;
         {
-            // While another copy holds the lock, its download is left alone at start-up.
+            // While another copy holds the lock, its download and its temporary files are left
+            // alone at start-up.
             ArchiveLock other(Game::archiveFile());
             QVERIFY(other.tryLock());
             App busy;
             QVERIFY(QFileInfo(download).isSymLink());
+            QVERIFY(QFile::exists(halfWritten));
         }
         // A copy killed during its update leaves its lock and its download behind. Its lock is
         // stale, and what it left (or someone planted) goes: the link, not its target.
@@ -646,6 +651,7 @@ for _ in range(16384):
                   QByteArray::number(deadPid) + "\nsortivo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         App app;
         QVERIFY(!QFileInfo(download).isSymLink());
+        QVERIFY(!QFile::exists(halfWritten));
         QVERIFY(!QFile::exists(ArchiveLock::lockFileName(dir.archivePath())));
         QCOMPARE(readFile(victim), QByteArray("not the program's"));
 
@@ -702,10 +708,11 @@ for _ in range(16384):
         QCOMPARE(readFile(real), published());
         QCOMPARE(modeOf(real), 0600);
         QCOMPARE(QFileInfo(dir.archivePath()).isSymLink(), !target.isEmpty());
-        // Nothing left beside either: no download, no half-made copy.
+        // Nothing left beside either but the history: no download, no half-made copy.
         for (const QString& folder : {dir.path(), QFileInfo(real).path()})
             for (const QString& name : QDir(folder).entryList(QDir::Files))
-                QVERIFY2(name == QStringLiteral("estrazioni.dat") || name == QStringLiteral("real.dat"),
+                QVERIFY2(name == QStringLiteral("estrazioni.dat") || name == QStringLiteral("real.dat") ||
+                             name == QStringLiteral("estrazioni.dat.versions.sqlite"),
                          qPrintable(name));
     }
 

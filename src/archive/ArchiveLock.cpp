@@ -1,6 +1,7 @@
 #include "archive/ArchiveLock.h"
 #include "base/Errors.h"
 
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 
@@ -20,6 +21,16 @@ bool ArchiveLock::tryLock(QString& why)
     errno = 0;
     if (m_lock.tryLock(0))
         return true;
+    // QLockFile takes over the lock of a process of this machine that is gone. A lock file that
+    // names no process (left empty or cut short by a copy killed while taking it) is stale too
+    // unless a live copy holds it, which removeStaleLockFile finds by the file's own lock; the
+    // moment between a copy creating the file and writing it is waited out first.
+    if (m_lock.error() == QLockFile::LockFailedError && !namesOwner()) {
+        QThread::msleep(50);
+        errno = 0;
+        if (!namesOwner() && m_lock.removeStaleLockFile() && m_lock.tryLock(0))
+            return true;
+    }
     // The lock's own error leaves out the system's reason (a full disk, say); errno still has it.
     const int error = errno;
     switch (m_lock.error()) {
@@ -38,6 +49,13 @@ bool ArchiveLock::tryLock(QString& why)
         break;
     }
     return false;
+}
+
+bool ArchiveLock::namesOwner() const
+{
+    qint64 pid = 0;
+    QString host, app;
+    return m_lock.getLockInfo(&pid, &host, &app);
 }
 
 bool ArchiveLock::tryLock()

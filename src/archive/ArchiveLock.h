@@ -1,7 +1,8 @@
 #pragma once
 // One copy of the program at a time changes the archive. Every writer (the update, the manual
 // editor) holds this lock, a lock file beside the archive, while it writes; a second copy that
-// cannot take it changes nothing. The lock of a copy that died is taken over at once.
+// cannot take it changes nothing. A lock nobody holds is taken over at once: the lock of a copy
+// of this machine that died, and a lock file left empty or unreadable.
 #include <QLockFile>
 #include <QString>
 
@@ -24,6 +25,7 @@ public:
     static QString lockFileName(const QString& archive) { return archive + QStringLiteral(".lock"); }
 
 private:
+    bool namesOwner() const;
     QString m_name;
     QLockFile m_lock;
 };

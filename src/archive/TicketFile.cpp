@@ -398,14 +398,17 @@ bool save(const QString& path, const QString& archive, const QByteArray& bytes, 
             return false;
         }
     }
-    Versions::Store versions(archive);
+    // The rows have a history of their own: an edit never takes one of the archive's places.
+    Versions::Store versions(archive, Versions::Track::Rows, path);
     QString kept;
     if (!versions.keep(change, kept, why)) {
         why = QStringLiteral("the rows could not be kept as a version: %1").arg(why);
         return false;
     }
-    if (Files::writeAtomically(path, bytes, why))
+    if (Files::writeAtomically(path, bytes, why)) {
+        versions.commit(kept);
         return true;
+    }
     versions.drop(kept);
     return false;
 }

@@ -1,6 +1,7 @@
 #include "archive/Versions.h"
 #include "archive/ArchiveLock.h"
 #include "archive/DrawRecord.h"
+#include "archive/DrawRules.h"
 #include "archive/TicketFile.h"
 #include "base/Files.h"
 
@@ -8,314 +9,672 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace Versions {
 namespace {
-const QByteArray Magic = "SORTIVO VERSION 1\n";
-const QRegularExpression VersionName(QStringLiteral("^v(\\d{6,9})\\.version$"));
+// The kinds and states of an entry as the database holds them. Rows of any other value were not
+// written by the program: they are never listed, restored or removed.
+enum Kind : int { ChangeKind = 0, UndoKind = 1 };
+enum State : int { Pending = 0, Done = 1, Undone = 2 };
 
-int numberOf(const QString& name)
+const QString Absent = QStringLiteral("absent");
+
+// The hash of a file's state: its bytes, or that it did not exist.
+QString stateHash(bool present, const QByteArray& bytes)
 {
-    const QRegularExpressionMatch m = VersionName.match(name);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    return present ? QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()) : Absent;
 }
 
-QString nameOf(int number) { return QStringLiteral("v%1.version").arg(number, 6, 10, QLatin1Char('0')); }
-
-QByteArray digest(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-// The version file names of the folder, newest (highest number) first.
-QStringList versionNames(const QString& folder)
-{
-    QStringList names;
-    const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& name : all)
-        if (numberOf(name) >= 0)
-            names << name;
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return numberOf(a) > numberOf(b); });
-    return names;
-}
-
-// Parses a whole version file; false with the reason when anything does not add up.
-bool parse(const QByteArray& bytes, Version& v, QString& why, bool keepBytes)
-{
-    if (!bytes.startsWith(Magic)) {
-        why = QStringLiteral("it is not a version file");
-        return false;
-    }
-    const qsizetype headerEnd = bytes.indexOf('\n', Magic.size());
-    if (headerEnd < 0) {
-        why = QStringLiteral("its description is cut short");
-        return false;
-    }
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes.mid(Magic.size(), headerEnd - Magic.size()), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        why = QStringLiteral("its description cannot be read");
-        return false;
-    }
-    const QJsonObject o = doc.object();
-    v.time = QDateTime::fromString(o.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
-    v.change = o.value(QStringLiteral("change")).toString();
-    v.draws = qint64(o.value(QStringLiteral("draws")).toDouble());
-    v.undid = o.value(QStringLiteral("undid")).toString();
-    v.files.clear();
-    qsizetype at = headerEnd + 1;
-    const QJsonArray files = o.value(QStringLiteral("files")).toArray();
-    if (files.isEmpty() || !v.time.isValid()) {
-        why = QStringLiteral("its description is incomplete");
-        return false;
-    }
-    for (const auto& value : files) {
-        const QJsonObject f = value.toObject();
-        File file;
-        file.name = f.value(QStringLiteral("name")).toString();
-        file.present = f.value(QStringLiteral("present")).toBool();
-        const qint64 size = qint64(f.value(QStringLiteral("size")).toDouble(-1));
-        if (file.name.isEmpty() || file.name.contains(u'/') || size < 0 || size > bytes.size() - at) {
-            why = QStringLiteral("it is cut short");
-            return false;
-        }
-        const QByteArray content = bytes.mid(at, qsizetype(size));
-        at += qsizetype(size);
-        if (digest(content) != f.value(QStringLiteral("sha256")).toString().toLatin1()) {
-            why = QStringLiteral("the kept %1 does not match its checksum").arg(file.name);
-            return false;
-        }
-        if (keepBytes)
-            file.bytes = content;
-        v.files.append(file);
-    }
-    if (at != bytes.size()) {
-        why = QStringLiteral("it holds more than it describes");
-        return false;
-    }
-    return true;
-}
-
-void (*&writeHook())()
+void (*&stepHook())()
 {
     static void (*hook)() = nullptr;
     return hook;
 }
+
+void step()
+{
+    if (stepHook())
+        stepHook()();
 }
 
-ScopedWriteHook::ScopedWriteHook(void (*hook)()) : Scoped(writeHook(), hook) {}
+// An empty file is kept as an empty blob, never as NULL.
+QVariant blob(const QByteArray& bytes) { return bytes.isNull() ? QVariant(QByteArray("", 0)) : QVariant(bytes); }
 
-Store::Store(const QString& archivePath, const QStringList& companions)
-    : m_archive(QFileInfo(archivePath).absoluteFilePath()), m_folder(m_archive + QStringLiteral(".versions"))
+QString sqlText(const QSqlError& error) { return error.text().trimmed(); }
+
+// SQLite names a failed write "disk I/O error"; the system's reason (a full disk, a file too
+// large) is still in errno, which is cleared before each statement. ENOENT is SQLite looking
+// for a journal that is not there.
+QString withSystemReason(const QString& what, int error)
 {
-    m_names << QFileInfo(archivePath).fileName() << companions;
-    // The player's rows belong to the archive: every version keeps them.
-    if (!m_names.contains(TicketFile::playerFile()))
-        m_names << TicketFile::playerFile();
+    return error != 0 && error != ENOENT
+               ? QStringLiteral("%1 (%2)").arg(what, QString::fromLocal8Bit(std::strerror(error)))
+               : what;
 }
 
-bool Store::keep(const QString& change, QString& id, QString& why, const QString& undid)
+bool run(QSqlQuery& query, QString& why)
 {
-    if (!QDir().mkpath(m_folder)) {
-        why = QStringLiteral("cannot create the folder %1").arg(m_folder);
+    errno = 0;
+    if (query.exec())
+        return true;
+    const int error = errno;
+    why = withSystemReason(QStringLiteral("the history cannot be written: %1").arg(sqlText(query.lastError())), error);
+    return false;
+}
+
+// The versions folder of earlier releases: one file a version, taken over once.
+namespace Folder {
+const QByteArray Magic = "SORTIVO VERSION 1\n";
+const QRegularExpression Name(QStringLiteral("^v(\\d{6,9})\\.version$"));
+
+struct Old {
+    int number = 0;
+    QString name;
+    QDateTime time;
+    QString change;
+    QString undid;
+    bool present = false;
+    QByteArray bytes;
+};
+
+// The archive's file of one version file; false when anything does not add up.
+bool parse(const QByteArray& bytes, const QString& archiveName, Old& v)
+{
+    if (!bytes.startsWith(Magic))
+        return false;
+    const qsizetype headerEnd = bytes.indexOf('\n', Magic.size());
+    if (headerEnd < 0)
+        return false;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes.mid(Magic.size(), headerEnd - Magic.size()), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return false;
+    const QJsonObject o = doc.object();
+    v.time = QDateTime::fromString(o.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+    v.change = o.value(QStringLiteral("change")).toString();
+    v.undid = o.value(QStringLiteral("undid")).toString();
+    qsizetype at = headerEnd + 1;
+    bool found = false;
+    for (const auto& value : o.value(QStringLiteral("files")).toArray()) {
+        const QJsonObject f = value.toObject();
+        const qint64 size = qint64(f.value(QStringLiteral("size")).toDouble(-1));
+        if (size < 0 || size > bytes.size() - at)
+            return false;
+        const QByteArray content = bytes.mid(at, qsizetype(size));
+        at += qsizetype(size);
+        const bool present = f.value(QStringLiteral("present")).toBool();
+        if (stateHash(true, content) != f.value(QStringLiteral("sha256")).toString())
+            return false;
+        if (f.value(QStringLiteral("name")).toString() == archiveName) {
+            found = true;
+            v.present = present;
+            v.bytes = present ? content : QByteArray();
+        }
+    }
+    return found && at == bytes.size() && v.time.isValid();
+}
+}
+
+std::atomic<int> connections{0};
+}
+
+ScopedStepHook::ScopedStepHook(void (*hook)()) : Scoped(stepHook(), hook) {}
+
+Store::Store(const QString& archivePath, Track track, const QString& rowsPath)
+    : m_archive(QFileInfo(archivePath).absoluteFilePath()),
+      m_track(track),
+      m_connection(QStringLiteral("sortivo-versions-%1").arg(connections++))
+{
+    if (track == Track::Archive)
+        m_file = m_archive;
+    else
+        m_file = QFileInfo(rowsPath.isEmpty() ? QFileInfo(m_archive).absoluteDir().filePath(TicketFile::playerFile())
+                                              : rowsPath)
+                     .absoluteFilePath();
+}
+
+Store::~Store()
+{
+    if (!m_open)
+        return;
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QString Store::databaseFile(const QString& archivePath)
+{
+    return QFileInfo(archivePath).absoluteFilePath() + QStringLiteral(".versions.sqlite");
+}
+
+bool Store::open(QString& why) const
+{
+    if (m_open)
+        return true;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_open = true;
+    db.setDatabaseName(databaseFile(m_archive));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        why =
+            QStringLiteral("the history %1 cannot be opened: %2").arg(databaseFile(m_archive), sqlText(db.lastError()));
         return false;
     }
-    // A version that could not be kept leaves no empty folder behind.
-    struct EmptyFolder { // NOLINT(cppcoreguidelines-special-member-functions): a guard of this block, never copied
-        const QString& folder;
-        bool kept = false;
-        ~EmptyFolder()
-        {
-            if (!kept)
-                QDir().rmdir(folder);
-        }
-    } cleanup{m_folder};
-    const QDir beside = QFileInfo(m_archive).absoluteDir();
-    QJsonArray files;
-    QByteArray contents;
-    qint64 draws = 0;
-    for (const QString& name : m_names) {
-        const QString path = beside.filePath(name);
-        const QFileInfo info(path);
-        QByteArray bytes;
-        const bool present = info.exists();
-        if (present && (!info.isFile() || !Files::readAll(path, bytes))) {
-            why = QStringLiteral("cannot read %1 to keep it").arg(path);
+    QSqlQuery query(db);
+    // Full syncs: a committed entry survives a crash of the machine, not only of the program.
+    for (const QString& statement :
+         {QStringLiteral("PRAGMA synchronous=FULL"),
+          QStringLiteral("CREATE TABLE IF NOT EXISTS entries(id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                         "track INTEGER NOT NULL, kind INTEGER NOT NULL, state INTEGER NOT NULL, "
+                         "time TEXT NOT NULL, change TEXT NOT NULL, present INTEGER NOT NULL, "
+                         "size INTEGER NOT NULL, bytes BLOB NOT NULL, sha TEXT NOT NULL, "
+                         "after TEXT, undid INTEGER)"),
+          QStringLiteral("CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT)")}) {
+        errno = 0;
+        if (!query.exec(statement)) {
+            const int error = errno;
+            why = withSystemReason(QStringLiteral("the history %1 cannot be used: %2")
+                                       .arg(databaseFile(m_archive), sqlText(query.lastError())),
+                                   error);
             return false;
         }
-        if (name == m_names.constFirst())
-            draws = bytes.size() / RawRecord::Size;
-        files.append(QJsonObject{{QStringLiteral("name"), name},
-                                 {QStringLiteral("present"), present},
-                                 {QStringLiteral("size"), double(bytes.size())},
-                                 {QStringLiteral("sha256"), QString::fromLatin1(digest(bytes))}});
-        contents += bytes;
     }
-    const QJsonObject header{{QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
-                             {QStringLiteral("change"), change},
-                             {QStringLiteral("draws"), double(draws)},
-                             {QStringLiteral("undid"), undid},
-                             {QStringLiteral("files"), files}};
-    const QByteArray bytes = Magic + QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n' + contents;
-
-    const QStringList existing = versionNames(m_folder);
-    const int number = existing.isEmpty() ? 1 : numberOf(existing.constFirst()) + 1;
-    id = nameOf(number);
-    const QString target = QDir(m_folder).filePath(id);
-    // Written beside its name and renamed into place: a version is whole or absent.
-    QTemporaryFile temporary(target + QStringLiteral(".XXXXXX"));
-    if (!temporary.open()) {
-        why = QStringLiteral("cannot create a file in %1: %2").arg(m_folder, temporary.errorString());
-        return false;
-    }
-    const qsizetype half = bytes.size() / 2;
-    errno = 0;
-    bool written = temporary.write(bytes.constData(), half) == half && temporary.flush();
-    if (writeHook())
-        writeHook()();
-    written = written && temporary.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half &&
-              temporary.flush();
-    if (!written) {
-        why = QStringLiteral("cannot write %1: %2")
-                  .arg(temporary.fileName(),
-                       errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : temporary.errorString());
-        return false;
-    }
-    if (::fsync(temporary.handle()) != 0 ||
-        ::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
-        why = QStringLiteral("cannot write %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    temporary.setAutoRemove(false);
-    cleanup.kept = true;
-    prune();
     return true;
+}
+
+bool Store::readTracked(bool& present, QByteArray& bytes, QString& why) const
+{
+    bytes.clear();
+    const QFileInfo info(m_file);
+    present = info.exists();
+    if (!present)
+        return true;
+    if (!info.isFile()) {
+        why = QStringLiteral("%1 is not a regular file").arg(m_file);
+        return false;
+    }
+    if (info.size() > maxBytes) {
+        why = QStringLiteral("%1 is too large to keep in the history (%2 bytes, at most %3): nothing was changed")
+                  .arg(m_file)
+                  .arg(info.size())
+                  .arg(maxBytes);
+        return false;
+    }
+    QString reason;
+    QFile file(m_file);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = QStringLiteral("cannot read %1 to keep it: %2").arg(m_file, file.errorString());
+        return false;
+    }
+    // Never more than the bound, whatever size the file reports.
+    bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes) {
+        why = bytes.size() > maxBytes
+                  ? QStringLiteral("%1 is too large to keep in the history: nothing was changed").arg(m_file)
+                  : QStringLiteral("cannot read %1 to keep it: %2").arg(m_file, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool Store::keep(const QString& change, QString& id, QString& why)
+{
+    if (!settle(why))
+        return false;
+    bool present = false;
+    QByteArray bytes;
+    if (!readTracked(present, bytes, why))
+        return false;
+    step();
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("INSERT INTO entries(track, kind, state, time, change, present, size, bytes, sha) "
+                                 "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariant& value :
+         {QVariant(int(m_track)), QVariant(int(ChangeKind)), QVariant(int(Pending)),
+          QVariant(QDateTime::currentDateTime().toString(Qt::ISODateWithMs)), QVariant(change), QVariant(present),
+          QVariant(bytes.size()), blob(bytes), QVariant(stateHash(present, bytes))})
+        query.addBindValue(value);
+    if (!run(query, why))
+        return false;
+    id = query.lastInsertId().toString();
+    step();
+    return true;
+}
+
+void Store::commit(const QString& id)
+{
+    QString why;
+    if (!open(why))
+        return;
+    step();
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("UPDATE entries SET state = ? WHERE id = ? AND state = ? AND kind = ?"));
+    query.addBindValue(int(Done));
+    query.addBindValue(id.toLongLong());
+    query.addBindValue(int(Pending));
+    query.addBindValue(int(ChangeKind));
+    // When this fails, the entry stays pending and the next writer settles it.
+    if (!query.exec())
+        return;
+    step();
+    prune(id.toLongLong());
+    step();
 }
 
 void Store::drop(const QString& id)
 {
-    if (numberOf(id) < 0)
+    QString why;
+    if (!open(why))
         return;
-    QFile::remove(QDir(m_folder).filePath(id));
-    QDir().rmdir(m_folder); // only when empty
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("DELETE FROM entries WHERE id = ? AND state = ? AND track = ?"));
+    query.addBindValue(id.toLongLong());
+    query.addBindValue(int(Pending));
+    query.addBindValue(int(m_track));
+    query.exec();
 }
 
-void Store::prune()
+bool Store::settle(QString& why)
 {
-    const QDir folder(m_folder);
-    // What a writer that was stopped left beside a version's name.
-    for (const QString& name : folder.entryList({QStringLiteral("v*.version.*")}, QDir::Files | QDir::Hidden))
-        QFile::remove(folder.filePath(name));
-    // The newest versions while they fit; from the first that does not, all older ones go.
-    qint64 bytes = 0;
-    int kept = 0;
-    bool full = false;
-    for (const QString& name : versionNames(m_folder)) {
-        const qint64 size = QFileInfo(folder.filePath(name)).size();
-        full = full || (kept > 0 && (kept >= maxKept || bytes + size > maxBytes));
-        if (full) {
-            QFile::remove(folder.filePath(name));
-            continue;
-        }
-        ++kept;
-        bytes += size;
-    }
-}
-
-bool Store::load(const QString& id, Version& version, QString& why) const
-{
+    // The caller holds the archive lock: no other copy is writing the tracked file now, so its
+    // temporary files are left over from a kill.
+    Files::removeLeftovers(m_file);
+    if (!open(why) || !takeOverFolder(why))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT id, kind, sha, after, undid FROM entries WHERE track = ? AND state = ? "
+                                 "AND kind IN (0, 1) ORDER BY id"));
+    query.addBindValue(int(m_track));
+    query.addBindValue(int(Pending));
+    if (!run(query, why))
+        return false;
+    struct Left {
+        qint64 id;
+        int kind;
+        QString sha, after;
+        qint64 undid;
+    };
+    QList<Left> left;
+    while (query.next())
+        left.append({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toString(),
+                     query.value(3).toString(), query.value(4).toLongLong()});
+    if (left.isEmpty())
+        return true;
+    bool present = false;
     QByteArray bytes;
-    if (numberOf(id) < 0 || !Files::readAll(QDir(m_folder).filePath(id), bytes)) {
-        why = QStringLiteral("%1 cannot be read").arg(id);
+    if (!readTracked(present, bytes, why))
         return false;
-    }
-    version.id = id;
-    version.number = numberOf(id);
-    version.size = bytes.size();
-    if (!parse(bytes, version, why, true)) {
-        why = QStringLiteral("%1 is damaged: %2").arg(id, why);
-        return false;
+    const QString now = stateHash(present, bytes);
+    for (const Left& l : left) {
+        // The file still as it was kept: the change (or undo) never happened, and is forgotten.
+        // An undo whose file is what it restored is finished; any other change happened.
+        const bool happened = now != l.sha;
+        if (!db.transaction()) {
+            why = QStringLiteral("the history cannot be written: %1").arg(sqlText(db.lastError()));
+            return false;
+        }
+        QSqlQuery update(db);
+        if (!happened) {
+            update.prepare(QStringLiteral("DELETE FROM entries WHERE id = ?"));
+            update.addBindValue(l.id);
+        } else {
+            update.prepare(QStringLiteral("UPDATE entries SET state = ? WHERE id = ?"));
+            update.addBindValue(int(Done));
+            update.addBindValue(l.id);
+        }
+        bool ok = run(update, why);
+        if (ok && happened && l.kind == UndoKind && now == l.after) {
+            QSqlQuery undone(db);
+            undone.prepare(QStringLiteral("UPDATE entries SET state = ? WHERE id = ? AND track = ? AND kind = ?"));
+            undone.addBindValue(int(Undone));
+            undone.addBindValue(l.undid);
+            undone.addBindValue(int(m_track));
+            undone.addBindValue(int(ChangeKind));
+            ok = run(undone, why);
+        }
+        if (ok && !db.commit()) {
+            why = QStringLiteral("the history cannot be written: %1").arg(sqlText(db.lastError()));
+            ok = false;
+        }
+        if (!ok) {
+            db.rollback();
+            return false;
+        }
     }
     return true;
+}
+
+bool Store::takeOverFolder(QString& why)
+{
+    if (m_track != Track::Archive)
+        return true;
+    const QDir folder(m_archive + QStringLiteral(".versions"));
+    if (!folder.exists())
+        return true;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery taken(db);
+    taken.prepare(QStringLiteral("SELECT value FROM meta WHERE key = 'folder'"));
+    if (!run(taken, why))
+        return false;
+    if (taken.next())
+        return true; // taken over already: what is left there is never read again
+    QList<Folder::Old> old;
+    QStringList names;
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        const QRegularExpressionMatch m = Folder::Name.match(name);
+        QByteArray bytes;
+        Folder::Old v;
+        v.name = name;
+        v.number = m.hasMatch() ? m.captured(1).toInt() : -1;
+        if (v.number < 0 || QFileInfo(folder.filePath(name)).size() > maxBytes + (1 << 20) ||
+            !Files::readAll(folder.filePath(name), bytes))
+            continue;
+        names << name;
+        if (Folder::parse(bytes, QFileInfo(m_archive).fileName(), v))
+            old.append(v);
+    }
+    std::sort(old.begin(), old.end(), [](const Folder::Old& a, const Folder::Old& b) { return a.number < b.number; });
+    QSet<QString> undoneNames;
+    for (const Folder::Old& v : old)
+        undoneNames.insert(v.undid);
+    if (!db.transaction()) {
+        why = QStringLiteral("the history cannot be written: %1").arg(sqlText(db.lastError()));
+        return false;
+    }
+    QHash<QString, qint64> ids;
+    bool ok = true;
+    for (const Folder::Old& v : old) {
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO entries(track, kind, state, time, change, present, size, bytes, "
+                                      "sha, undid) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        const bool isUndo = !v.undid.isEmpty();
+        for (const QVariant& value :
+             {QVariant(int(Track::Archive)), QVariant(int(isUndo ? UndoKind : ChangeKind)),
+              QVariant(int(undoneNames.contains(v.name) ? Undone : Done)), QVariant(v.time.toString(Qt::ISODateWithMs)),
+              QVariant(v.change), QVariant(v.present), QVariant(v.bytes.size()), blob(v.bytes),
+              QVariant(stateHash(v.present, v.bytes)), isUndo ? QVariant(ids.value(v.undid, -1)) : QVariant()})
+            insert.addBindValue(value);
+        ok = ok && run(insert, why);
+        ids.insert(v.name, insert.lastInsertId().toLongLong());
+    }
+    QSqlQuery mark(db);
+    mark.prepare(QStringLiteral("INSERT INTO meta(key, value) VALUES('folder', 'taken over')"));
+    ok = ok && run(mark, why);
+    if (ok && !db.commit()) {
+        why = QStringLiteral("the history cannot be written: %1").arg(sqlText(db.lastError()));
+        ok = false;
+    }
+    if (!ok) {
+        db.rollback();
+        return false;
+    }
+    // What the folder held is in the history now; only its own version files go.
+    for (const QString& name : names)
+        QFile::remove(folder.filePath(name));
+    QDir().rmdir(folder.absolutePath());
+    prune(-1);
+    return true;
+}
+
+void Store::prune(qint64 newest)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT id, track, kind, size FROM entries WHERE state IN (1, 2) AND kind IN (0, 1) "
+                                 "AND track IN (0, 1) ORDER BY id DESC"));
+    if (!query.exec())
+        return;
+    QList<qint64> gone;
+    int kept[2][2] = {{0, 0}, {0, 0}};
+    bool full[2][2] = {{false, false}, {false, false}};
+    qint64 bytes = 0;
+    while (query.next()) {
+        const qint64 id = query.value(0).toLongLong();
+        const int track = query.value(1).toInt();
+        const int kind = query.value(2).toInt();
+        const qint64 size = query.value(3).toLongLong();
+        // The newest MaxKept changes and MaxKept undo states of each track, while they fit
+        // together; from the first that does not, all older ones of its kind go, so that undo
+        // never skips a change. The entry just written always stays (it was refused before the
+        // change when it alone did not fit).
+        full[track][kind] = full[track][kind] || kept[track][kind] >= maxKept || bytes + size > maxBytes;
+        if (id != newest && full[track][kind]) {
+            gone.append(id);
+            continue;
+        }
+        ++kept[track][kind];
+        bytes += size;
+    }
+    if (gone.isEmpty() || !db.transaction())
+        return;
+    for (qint64 id : gone) {
+        QSqlQuery remove(db);
+        remove.prepare(QStringLiteral("DELETE FROM entries WHERE id = ?"));
+        remove.addBindValue(id);
+        remove.exec();
+    }
+    if (!db.commit())
+        db.rollback();
 }
 
 Listing Store::list() const
 {
     Listing listing;
-    for (const QString& name : versionNames(m_folder)) {
-        QByteArray bytes;
+    QString why;
+    if (!QFileInfo::exists(databaseFile(m_archive)) || !open(why))
+        return listing;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT id, kind, state, time, change, present, size, undid FROM entries "
+                                 "WHERE track = ? AND state IN (1, 2) AND kind IN (0, 1) ORDER BY id DESC"));
+    query.addBindValue(int(m_track));
+    if (!query.exec()) {
+        listing.damaged << QStringLiteral("The history %1 cannot be read: %2")
+                               .arg(databaseFile(m_archive), sqlText(query.lastError()));
+        return listing;
+    }
+    while (query.next()) {
         Version v;
-        v.id = name;
-        v.number = numberOf(name);
-        QString why;
-        if (!Files::readAll(QDir(m_folder).filePath(name), bytes))
-            why = QStringLiteral("it cannot be read");
-        v.size = bytes.size();
-        if (why.isEmpty() && parse(bytes, v, why, false))
-            listing.versions.append(v);
-        else
-            listing.damaged << QStringLiteral("%1 is damaged (%2): it is left out.").arg(name, why);
+        v.number = query.value(0).toLongLong();
+        v.id = QString::number(v.number);
+        v.undone = query.value(2).toInt() == Undone;
+        v.time = QDateTime::fromString(query.value(3).toString(), Qt::ISODateWithMs);
+        v.change = query.value(4).toString();
+        v.present = query.value(5).toBool();
+        v.size = query.value(6).toLongLong();
+        v.draws = m_track == Track::Archive && v.present ? v.size / RawRecord::Size : 0;
+        if (query.value(1).toInt() == UndoKind)
+            v.undid = query.value(7).toString();
+        listing.versions.append(v);
     }
     return listing;
 }
 
+bool Store::load(const QString& id, Version& version, QString& why) const
+{
+    bool number = false;
+    const qint64 n = id.toLongLong(&number);
+    if (!number || !QFileInfo::exists(databaseFile(m_archive)) || !open(why)) {
+        why = QStringLiteral("version %1 does not exist").arg(id);
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT kind, state, time, change, present, size, bytes, sha, undid FROM entries "
+                                 "WHERE id = ? AND track = ? AND state IN (1, 2) AND kind IN (0, 1)"));
+    query.addBindValue(n);
+    query.addBindValue(int(m_track));
+    if (!query.exec() || !query.next()) {
+        why = QStringLiteral("version %1 does not exist").arg(id);
+        return false;
+    }
+    version.number = n;
+    version.id = QString::number(n);
+    version.undone = query.value(1).toInt() == Undone;
+    version.time = QDateTime::fromString(query.value(2).toString(), Qt::ISODateWithMs);
+    version.change = query.value(3).toString();
+    version.present = query.value(4).toBool();
+    version.size = query.value(5).toLongLong();
+    version.bytes = query.value(6).toByteArray();
+    version.undid = query.value(0).toInt() == UndoKind ? query.value(8).toString() : QString();
+    version.draws = m_track == Track::Archive && version.present ? version.size / RawRecord::Size : 0;
+    if (version.size != version.bytes.size() || (!version.present && !version.bytes.isEmpty()) ||
+        stateHash(version.present, version.bytes) != query.value(7).toString()) {
+        why = QStringLiteral("version %1 is damaged: its bytes do not match their checksum").arg(id);
+        return false;
+    }
+    return checkRestorable(version, why);
+}
+
+bool Store::checkRestorable(const Version& version, QString& why) const
+{
+    if (!version.present)
+        return true;
+    if (version.bytes.size() > maxBytes) {
+        why = QStringLiteral("version %1 is damaged: it is larger than the history keeps").arg(version.id);
+        return false;
+    }
+    // What would become the archive is checked as a download or an import is.
+    if (m_track == Track::Archive && !DrawRules::isInstallableArchive(version.bytes)) {
+        why = QStringLiteral("version %1 is damaged: it is no archive of whole, possible draws (%2 bytes)")
+                  .arg(version.id)
+                  .arg(version.bytes.size());
+        return false;
+    }
+    return true;
+}
+
+bool Store::writeTracked(const Version& version, QString& why) const
+{
+    if (version.present)
+        return Files::writeAtomically(m_file, version.bytes, why);
+    if (QFileInfo(m_file).exists() && !QFile::remove(m_file)) {
+        why = QStringLiteral("cannot remove %1").arg(m_file);
+        return false;
+    }
+    return true;
+}
+
 QString Store::undoTarget(const Listing& listing) const
 {
-    QSet<QString> undone;
     for (const Version& v : listing.versions)
-        if (!v.undid.isEmpty())
-            undone.insert(v.undid);
-    for (const Version& v : listing.versions)
-        if (v.undid.isEmpty() && !undone.contains(v.id))
+        if (v.undid.isEmpty() && !v.undone)
             return v.id;
     return {};
 }
 
 bool Store::restore(const QString& id, const QString& change, bool asUndo, QString& why)
 {
+    if (!settle(why))
+        return false;
     Version version;
     if (!load(id, version, why))
         return false;
-    QString kept;
-    if (!keep(change, kept, why, asUndo ? id : QString()))
+    // An archive (or rows file) the user may not write is refused before anything is recorded,
+    // as an import refuses it.
+    const QByteArray name = QFile::encodeName(m_file);
+    if (::faccessat(AT_FDCWD, name.constData(), F_OK, AT_EACCESS) == 0 &&
+        ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
+        why = QStringLiteral("%1 is read-only: it can be viewed but not changed").arg(m_file);
         return false;
-    const QDir beside = QFileInfo(m_archive).absoluteDir();
-    // The archive first: when it cannot be written, nothing changed.
-    std::stable_sort(version.files.begin(), version.files.end(),
-                     [&](const File& a, const File& b) { return a.name == m_names.constFirst() && b.name != a.name; });
-    bool first = true;
-    for (const File& file : version.files) {
-        const QString path = beside.filePath(file.name);
-        bool ok = true;
-        if (file.present)
-            ok = Files::writeAtomically(path, file.bytes, why);
-        else if (QFileInfo::exists(path) && !QFile::remove(path)) {
-            why = QStringLiteral("cannot remove %1").arg(path);
-            ok = false;
-        }
-        if (!ok) {
-            if (first)
-                drop(kept);
-            return false;
-        }
-        first = false;
     }
+    bool present = false;
+    QByteArray bytes;
+    if (!readTracked(present, bytes, why))
+        return false;
+    step();
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO entries(track, kind, state, time, change, present, size, bytes, sha, "
+                                  "after, undid) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariant& value :
+         {QVariant(int(m_track)), QVariant(int(asUndo ? UndoKind : ChangeKind)), QVariant(int(Pending)),
+          QVariant(QDateTime::currentDateTime().toString(Qt::ISODateWithMs)), QVariant(change), QVariant(present),
+          QVariant(bytes.size()), blob(bytes), QVariant(stateHash(present, bytes)),
+          QVariant(stateHash(version.present, version.bytes)), asUndo ? QVariant(version.number) : QVariant()})
+        insert.addBindValue(value);
+    if (!run(insert, why))
+        return false;
+    const qint64 entry = insert.lastInsertId().toLongLong();
+    step();
+    if (!writeTracked(version, why)) {
+        drop(QString::number(entry));
+        return false;
+    }
+    step();
+    // The file is restored: what follows only records it, and a failure here is settled by the
+    // next writer from the file itself.
+    if (db.transaction()) {
+        QSqlQuery done(db);
+        done.prepare(QStringLiteral("UPDATE entries SET state = ? WHERE id = ?"));
+        done.addBindValue(int(Done));
+        done.addBindValue(entry);
+        bool ok = done.exec();
+        if (ok && asUndo) {
+            QSqlQuery undone(db);
+            undone.prepare(QStringLiteral("UPDATE entries SET state = ? WHERE id = ?"));
+            undone.addBindValue(int(Undone));
+            undone.addBindValue(version.number);
+            ok = undone.exec();
+        }
+        if (!ok || !db.commit())
+            db.rollback();
+    }
+    step();
+    prune(entry);
+    step();
     return true;
 }
 
 QString drawChange(const QString& date, const QString& what) { return QStringLiteral("draw of %1 %2").arg(date, what); }
 
 QString timeText(const QDateTime& time) { return time.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")); }
+
+namespace {
+bool undoTrack(Store& store, QString& done, bool& nothing, QString& why, QStringList* damaged)
+{
+    nothing = false;
+    if (!store.settle(why))
+        return false;
+    Listing listing = store.list();
+    if (damaged)
+        *damaged = listing.damaged;
+    // A damaged version is skipped, said, and never restored.
+    while (true) {
+        const QString target = store.undoTarget(listing);
+        if (target.isEmpty()) {
+            nothing = true;
+            why = QStringLiteral("there is no change to undo");
+            return false;
+        }
+        Version version;
+        if (store.load(target, version, why)) {
+            if (!store.restore(target, QStringLiteral("undo of: %1").arg(version.change), true, why))
+                return false;
+            done = version.change;
+            return true;
+        }
+        if (damaged)
+            *damaged << QStringLiteral("%1: it is left out.").arg(why);
+        listing.versions.erase(std::find_if(listing.versions.begin(), listing.versions.end(),
+                                            [&](const Version& v) { return v.id == target; }));
+    }
+}
+}
 
 bool undoLast(const QString& archivePath, QString& done, bool& nothing, QString& why, QStringList* damaged)
 {
@@ -324,22 +683,17 @@ bool undoLast(const QString& archivePath, QString& done, bool& nothing, QString&
     if (!lock.tryLock(why))
         return false;
     Store store(archivePath);
-    const Listing listing = store.list();
-    if (damaged)
-        *damaged = listing.damaged;
-    const QString target = store.undoTarget(listing);
-    if (target.isEmpty()) {
-        nothing = true;
-        why = QStringLiteral("there is no change to undo");
+    return undoTrack(store, done, nothing, why, damaged);
+}
+
+bool undoLastRows(const QString& archivePath, const QString& rowsPath, QString& done, bool& nothing, QString& why)
+{
+    nothing = false;
+    ArchiveLock lock(archivePath);
+    if (!lock.tryLock(why))
         return false;
-    }
-    Version version;
-    if (!store.load(target, version, why))
-        return false;
-    if (!store.restore(target, QStringLiteral("undo of: %1").arg(version.change), true, why))
-        return false;
-    done = version.change;
-    return true;
+    Store store(archivePath, Track::Rows, rowsPath);
+    return undoTrack(store, done, nothing, why, nullptr);
 }
 
 bool restoreVersion(const QString& archivePath, const QString& id, QString& why)
@@ -349,8 +703,43 @@ bool restoreVersion(const QString& archivePath, const QString& id, QString& why)
         return false;
     Store store(archivePath);
     Version version;
-    if (!store.load(id, version, why))
+    if (!store.settle(why) || !store.load(id, version, why))
         return false;
     return store.restore(id, QStringLiteral("restore of the version of %1").arg(timeText(version.time)), false, why);
+}
+
+bool Store::unsettled() const
+{
+    const bool folder = m_track == Track::Archive && QFileInfo::exists(m_archive + QStringLiteral(".versions"));
+    QString why;
+    if (!QFileInfo::exists(databaseFile(m_archive)))
+        return folder;
+    if (!open(why))
+        return false;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("SELECT (SELECT count(*) FROM entries WHERE state = 0 AND kind IN (0, 1) AND "
+                                   "track IN (0, 1)), (SELECT count(*) FROM meta WHERE key = 'folder')")) ||
+        !query.next())
+        return false;
+    return query.value(0).toLongLong() > 0 || (folder && query.value(1).toLongLong() == 0);
+}
+
+void settle(const QString& archivePath)
+{
+    Store archive(archivePath);
+    Store rows(archivePath, Track::Rows);
+    const bool history = archive.unsettled();
+    if (!history && !Files::hasLeftovers(archive.trackedFile()) && !Files::hasLeftovers(rows.trackedFile()))
+        return;
+    ArchiveLock lock(archivePath);
+    if (!lock.tryLock())
+        return; // another copy is at work: it settles, or the next start does
+    Files::removeLeftovers(archive.trackedFile());
+    Files::removeLeftovers(rows.trackedFile());
+    if (!history)
+        return;
+    QString why;
+    archive.settle(why);
+    rows.settle(why);
 }
 }

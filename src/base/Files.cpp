@@ -1,7 +1,9 @@
 #include "base/Files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
@@ -111,6 +113,38 @@ bool copyOver(int fd, const QString& target, mode_t mode, QString& why)
     copy.setAutoRemove(false);
     return true;
 }
+}
+
+namespace {
+// The leftovers beside `path`, by their names in its folder.
+QStringList leftovers(const QString& path)
+{
+    const QFileInfo info(path);
+    const QRegularExpression form(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(info.fileName())));
+    const QDir folder = info.absoluteDir();
+    QStringList found;
+    for (const QString& name :
+         folder.entryList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        struct stat st {};
+        // QTemporaryFile's six characters mix cases and digits: a suffix of one case or digits
+        // alone ("backup", "202406") is more likely a copy the user made, and is left.
+        const QString tail = name.right(6);
+        const bool mixed = tail != tail.toLower() && tail != tail.toUpper();
+        if (form.match(name).hasMatch() && mixed &&
+            ::lstat(QFile::encodeName(folder.filePath(name)).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            found << folder.filePath(name);
+    }
+    return found;
+}
+}
+
+bool hasLeftovers(const QString& path) { return !leftovers(path).isEmpty(); }
+
+void removeLeftovers(const QString& path)
+{
+    for (const QString& name : leftovers(path))
+        QFile::remove(name);
 }
 
 ScopedReplaceFailure::ScopedReplaceFailure() : Scoped(failReplace(), true) {}

@@ -39,6 +39,13 @@ bool writeNew(const QString& path, const QByteArray& bytes, QString& why, bool* 
 // when given.
 bool readAll(const QString& path, QByteArray& into, QString* why = nullptr);
 
+// The temporary files "<name>.XXXXXX" that a write of `path` stopped halfway left beside it
+// (only that form: the name, a dot and six letters or digits, upper and lower case mixed as a
+// temporary file's are; only regular files, never a link).
+bool hasLeftovers(const QString& path);
+// Removes them. Only the writer of `path` (holding its lock) may call it.
+void removeLeftovers(const QString& path);
+
 // Test seam: while one lives, replaceAtomically fails before it touches anything.
 class ScopedReplaceFailure : Scoped<bool> {
 public:

@@ -200,6 +200,8 @@ void createFirstArchive(const QByteArray& bytes, const QString& change, const QS
         versions.drop(kept);
         if (!exists)
             showMessage(QStringLiteral("%1: %2").arg(failure, why));
+    } else {
+        versions.commit(kept);
     }
 }
 }

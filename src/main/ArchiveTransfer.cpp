@@ -178,8 +178,10 @@ bool changeArchive(const QString& archivePath, const QString& change, const QByt
         why = QStringLiteral("the archive could not be kept as a version: %1").arg(why);
         return false;
     }
-    if (Files::writeAtomically(archivePath, bytes, why))
+    if (Files::writeAtomically(archivePath, bytes, why)) {
+        versions.commit(kept);
         return true;
+    }
     versions.drop(kept);
     return false;
 }

@@ -195,13 +195,15 @@ int undoChange(QTextStream& out, QTextStream& err)
 
 int listVersions(QTextStream& out, QTextStream& err)
 {
+    // What a copy killed halfway left is settled first, so that the list is what --undo sees.
+    Versions::settle(Game::archiveFile());
     const Versions::Store store(Game::archiveFile());
     const Versions::Listing listing = store.list();
     for (const QString& line : listing.damaged)
         err << line << '\n';
     if (listing.versions.isEmpty()) {
-        out << "No earlier version of " << QFileInfo(Game::archiveFile()).absoluteFilePath() << " is kept.\n";
-        return Done;
+        out << "No earlier version of " << QFileInfo(Game::archiveFile()).absoluteFilePath() << " is kept yet.\n";
+        return RowsLeftOut;
     }
     const QString next = store.undoTarget(listing);
     out << "Earlier versions of " << QFileInfo(Game::archiveFile()).absoluteFilePath()
@@ -246,7 +248,7 @@ Request parse(const QStringList& arguments)
         QStringLiteral("Statistics of the Vintara lottery draws. The archive %1 lives in the working "
                        "folder, or in the folder given with --archive-dir.\n"
                        "Exit status: 0 done; 1 done, but rows of the file were rejected or in conflict (or, for "
-                       "--undo, nothing to undo); 2 nothing done; 64 wrong options.")
+                       "--undo, nothing to undo; for --versions, no version yet); 2 nothing done; 64 wrong options.")
             .arg(Game::archiveFile()));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -261,11 +263,13 @@ Request parse(const QStringList& arguments)
     parser.addOption({DryRun, QStringLiteral("With --import: read, check and report, but write nothing.")});
     parser.addOption(
         {ExportFile, QStringLiteral("Write the archive as CSV into FILE, without a window."), QStringLiteral("FILE")});
-    parser.addOption({CheckTickets,
-                      QStringLiteral("Check the rows of FILE (one row a line) against the archive's draws and print "
-                                     "each category's hits beside what a fair draw expects, as CSV. Exit status 1 "
-                                     "when lines of FILE are no rows (each named on standard error), 2 when none is."),
-                      QStringLiteral("FILE")});
+    parser.addOption(
+        {CheckTickets,
+         QStringLiteral("Check the rows of FILE (one row a line) against the archive's draws and print "
+                        "each category's hits beside what a fair draw expects, as CSV. Exit status 1 "
+                        "when lines of FILE are no rows (each named on standard error), 2 when none is or FILE "
+                        "cannot be read."),
+         QStringLiteral("FILE")});
     parser.addOption({CheckFairness, QStringLiteral("Print the fair-draw check of the archive's draws, every number "
                                                     "beside a fair draw and the verdict with its tests and its "
                                                     "false-alarm rate, as CSV.")});
@@ -395,8 +399,11 @@ int run(const Request& request, QTextStream& out, QTextStream& err)
                              ? request.file
                              : QFileInfo(request.file).absoluteFilePath();
     QString why;
-    // Only an action that may write the archive makes its folder; the others read what is there.
-    const bool writes = (request.action == Action::Import && !request.dryRun) || request.action == Action::Undo;
+    // An action that may write the archive or its history makes its folder; the others read
+    // what is there. --versions makes it too, as --archive-dir and --user-data promise, and then
+    // says that no version is kept yet.
+    const bool writes = (request.action == Action::Import && !request.dryRun) || request.action == Action::Undo ||
+                        request.action == Action::Versions;
     if (!request.folder.isEmpty() && !writes && !QFileInfo(request.folder).isDir()) {
         err << "Nothing done: the folder " << request.folder << " does not exist.\n";
         return NothingDone;

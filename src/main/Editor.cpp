@@ -54,7 +54,11 @@ public:
         if (!m_done)
             m_store.drop(m_id);
     }
-    void done() { m_done = true; }
+    void done()
+    {
+        m_done = true;
+        m_store.commit(m_id);
+    }
 
 private:
     Versions::Store m_store;

@@ -1,6 +1,7 @@
 #include "main/Unit1.h"
 
 #include "archive/ArchiveLock.h"
+#include "archive/Versions.h"
 #include "base/Game.h"
 #include "platform/BarChart.h"
 #include "platform/Guard.h"
@@ -401,6 +402,9 @@ void TForm1::FormCreate()
         if (lock.tryLock())
             QFile::remove(Game::downloadFile());
     }
+    // A change, an undo or a write of the archive stopped halfway by a kill is finished or rolled
+    // back, and its temporary files go (only when there is something to settle).
+    Versions::settle(Game::archiveFile());
     try {
         carica();
     } catch (const SortivoError& e) {

@@ -178,10 +178,12 @@ void TForm1::BitBtn3Click()
     }
     libera();
     const bool installed = Files::replaceAtomically(Game::downloadFile(), Game::archiveFile(), why, download.handle());
-    if (installed)
+    if (installed) {
         download.close(); // renamed: nothing left to remove
-    else
+        versions.commit(kept);
+    } else {
         versions.drop(kept);
+    }
     carica();
     SpeedButton3Click();
     showMessage(installed ? QStringLiteral("Archive updated succesfully") : NotInstalled);

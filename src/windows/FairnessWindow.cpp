@@ -340,8 +340,12 @@ void TFairness::showGaps(const FairnessFigures::PoolFigures& main)
 {
     QChart* chart = GapChart->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    // removeAxis gives the axis back to the caller: it is deleted, not left behind at every
+    // refresh (the series that used it are gone already).
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
 
     auto* observed = new QBarSet(QStringLiteral("Observed"));
     observed->setObjectName(QStringLiteral("ObservedGaps"));

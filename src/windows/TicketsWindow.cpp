@@ -1,6 +1,8 @@
 #include "windows/TicketsWindow.h"
+#include "archive/Versions.h"
 #include "base/Files.h"
 #include "base/Game.h"
+#include "main/ArchiveTransfer.h"
 #include "main/Unit1.h"
 #include "platform/FileDialogs.h"
 #include "platform/Guard.h"
@@ -10,6 +12,7 @@
 #include "platform/Widgets.h"
 
 #include <QAbstractItemDelegate>
+#include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -337,11 +340,33 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     // once the edit it may have committed is taken.
     connect(TicketGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this] { QTimer::singleShot(0, this, guarded([this] { dropEmptyNewRow(); })); });
+    // Ctrl+Z undoes the last edit of the rows from their own history (a cell being edited keeps
+    // Ctrl+Z for its own text).
+    auto* undoRows = new QAction(QStringLiteral("Undo the last edit of the rows"), this);
+    undoRows->setObjectName(QStringLiteral("UndoRowsEdit"));
+    undoRows->setShortcut(QKeySequence::Undo);
+    undoRows->setShortcutContext(Qt::WindowShortcut);
+    addAction(undoRows);
+    connect(undoRows, &QAction::triggered, this, guarded([this] { UndoRowsClick(); }));
     load();
 }
 
 // The grid goes first: it reads the entries until it is gone.
 TTickets::~TTickets() { delete TicketGrid; }
+
+void TTickets::UndoRowsClick()
+{
+    QString done, why;
+    bool nothing = false;
+    const bool undone = Versions::undoLastRows(Game::archiveFile(), TicketFile::playerFile(), done, nothing, why);
+    load();
+    if (undone)
+        showMessage(QStringLiteral("Undone: %1.").arg(done));
+    else if (nothing)
+        showMessage(QStringLiteral("There is no edit of your rows to undo."));
+    else
+        showMessage(ArchiveTransfer::refusal(QStringLiteral("Nothing was undone"), why));
+}
 
 void TTickets::showEvent(QShowEvent* event)
 {

@@ -88,6 +88,8 @@ public:
     void PrintTicketsClick();
     void SaveTicketsClick();
     void CloseButtonClick();
+    // Ctrl+Z: the rows as they were before their last edit, from the rows' own history.
+    void UndoRowsClick();
 
     QTableView* TicketGrid = nullptr;
     QLabel* TicketsReadOnly = nullptr;
