@@ -1,5 +1,6 @@
 #include "archive/Import.h"
 #include "archive/DrawDate.h"
+#include "archive/ResultsRows.h"
 #include "base/Game.h"
 
 #include <QStringList>
@@ -66,8 +67,10 @@ QString recordText(const RawRecord& record)
     QStringList main, euro;
     for (int pos = 1; pos <= Game::Positions; ++pos)
         (pos <= Game::MainDrawn ? main : euro) << QString::number(record.number(pos));
+    // The archive's date as stored, never its control bytes.
     return QStringLiteral("%1 %2 / %3")
-        .arg(QString::fromLatin1(record.dateChars(), record.dateLength()), main.join(u'-'), euro.join(u'-'));
+        .arg(ResultsRows::printable(QString::fromLatin1(record.dateChars(), record.dateLength())), main.join(u'-'),
+             euro.join(u'-'));
 }
 }
 
@@ -163,6 +166,7 @@ Outcome merge(const std::vector<RawRecord>& archive, const ResultsFile::Result& 
     for (size_t i : fresh) {
         while (a < archive.size() && archiveDates[a] <= draws[i].date)
             out.merged.push_back(archive[a++]);
+        out.rows[i].at = qint64(out.merged.size());
         out.merged.push_back(draws[i].record().toRaw());
     }
     out.merged.insert(out.merged.end(), archive.begin() + qsizetype(a), archive.end());
