@@ -1,9 +1,12 @@
 #include "archive/DrawRules.h"
+#include "archive/DrawDate.h"
 #include "base/Convert.h"
 #include "base/Errors.h"
 #include "base/Game.h"
 
 #include <QDate>
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace DrawRules {
@@ -83,7 +86,12 @@ TypedDraw typedFromRecord(const RawRecord& record)
     return typed;
 }
 
-bool isPossibleRecord(const RawRecord& record) { return check(typedFromRecord(record)).isEmpty(); }
+bool isPossibleRecord(const RawRecord& record)
+{
+    const TypedDraw typed = typedFromRecord(record);
+    const int year = typed.year.toInt();
+    return year >= FirstYear && year <= LastYear && check(typed).isEmpty();
+}
 
 bool isInstallableArchive(const QByteArray& bytes)
 {
@@ -94,6 +102,20 @@ bool isInstallableArchive(const QByteArray& bytes)
         std::memcpy(record.bytes, bytes.constData() + at, RawRecord::Size);
         if (!isPossibleRecord(record))
             return false;
+    }
+    return true;
+}
+
+bool datesRiseFrom(const QByteArray& bytes, qsizetype from)
+{
+    RawRecord record{};
+    int previous = 0;
+    for (qsizetype k = std::max<qsizetype>(from - 1, 0); (k + 1) * RawRecord::Size <= bytes.size(); ++k) {
+        std::memcpy(record.bytes, bytes.constData() + k * RawRecord::Size, RawRecord::Size);
+        const int date = DrawDate::fromRecord(record);
+        if (k >= from && date <= previous)
+            return false;
+        previous = date;
     }
     return true;
 }
