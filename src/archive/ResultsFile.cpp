@@ -6,6 +6,7 @@
 #include "base/Game.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace ResultsFile {
@@ -14,9 +15,8 @@ using namespace ResultsRows;
 
 // The most characters of a rejected row (and of its reason) kept to show.
 constexpr qsizetype MaxShownRow = 200;
-// The years of a draw, as the editor's modification takes them.
-constexpr int FirstYear = 1936;
-constexpr int LastYear = 2099;
+using DrawRules::FirstYear;
+using DrawRules::LastYear;
 // The rejected rows named when a file is refused.
 constexpr qsizetype ShownWhyRows = 10;
 
@@ -108,51 +108,23 @@ Result read(const QByteArray& bytes)
     Result result;
     bool utf8 = true;
     const QByteArray data = asUtf8(bytes, utf8);
-    const std::vector<Line> lines = splitLines(data);
     const auto textOf = [&data, utf8](qsizetype begin, qsizetype end) {
         QString text = decoded(View(data.constData() + begin, end - begin), utf8);
         return text.contains(u'\r') ? text.remove(u'\r') : text;
     };
 
-    const ResultsLayout::Found found = ResultsLayout::find(data, lines, utf8);
+    const ResultsLayout::Found found = ResultsLayout::find(data, utf8);
     const Layout& layout = found.layout;
     result.separator = found.separator;
     result.header = found.header;
     if (!layout.valid()) {
-        result.problem = lines.empty() ? QStringLiteral("The file is empty.")
-                                       : QStringLiteral("No column of dates followed by five main numbers and two "
-                                                        "Euronumbers was found in the file.") +
-                                             ResultsLayout::whyNoLayout(data, lines, utf8);
+        result.problem = data.isEmpty() ? QStringLiteral("The file is empty.")
+                                        : QStringLiteral("No column of dates followed by five main numbers and two "
+                                                         "Euronumbers was found in the file.") +
+                                              ResultsLayout::whyNoLayout(data, utf8);
         return result;
     }
     result.columns = ResultsLayout::describe(layout);
-
-    // First the rows, each with its date as written; then the reading of the dates that read
-    // either way, from the rows that read only one way.
-    std::vector<Extracted> rows;
-    rows.reserve(lines.size());
-    bool skipHeader = result.header;
-    int failed = 0;
-    forEachRow(data, lines, result.separator, [&](Row&& row) {
-        if (std::exchange(skipHeader, false))
-            return true;
-        rows.push_back(extract(row, layout, utf8));
-        Extracted& e = rows.back();
-        // Only the reasons that may be listed are kept.
-        if (e.failed && ++failed > MaxListedRejected)
-            e.problem.clear();
-        if (!e.failed && e.date.kind == DateParts::EitherWay) {
-            const int a = e.date.first, b = e.date.second;
-            if (a > 12 && b <= 12)
-                ++result.dayFirstDates;
-            else if (b > 12 && a <= 12)
-                ++result.monthFirstDates;
-            else if (a <= 12 && b <= 12 && a != b)
-                ++result.eitherWayDates;
-        }
-        return true;
-    });
-    result.reading = result.monthFirstDates > result.dayFirstDates ? DateReading::MonthFirst : DateReading::DayFirst;
 
     // A rejected row is shown as text: no control bytes, and no more of it than a line holds.
     auto clean = [](QString text) {
@@ -164,36 +136,41 @@ Result read(const QByteArray& bytes)
     auto shownText = [&](const Extracted& e) {
         return clean(textOf(e.begin, qMin(e.end, e.begin + MaxShownRow * 4)).left(MaxShownRow + 1));
     };
-    result.draws.reserve(rows.size());
-    // The reason is put into words only for the rows listed.
+    // The rejected rows listed are the first ones by line; the reason is put into words only
+    // for those. A row decided after the others (see below) may still take a place in the list.
     const auto reject = [&](const Extracted& e, const auto& reason) {
-        if (result.rejected.size() < MaxListedRejected)
-            result.rejected.append({e.line, shownText(e), clean(reason())});
-        else
+        const bool listed = result.rejected.size() < MaxListedRejected || e.line < result.rejected.back().line;
+        if (!listed) {
             ++result.rejectedLeftOut;
-    };
-    for (const Extracted& e : rows) {
-        if (e.failed) {
-            reject(e, [&e] { return e.problem; });
-            continue;
+            return;
         }
+        const auto at = std::upper_bound(result.rejected.begin(), result.rejected.end(), e.line,
+                                         [](int line, const Rejected& r) { return line < r.line; });
+        result.rejected.insert(at, {e.line, shownText(e), clean(reason())});
+        if (result.rejected.size() > MaxListedRejected) {
+            result.rejected.removeLast();
+            ++result.rejectedLeftOut;
+        }
+    };
+    // A row that holds a date and seven numbers becomes a draw or is rejected by the editor's rules.
+    const auto decide = [&](const Extracted& e, DateReading reading) {
         int day = e.date.second, month = e.date.first;
-        if (e.date.kind == DateParts::EitherWay && result.reading == DateReading::DayFirst)
+        if (e.date.kind == DateParts::EitherWay && reading == DateReading::DayFirst)
             std::swap(day, month);
         DrawRules::TypedDraw typed{twoDigits(day), twoDigits(month), QString::number(e.date.year), {}};
         for (int i = 0; i < Game::Positions; ++i)
             typed.numbers[size_t(i)] = QString::number(e.numbers[size_t(i)]);
         const QList<DrawRules::Problem> problems = DrawRules::check(typed);
         if (!problems.isEmpty()) {
-            reject(e, [&] { return reasons(problems, e, e.date.kind == DateParts::EitherWay, result.reading); });
-            continue;
+            reject(e, [&] { return reasons(problems, e, e.date.kind == DateParts::EitherWay, reading); });
+            return false;
         }
         // The years the editor takes for a draw.
         if (e.date.year < FirstYear || e.date.year > LastYear) {
             reject(e, [&e] {
                 return QStringLiteral("year %1 is outside %2-%3").arg(e.date.year).arg(FirstYear).arg(LastYear);
             });
-            continue;
+            return false;
         }
         Draw d;
         d.line = e.line;
@@ -202,7 +179,46 @@ Result read(const QByteArray& bytes)
         for (int i = 0; i < Game::Positions; ++i)
             d.numbers[size_t(i)] = qint16(e.numbers[size_t(i)]);
         result.draws.push_back(std::move(d));
-    }
+        return true;
+    };
+
+    // One pass over the rows, none kept but the draws: a row is decided as it comes, except one
+    // whose date reads either way, which waits until the rows that read only one way have told
+    // how the file writes its dates.
+    std::vector<Extracted> eitherWay;
+    bool skipHeader = result.header;
+    forEachRow(data, result.separator, [&](Row&& row) {
+        if (std::exchange(skipHeader, false))
+            return true;
+        const bool explain = result.rejected.size() < MaxListedRejected;
+        Extracted e = extract(row, layout, utf8, explain);
+        if (e.failed) {
+            reject(e, [&e, &row, &layout, utf8] {
+                return e.problem.size() > 1 ? e.problem : extract(row, layout, utf8).problem;
+            });
+            return true;
+        }
+        if (e.date.kind == DateParts::EitherWay) {
+            const int a = e.date.first, b = e.date.second;
+            if (a > 12 && b <= 12)
+                ++result.dayFirstDates;
+            else if (b > 12 && a <= 12)
+                ++result.monthFirstDates;
+            else if (a <= 12 && b <= 12 && a != b)
+                ++result.eitherWayDates;
+            eitherWay.push_back(std::move(e));
+            return true;
+        }
+        decide(e, DateReading::DayFirst);
+        return true;
+    });
+    result.reading = result.monthFirstDates > result.dayFirstDates ? DateReading::MonthFirst : DateReading::DayFirst;
+    bool late = false;
+    for (const Extracted& e : eitherWay)
+        late = decide(e, result.reading) || late;
+    if (late)
+        std::stable_sort(result.draws.begin(), result.draws.end(),
+                         [](const Draw& x, const Draw& y) { return x.line < y.line; });
     result.newestFirst = result.draws.size() > 1 && result.draws.front().date > result.draws.back().date;
 
     // When most rows are no draws, the columns are not what they seem (a draw number taken for a
