@@ -72,6 +72,36 @@ QList<Problem> check(const TypedDraw& draw)
     return problems;
 }
 
+QList<Problem> check(int year, int month, int day, const std::array<qint64, 7>& numbers)
+{
+    QList<Problem> problems;
+    // Two digits each for day and month, four for the year, and a day of the calendar.
+    const bool written = day >= 0 && day <= 99 && month >= 0 && month <= 99 && year >= 1000 && year <= 9999;
+    if (!written || !QDate(year, month, day).isValid())
+        problems << Problem::Date;
+    const auto group = [&](int first, int last, int max, Problem range, Problem repeated) {
+        std::array<bool, Game::MainHigh + 1> seen{};
+        bool inRange = true;
+        bool repeats = false;
+        for (int pos = first; pos <= last; ++pos) {
+            const qint64 n = numbers[size_t(pos - 1)];
+            if (n < 1 || n > max) {
+                inRange = false;
+                continue;
+            }
+            repeats = repeats || seen[size_t(n)];
+            seen[size_t(n)] = true;
+        }
+        if (!inRange)
+            problems << range;
+        else if (repeats)
+            problems << repeated;
+    };
+    group(Game::FirstMainPosition, Game::LastMainPosition, MainMax, Problem::MainRange, Problem::MainRepeated);
+    group(Game::FirstEuroPosition, Game::LastEuroPosition, EuroMax, Problem::EuroRange, Problem::EuroRepeated);
+    return problems;
+}
+
 TypedDraw typedFromRecord(const RawRecord& record)
 {
     const QString date = QString::fromLatin1(record.dateChars(), record.dateLength());

@@ -37,6 +37,9 @@ struct TypedDraw {
 // Every problem of a typed draw, in report order; empty when the draw can be stored.
 // Numbers are read as the number parser reads them (leading blanks and a sign allowed).
 QList<Problem> check(const TypedDraw& draw);
+// The same for a draw read as numbers: what check says of its fields written out (the day and
+// month in two digits, the year and the numbers in decimal).
+QList<Problem> check(int year, int month, int day, const std::array<qint64, 7>& numbers);
 
 // A stored record as the editor's fields would hold it: the date text of the form dd/mm/yyyy
 // split into day, month and year, the numbers as decimal text. A date text of another form

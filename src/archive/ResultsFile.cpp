@@ -20,8 +20,6 @@ using DrawRules::LastYear;
 // The rejected rows named when a file is refused.
 constexpr qsizetype ShownWhyRows = 10;
 
-QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0')); }
-
 // The reasons the editor's rules give for a row, with the numbers they concern.
 QString reasons(const QList<DrawRules::Problem>& problems, const Extracted& e, bool eitherWay, DateReading reading)
 {
@@ -133,72 +131,86 @@ Result read(const QByteArray& bytes)
             text = text.left(MaxShownRow) + QStringLiteral("\u2026");
         return text;
     };
-    auto shownText = [&](const Extracted& e) {
-        return clean(textOf(e.begin, qMin(e.end, e.begin + MaxShownRow * 4)).left(MaxShownRow + 1));
+    auto shownText = [&](qsizetype begin, qsizetype end) {
+        return clean(textOf(begin, qMin(end, begin + MaxShownRow * 4)).left(MaxShownRow + 1));
+    };
+    // A row that holds a date and seven numbers, as much of it as is kept until it is decided.
+    struct Held {
+        int line = 0;
+        qsizetype begin = 0;
+        qsizetype end = 0;
+        DateParts date;
+        std::array<qint64, Game::Positions> numbers{};
+        size_t slot = 0; // where its draw goes in result.draws when it is held (see below)
     };
     // The rejected rows listed are the first ones by line; the reason is put into words only
     // for those. A row decided after the others (see below) may still take a place in the list.
-    const auto reject = [&](const Extracted& e, const auto& reason) {
-        const bool listed = result.rejected.size() < MaxListedRejected || e.line < result.rejected.back().line;
+    const auto reject = [&](int line, qsizetype begin, qsizetype end, const auto& reason) {
+        const bool listed = result.rejected.size() < MaxListedRejected || line < result.rejected.back().line;
         if (!listed) {
             ++result.rejectedLeftOut;
             return;
         }
-        const auto at = std::upper_bound(result.rejected.begin(), result.rejected.end(), e.line,
-                                         [](int line, const Rejected& r) { return line < r.line; });
-        result.rejected.insert(at, {e.line, shownText(e), clean(reason())});
+        const auto at = std::upper_bound(result.rejected.begin(), result.rejected.end(), line,
+                                         [](int l, const Rejected& r) { return l < r.line; });
+        result.rejected.insert(at, {line, shownText(begin, end), clean(reason())});
         if (result.rejected.size() > MaxListedRejected) {
             result.rejected.removeLast();
             ++result.rejectedLeftOut;
         }
     };
-    // A row that holds a date and seven numbers becomes a draw or is rejected by the editor's rules.
-    const auto decide = [&](const Extracted& e, DateReading reading) {
-        int day = e.date.second, month = e.date.first;
-        if (e.date.kind == DateParts::EitherWay && reading == DateReading::DayFirst)
+    // A held row becomes a draw or is rejected by the editor's rules; `dateText` gives its date
+    // as written, for the reason.
+    bool late = false; // deciding the held rows: their draws have their places already
+    const auto decide = [&](const Held& h, DateReading reading, const auto& dateText) {
+        int day = h.date.second, month = h.date.first;
+        if (h.date.kind == DateParts::EitherWay && reading == DateReading::DayFirst)
             std::swap(day, month);
-        DrawRules::TypedDraw typed{twoDigits(day), twoDigits(month), QString::number(e.date.year), {}};
-        for (int i = 0; i < Game::Positions; ++i)
-            typed.numbers[size_t(i)] = QString::number(e.numbers[size_t(i)]);
-        const QList<DrawRules::Problem> problems = DrawRules::check(typed);
+        const QList<DrawRules::Problem> problems = DrawRules::check(h.date.year, month, day, h.numbers);
         if (!problems.isEmpty()) {
-            reject(e, [&] { return reasons(problems, e, e.date.kind == DateParts::EitherWay, reading); });
-            return false;
-        }
-        // The years the editor takes for a draw.
-        if (e.date.year < FirstYear || e.date.year > LastYear) {
-            reject(e, [&e] {
-                return QStringLiteral("year %1 is outside %2-%3").arg(e.date.year).arg(FirstYear).arg(LastYear);
+            reject(h.line, h.begin, h.end, [&] {
+                Extracted e;
+                e.numbers = h.numbers;
+                e.dateText = dateText();
+                return reasons(problems, e, h.date.kind == DateParts::EitherWay, reading);
             });
             return false;
         }
-        Draw d;
-        d.line = e.line;
-        d.text = shownText(e);
-        d.date = DrawDate::key(e.date.year, month, day);
+        // The years the editor takes for a draw.
+        if (h.date.year < FirstYear || h.date.year > LastYear) {
+            reject(h.line, h.begin, h.end, [&h] {
+                return QStringLiteral("year %1 is outside %2-%3").arg(h.date.year).arg(FirstYear).arg(LastYear);
+            });
+            return false;
+        }
+        Draw& d = late ? result.draws[h.slot] : result.draws.emplace_back();
+        d.line = h.line;
+        d.text = shownText(h.begin, h.end);
+        d.date = DrawDate::key(h.date.year, month, day);
         for (int i = 0; i < Game::Positions; ++i)
-            d.numbers[size_t(i)] = qint16(e.numbers[size_t(i)]);
-        result.draws.push_back(std::move(d));
+            d.numbers[size_t(i)] = qint16(h.numbers[size_t(i)]);
         return true;
     };
 
     // One pass over the rows, none kept but the draws: a row is decided as it comes, except one
-    // whose date reads either way, which waits until the rows that read only one way have told
-    // how the file writes its dates.
-    std::vector<Extracted> eitherWay;
+    // whose date reads either way, which is held until the rows that read only one way have
+    // told how the file writes its dates.
+    std::vector<Held> eitherWay;
     bool skipHeader = result.header;
     forEachRow(data, result.separator, [&](Row&& row) {
         if (std::exchange(skipHeader, false))
             return true;
         const bool explain = result.rejected.size() < MaxListedRejected;
-        Extracted e = extract(row, layout, utf8, explain);
+        const Extracted e = extract(row, layout, utf8, explain);
         if (e.failed) {
-            reject(e, [&e, &row, &layout, utf8] {
-                return e.problem.size() > 1 ? e.problem : extract(row, layout, utf8).problem;
-            });
+            reject(e.line, e.begin, e.end, [&] { return explain ? e.problem : extract(row, layout, utf8).problem; });
             return true;
         }
+        Held held{e.line, e.begin, e.end, e.date, e.numbers};
         if (e.date.kind == DateParts::EitherWay) {
+            // Its place among the draws is kept, in file order; a row then rejected leaves it empty.
+            held.slot = result.draws.size();
+            result.draws.emplace_back();
             const int a = e.date.first, b = e.date.second;
             if (a > 12 && b <= 12)
                 ++result.dayFirstDates;
@@ -206,19 +218,20 @@ Result read(const QByteArray& bytes)
                 ++result.monthFirstDates;
             else if (a <= 12 && b <= 12 && a != b)
                 ++result.eitherWayDates;
-            eitherWay.push_back(std::move(e));
+            eitherWay.push_back(held);
             return true;
         }
-        decide(e, DateReading::DayFirst);
+        decide(held, DateReading::DayFirst, [&] { return decoded(fieldAt(row, layout.dateColumn), utf8); });
         return true;
     });
     result.reading = result.monthFirstDates > result.dayFirstDates ? DateReading::MonthFirst : DateReading::DayFirst;
-    bool late = false;
-    for (const Extracted& e : eitherWay)
-        late = decide(e, result.reading) || late;
-    if (late)
-        std::stable_sort(result.draws.begin(), result.draws.end(),
-                         [](const Draw& x, const Draw& y) { return x.line < y.line; });
+    late = true;
+    for (const Held& h : eitherWay)
+        decide(h, result.reading, [&] {
+            const Row row = rowAt(data, {h.begin, h.end, h.line}, result.separator);
+            return decoded(fieldAt(row, layout.dateColumn), utf8);
+        });
+    std::erase_if(result.draws, [](const Draw& d) { return d.line == 0; });
     result.newestFirst = result.draws.size() > 1 && result.draws.front().date > result.draws.back().date;
 
     // When most rows are no draws, the columns are not what they seem (a draw number taken for a

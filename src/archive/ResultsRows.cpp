@@ -230,6 +230,16 @@ void forEachRow(const QByteArray& data, Separator separator, const std::function
     }
 }
 
+Row rowAt(const QByteArray& data, const Line& line, Separator separator)
+{
+    Row row;
+    row.line = line.number;
+    row.begin = line.begin;
+    row.end = line.end;
+    splitFields(View(data.constData() + line.begin, line.end - line.begin), separator, row.fields);
+    return row;
+}
+
 View fieldAt(const Row& row, int column)
 {
     return column < int(row.fields.size()) ? trimmed(row.fields[size_t(column)]) : View();
@@ -285,9 +295,12 @@ QString what(int slot, int count)
 QString decoded(View text, bool utf8) { return utf8 ? QString::fromUtf8(text) : QString::fromLatin1(text); }
 QString printable(QString text)
 {
-    for (QChar& c : text)
+    for (QChar& c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) // plain ASCII, the common case
+            continue;
         if (c != u'\t' && (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format))
             c = QChar::ReplacementCharacter;
+    }
     return text;
 }
 
@@ -336,7 +349,6 @@ Extracted extractRow(const Row& row, const Layout& layout, bool utf8, bool expla
         for (int i = 0; i < n; ++i)
             e.numbers[size_t(slot++)] = values[i];
     }
-    e.dateText = decoded(date, utf8);
     return e;
 }
 }

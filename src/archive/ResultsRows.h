@@ -64,6 +64,9 @@ struct Row {
 // The lines are read as they come: nothing of the file is kept but what the sink keeps.
 void forEachRow(const QByteArray& data, Separator separator, const std::function<bool(Row&&)>& sink);
 
+// The row of one line, its fields split as forEachRow splits them.
+Row rowAt(const QByteArray& data, const Line& line, Separator separator);
+
 // Field `column` of the row without surrounding blanks; empty past the row's end.
 View fieldAt(const Row& row, int column);
 
@@ -93,7 +96,7 @@ struct Extracted {
     std::array<qint64, Game::Positions> numbers{};
     bool failed = false; // the row holds no date and seven numbers
     QString problem;     // why
-    QString dateText;
+    QString dateText;    // the date as written: only where a reason needs it (not filled by extract)
 };
 // Without `explain`, a row that fails gets a short problem text, not its reason in words: the
 // reader words only the reasons it lists.

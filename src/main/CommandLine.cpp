@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <utility>
 
 #ifndef SORTIVO_VERSION
 #define SORTIVO_VERSION "0"
@@ -366,9 +367,9 @@ int run(const Request& request, QTextStream& out, QTextStream& err)
         QTextStream e(&errText);
         status = runRequest(request, o, e);
     }
-    out << forTerminal(outText);
+    out << forTerminal(std::move(outText));
     out.flush();
-    err << forTerminal(errText);
+    err << forTerminal(std::move(errText));
     err.flush();
     return status;
 }
