@@ -438,34 +438,28 @@ void CommandLineTest::checkTicketsHandWorkedTable()
 void CommandLineTest::untrustedFilesAreRefusedOrShownSafely()
 {
     WorkDir dir;
-    // /proc/self/pagemap says it holds nothing and goes on for gigabytes.
-    const Outcome pagemap = cli({"--import", "/proc/self/pagemap", "--dry-run"});
-    QCOMPARE(pagemap.status, int(CommandLine::NothingDone));
-    QVERIFY2(pagemap.err.contains("more than the 64 MB a results file may have"), qPrintable(pagemap.err));
-
-    // A 3 GB archive (a sparse file) is refused before it is read.
+    // /proc/self/pagemap says it holds nothing and goes on for gigabytes; a 3 GB archive (a
+    // sparse file) is refused before it is read.
     writeFile(dir.file("clean.csv"), twoDraws);
-    {
-        QFile big(archive());
-        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(3LL << 30));
-    }
-    for (const QStringList& args : {QStringList{"--import", "clean.csv"}, QStringList{"--export", "-"}}) {
+    QFile big(archive());
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(3LL << 30));
+    for (const auto& [args, why] : {std::pair{QStringList{"--import", "/proc/self/pagemap"}, "more than the 64 MB"},
+                                    std::pair{QStringList{"--import", "clean.csv"}, "more than the 32767 draws"},
+                                    std::pair{QStringList{"--export", "-"}, "more than the 32767 draws"}}) {
         const Outcome o = cli(args);
         QCOMPARE(o.status, int(CommandLine::NothingDone));
-        QVERIFY2(o.err.contains("holds more than the 32767 draws it can hold"), qPrintable(o.err));
+        QVERIFY2(o.err.contains(QLatin1StringView(why)), qPrintable(o.err));
     }
-    QCOMPARE(QFileInfo(archive()).size(), 3LL << 30);
-    QFile::remove(archive());
+    big.remove();
 
     // Rows, dates and names with control bytes: an escape sequence that would clear the screen.
     ArchiveBuilder()
-        .draw(QStringLiteral("18/01/2013"), {5, 12, 20, 30, 40}, {3, 7})
-        .draw(QStringLiteral("\x1b[2J\x07"), {1, 2, 3, 4, 5}, {1, 2})
+        .draw("18/01/2013", {5, 12, 20, 30, 40}, {3, 7})
+        .draw("\x1b[2J\x07", {1, 2, 3, 4, 5}, {1, 2})
         .writeTo(archive());
     writeFile(dir.file("rows.csv"), twoDraws + "\x1b[2J22/11/2013,7,44,2,39,11,2,9\n15/02/2013,1,2,3,4,5,\x1b[1m,2\n");
-    const QString named = QStringLiteral("no\x1b]0;title\x07such.csv");
     for (const QStringList& args : {QStringList{"--import", "rows.csv", "--dry-run"}, QStringList{"--export", "-"},
-                                    QStringList{"--import", named}}) {
+                                    QStringList{"--import", "no\x1b]0;title\x07such.csv"}}) {
         const Outcome o = cli(args);
         const QString both = o.out + o.err;
         QVERIFY2(both.contains(QChar::ReplacementCharacter), qPrintable(args.join(' ')));

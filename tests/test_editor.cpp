@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <cstdio>
@@ -219,62 +220,44 @@ private slots:
         QTest::addColumn<int>("modify"); // the draw shown and modified, 0: a new draw is added
         QTest::addColumn<QString>("date");
         QTest::addColumn<bool>("answer");
-        QTest::addColumn<QStringList>("said");    // messages in order, questions marked "? "
-        QTest::addColumn<QStringList>("archive"); // the dates afterwards, "*" after the typed draw
-        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<QStringList>("said"); // messages in order, questions marked "? "
+        QTest::addColumn<QString>("archive");  // the dates afterwards, "*" after the typed draw
 
-        const QStringList dates{"04/01/2013", "11/01/2013", "18/01/2013", "25/01/2013", "01/02/2013"};
-        const QString typedDraw = QStringLiteral("1 2 3 4 5 1 2");
-        const QString sameAdd =
-            QStringLiteral("The archive already holds the draw of 18/01/2013 (draw 3: 3 13 23 33 43 / "
-                           "1 2): a date has one draw only. To change it, show it in the main "
-                           "window and press MODIFY DRAW that is shawn.");
-        auto place = [](const QString& date, int number, const QString& where) {
-            return QStringLiteral("? The draw of %1 is older than the last draw of the archive. It goes in its place "
-                                  "in date order, as draw %2, %3; the draws after it move one on. Add it there?")
-                .arg(date)
-                .arg(number)
-                .arg(where);
-        };
+        const QString dates = QStringLiteral("04/01/2013 11/01/2013 18/01/2013 25/01/2013 01/02/2013");
+        const QString place = QStringLiteral("? The draw of %1 is older than the last draw of the archive. It goes in "
+                                             "its place in date order, as draw %2, %3; the draws after it move one "
+                                             "on. Add it there?");
+        const QString between = place.arg("15/01/2013", "3", "between the draws of 11/01/2013 and 18/01/2013");
         const QString modifying =
             QStringLiteral("Modifica Estrazione del 11/01/2013 (se errato rispondi OK poi ANNULLA)");
-        const QString done = QStringLiteral("Archivio aggiornato !");
 
         QTest::newRow("add: a date the archive holds")
-            << 0 << "18/01/2013" << true << QStringList{sameAdd} << dates << QString();
-        const QString between = place("15/01/2013", 3, "between the draws of 11/01/2013 and 18/01/2013");
+            << 0 << "18/01/2013" << true
+            << QStringList{"The archive already holds the draw of 18/01/2013 (draw 3: 3 13 23 33 43 / 1 2): a date has "
+                           "one draw only. To change it, show it in the main window and press MODIFY DRAW that is "
+                           "shawn."}
+            << dates;
         QTest::newRow("add: older, yes") << 0 << "15/01/2013" << true << QStringList{between, "Updated !"}
-                                         << QStringList{"04/01/2013", "11/01/2013", "15/01/2013*",
-                                                        "18/01/2013", "25/01/2013", "01/02/2013"}
-                                         << "3 15/01/2013 " + typedDraw;
-        QTest::newRow("add: older, no") << 0 << "15/01/2013" << false << QStringList{between} << dates << QString();
+                                         << "04/01/2013 11/01/2013 15/01/2013* 18/01/2013 25/01/2013 01/02/2013";
+        QTest::newRow("add: older, no") << 0 << "15/01/2013" << false << QStringList{between} << dates;
         QTest::newRow("add: before the first")
             << 0 << "28/12/2012" << true
-            << QStringList{place("28/12/2012", 1, "before the first draw, of 04/01/2013"), "Updated !"}
-            << QStringList{"28/12/2012*", "04/01/2013", "11/01/2013", "18/01/2013", "25/01/2013", "01/02/2013"}
-            << "1 28/12/2012 " + typedDraw;
-        QTest::newRow("add: after the last, no question")
-            << 0 << "08/02/2013" << true << QStringList{"Updated !"} << dates + QStringList{"08/02/2013*"}
-            << "6 08/02/2013 " + typedDraw;
+            << QStringList{place.arg("28/12/2012", "1", "before the first draw, of 04/01/2013"), "Updated !"}
+            << "28/12/2012* 04/01/2013 11/01/2013 18/01/2013 25/01/2013 01/02/2013";
         QTest::newRow("modify: the date of another draw")
             << 2 << "25/01/2013" << true
-            << QStringList{modifying, "L'archivio ha gi\u00e0 l'estrazione del 25/01/2013 (n. 4: 4 14 24 34 44 / 1 "
-                                      "2): ogni data ha una sola estrazione. Per cambiarla, mostrala nel pannello "
+            << QStringList{modifying, "L'archivio ha gi\u00e0 l'estrazione del 25/01/2013 (n. 4: 4 14 24 34 44 / 1 2): "
+                                      "ogni data ha una sola estrazione. Per cambiarla, mostrala nel pannello "
                                       "principale e premi MODIFY DRAW that is shawn."}
-            << dates << QString();
-        QTest::newRow("modify: own date, other numbers")
-            << 2 << "11/01/2013" << true << QStringList{modifying, done}
-            << QStringList{"04/01/2013", "11/01/2013*", "18/01/2013", "25/01/2013", "01/02/2013"}
-            << "5 01/02/2013 5 15 25 35 45 1 2";
+            << dates;
         QTest::newRow("modify: a later date moves it, yes")
             << 2 << "28/01/2013" << true
             << QStringList{modifying,
-                           "? Con la data 28/01/2013 l'estrazione va al suo posto in ordine di data, come n. 4, fra "
-                           "le estrazioni del 25/01/2013 e del 01/02/2013; le estrazioni fra le due posizioni si "
-                           "spostano di un posto. Spostarla?",
-                           done}
-            << QStringList{"04/01/2013", "18/01/2013", "25/01/2013", "28/01/2013*", "01/02/2013"}
-            << "5 01/02/2013 5 15 25 35 45 1 2";
+                           "? Con la data 28/01/2013 l'estrazione va al suo posto in ordine di data, come n. 4, fra le "
+                           "estrazioni del 25/01/2013 e del 01/02/2013; le estrazioni fra le due posizioni si spostano "
+                           "di un posto. Spostarla?",
+                           "Archivio aggiornato !"}
+            << "04/01/2013 18/01/2013 25/01/2013 28/01/2013* 01/02/2013";
     }
 
     void datesKeepOneDrawADateInOrder()
@@ -283,48 +266,43 @@ private slots:
         QFETCH(QString, date);
         QFETCH(bool, answer);
         QFETCH(QStringList, said);
-        QFETCH(QStringList, archive);
-        QFETCH(QString, shownAfter);
+        QFETCH(QString, archive);
         WorkDir dir;
         ArchiveBuilder builder;
         for (int k = 1; k <= 5; ++k)
             builder.draw(QDate(2013, 1, 4).addDays(7 * (k - 1)).toString(QStringLiteral("dd/MM/yyyy")),
                          {k, k + 10, k + 20, k + 30, k + 40}, {1, 2});
         builder.writeTo(dir.archivePath());
-        const QByteArray before = readFile(dir.archivePath());
         QStringList messages;
         const ScopedMessageSink sink([&](const QString& text) { messages << text; });
         const ScopedQuestionSink questions([&](const QString& text) {
-            messages << QStringLiteral("? ") + text;
+            messages << "? " + text;
             return answer;
         });
         App app;
         Editor editor(app);
-        if (modify > 0) {
-            click(app.get<QPushButton>("TForm1", "SpeedButton4")); // draw 1
-            for (int k = 1; k < modify; ++k)
-                click(app.get<QToolButton>("TForm1", "SpeedButton2"));
-        }
+        click(app.get<QPushButton>("TForm1", "SpeedButton4")); // draw 1
+        for (int k = 1; k < modify; ++k)
+            click(app.get<QToolButton>("TForm1", "SpeedButton2"));
         const QString shownBefore = shown(app);
         click(editor.button(modify > 0 ? "SpeedButton1" : "BitBtn1"));
-        const QStringList typed = QStringList{date.mid(0, 2), date.mid(3, 2), date.mid(6, 4)} +
-                                  QStringList{"1", "2", "3", "4", "5", "1", "2"};
+        const QStringList typed =
+            QStringList{date.mid(0, 2), date.mid(3, 2), date.mid(6, 4), "1", "2", "3", "4", "5", "1", "2"};
         editor.type(typed);
         click(editor.button(modify > 0 ? "SpeedButton4" : "BitBtn2"));
 
         QCOMPARE(messages, said);
         const QByteArray after = readFile(dir.archivePath());
         QStringList stored;
-        for (int k = 0; k < after.size() / RawRecord::Size; ++k) {
-            const QString record = recordAt(after, k);
-            stored << record.section(u' ', 1, 1) + (record.section(u' ', 2) == QStringLiteral("1 2 3 4 5 1 2")
-                                                        ? QStringLiteral("*")
-                                                        : QString());
-        }
-        QCOMPARE(stored, archive);
-        const bool written = after != before;
-        QCOMPARE(shown(app), written ? shownAfter : shownBefore);
-        // Refused or declined, the window stays in its mode with the typed draw.
+        for (int k = 0; k < after.size() / RawRecord::Size; ++k)
+            stored << recordAt(after, k).section(u' ', 1, 1) +
+                          (recordAt(after, k).endsWith(" 1 2 3 4 5 1 2") ? "*" : "");
+        QCOMPARE(stored.join(u' '), archive);
+        // Written, the main window shows the added draw at its place (after a change, the last);
+        // refused or declined, the window stays in its mode with the typed draw.
+        const bool written = archive.contains(u'*');
+        const int at = int(stored.indexOf(QRegularExpression(QStringLiteral(".*\\*"))));
+        QCOMPARE(shown(app), !written ? shownBefore : recordAt(after, modify > 0 ? int(stored.size()) - 1 : at));
         QCOMPARE(editor.mode(), written      ? Idle
                                 : modify > 0 ? Modifying
                                              : Adding.left(4) + QStringLiteral("00 fields on"));

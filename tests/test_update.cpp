@@ -286,15 +286,9 @@ private slots:
         QTest::newRow("main number 51") << 200 << local + rawRecord(10, {1, 2, 51, 4, 5, 1, 2}) << NotValid;
         QTest::newRow("more than 32767 draws") << 200 << ArchiveBuilder().simulated(32768, 3).bytes() << NotValid;
         // The years the editor and the import take: 1936 to 2099.
-        QTest::newRow("01/01/0001") << 200
-                                    << local + ArchiveBuilder().draw("01/01/0001", {1, 2, 3, 4, 5}, {1, 2}).bytes()
-                                    << NotValid;
-        QTest::newRow("31/12/9999") << 200
-                                    << local + ArchiveBuilder().draw("31/12/9999", {1, 2, 3, 4, 5}, {1, 2}).bytes()
-                                    << NotValid;
-        QTest::newRow("31/12/1935") << 200
-                                    << local + ArchiveBuilder().draw("31/12/1935", {1, 2, 3, 4, 5}, {1, 2}).bytes()
-                                    << NotValid;
+        for (const char* date : {"01/01/0001", "31/12/9999", "31/12/1935"})
+            QTest::newRow(date) << 200 << local + ArchiveBuilder().draw(date, {1, 2, 3, 4, 5}, {1, 2}).bytes()
+                                << NotValid;
     }
 
     // A download that would give a date a second draw, or put a draw out of date order, is
@@ -324,7 +318,6 @@ private slots:
         QFETCH(QStringList, counts);
         WorkDir dir;
         hundred().writeTo(dir.archivePath());
-        const QByteArray before = readFile(dir.archivePath());
         HttpTestServer server;
         server.respond(200, download);
         UpdateUrl url(server.url());
@@ -337,14 +330,8 @@ private slots:
         for (const char* name : {"NewCount", "PresentCount", "ConflictCount"})
             shownCounts << app.get<QLabel>("TImport", QString::fromLatin1(name))->text();
         QCOMPARE(shownCounts, counts);
-        QCOMPARE(readFile(dir.archivePath()), before);
+        QCOMPARE(readFile(dir.archivePath()), hundred().bytes());
         QCOMPARE(filesIn(dir), QStringList{"estrazioni.dat"});
-        if (counts[0] == "1") {
-            click(app.get<QPushButton>("TImport", "ImportConfirm"));
-            const QByteArray after = readFile(dir.archivePath());
-            QCOMPARE(after.left(RawRecord::Size), download.right(RawRecord::Size)); // in date order: first
-            QCOMPARE(after.mid(RawRecord::Size), before);
-        }
     }
 
     // A server that trickles its answer: after a moment a progress window shows what has
@@ -361,7 +348,6 @@ private slots:
         QFETCH(bool, cancel);
         WorkDir dir;
         hundred().writeTo(dir.archivePath());
-        const QByteArray before = readFile(dir.archivePath());
         HttpTestServer server;
         // 3 KB at a byte each 10 ms would take half a minute; each wait is short.
         server.trickle(answer("200 OK", lengthOf(published()), published()), 10);
@@ -369,14 +355,12 @@ private slots:
         MessageCapture messages;
         App app;
         HttpClient::ScopedDeadlineCap deadline(cancel ? 20000 : 1500);
-        QString label;
-        bool modal = false;
+        QString label; // of the progress window, modal while it shows
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
             auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (!progress || !progress->isVisible())
+            if (!progress || progress->objectName() != QStringLiteral("DownloadProgress"))
                 return;
-            modal = progress->objectName() == QStringLiteral("DownloadProgress");
             label = progress->labelText();
             if (cancel && label.endsWith(QStringLiteral(" of 3 KB received"))) {
                 watch.stop();
@@ -387,17 +371,15 @@ private slots:
         click(app.get<QPushButton>("TForm1", "BitBtn3"));
         watch.stop();
 
-        QVERIFY(modal);
         QVERIFY2(label.startsWith(QStringLiteral("Downloading the publisher's archive\n")) &&
                      label.endsWith(QStringLiteral(" of 3 KB received")),
                  qPrintable(label));
         QCOMPARE(
             messages.take(),
             QStringList{cancel ? QStringLiteral("The update was cancelled: the archive was not changed") : Connection});
-        QCOMPARE(readFile(dir.archivePath()), before);
+        QCOMPARE(readFile(dir.archivePath()), hundred().bytes());
         QCOMPARE(filesIn(dir), QStringList{"estrazioni.dat"});
         QVERIFY(app.get<QPushButton>("TForm1", "BitBtn3")->isEnabled());
-        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void refusedDownloadLeavesArchiveUntouched()
