@@ -141,7 +141,6 @@ Result read(const QByteArray& bytes)
         qsizetype end = 0;
         DateParts date;
         std::array<qint64, Game::Positions> numbers{};
-        size_t slot = 0; // where its draw goes in result.draws when it is held (see below)
     };
     // The rejected rows listed are the first ones by line; the reason is put into words only
     // for those. A row decided after the others (see below) may still take a place in the list.
@@ -161,7 +160,6 @@ Result read(const QByteArray& bytes)
     };
     // A held row becomes a draw or is rejected by the editor's rules; `dateText` gives its date
     // as written, for the reason.
-    bool late = false; // deciding the held rows: their draws have their places already
     const auto decide = [&](const Held& h, DateReading reading, const auto& dateText) {
         int day = h.date.second, month = h.date.first;
         if (h.date.kind == DateParts::EitherWay && reading == DateReading::DayFirst)
@@ -183,7 +181,7 @@ Result read(const QByteArray& bytes)
             });
             return false;
         }
-        Draw& d = late ? result.draws[h.slot] : result.draws.emplace_back();
+        Draw& d = result.draws.emplace_back();
         d.line = h.line;
         d.text = shownText(h.begin, h.end);
         d.date = DrawDate::key(h.date.year, month, day);
@@ -197,7 +195,7 @@ Result read(const QByteArray& bytes)
     // told how the file writes its dates.
     std::vector<Held> eitherWay;
     bool skipHeader = result.header;
-    forEachRow(data, result.separator, [&](Row&& row) {
+    forEachRow(data, result.separator, [&](Row& row) {
         if (std::exchange(skipHeader, false))
             return true;
         const bool explain = result.rejected.size() < MaxListedRejected;
@@ -206,11 +204,8 @@ Result read(const QByteArray& bytes)
             reject(e.line, e.begin, e.end, [&] { return explain ? e.problem : extract(row, layout, utf8).problem; });
             return true;
         }
-        Held held{e.line, e.begin, e.end, e.date, e.numbers};
+        const Held held{e.line, e.begin, e.end, e.date, e.numbers};
         if (e.date.kind == DateParts::EitherWay) {
-            // Its place among the draws is kept, in file order; a row then rejected leaves it empty.
-            held.slot = result.draws.size();
-            result.draws.emplace_back();
             const int a = e.date.first, b = e.date.second;
             if (a > 12 && b <= 12)
                 ++result.dayFirstDates;
@@ -225,13 +220,17 @@ Result read(const QByteArray& bytes)
         return true;
     });
     result.reading = result.monthFirstDates > result.dayFirstDates ? DateReading::MonthFirst : DateReading::DayFirst;
-    late = true;
+    // The held rows' draws come after the others, both in file order: one merge puts them all
+    // in file order.
+    const auto heldFrom = qsizetype(result.draws.size());
     for (const Held& h : eitherWay)
         decide(h, result.reading, [&] {
             const Row row = rowAt(data, {h.begin, h.end, h.line}, result.separator);
             return decoded(fieldAt(row, layout.dateColumn), utf8);
         });
-    std::erase_if(result.draws, [](const Draw& d) { return d.line == 0; });
+    std::vector<Held>().swap(eitherWay);
+    std::inplace_merge(result.draws.begin(), result.draws.begin() + heldFrom, result.draws.end(),
+                       [](const Draw& x, const Draw& y) { return x.line < y.line; });
     result.newestFirst = result.draws.size() > 1 && result.draws.front().date > result.draws.back().date;
 
     // When most rows are no draws, the columns are not what they seem (a draw number taken for a

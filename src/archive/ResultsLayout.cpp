@@ -239,7 +239,7 @@ QString whyNoLayout(const QByteArray& data, bool utf8)
     size_t most = 0;
     for (Separator s : {Separator::Tab, Separator::Semicolon, Separator::Bar, Separator::Comma, Separator::Spaces}) {
         size_t fields = 0;
-        forEachRow(data, s, [&fields](Row&& row) {
+        forEachRow(data, s, [&fields](Row& row) {
             fields = row.fields.size();
             return false;
         });
@@ -250,7 +250,7 @@ QString whyNoLayout(const QByteArray& data, bool utf8)
     }
     QStringList out;
     size_t looked = 0;
-    forEachRow(data, separator, [&](Row&& row) {
+    forEachRow(data, separator, [&](Row& row) {
         // A first row of names is left aside; one with numbers in it is a row that failed.
         bool hasNumbers = false;
         for (int c = 0; c < int(row.fields.size()); ++c)
@@ -308,7 +308,7 @@ Found find(const QByteArray& data, bool utf8)
         if (s != Separator::Spaces && !data.contains(separatorChar(s)))
             continue;
         std::vector<Row> sample;
-        forEachRow(data, s, [&sample](Row&& row) {
+        forEachRow(data, s, [&sample](Row& row) {
             sample.push_back(std::move(row));
             return sample.size() < SampleRows;
         });

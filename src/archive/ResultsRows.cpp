@@ -212,7 +212,7 @@ char separatorChar(Separator s)
     return ' ';
 }
 
-void forEachRow(const QByteArray& data, Separator separator, const std::function<bool(Row&&)>& sink)
+void forEachRow(const QByteArray& data, Separator separator, const std::function<bool(Row&)>& sink)
 {
     Row row;
     LineReader lines(data);
@@ -224,9 +224,10 @@ void forEachRow(const QByteArray& data, Separator separator, const std::function
         row.begin = line.begin;
         row.end = line.end;
         splitFields(text, separator, row.fields);
-        if (!sink(std::move(row)))
+        // A sink that keeps the row moves it away; splitFields starts the next one afresh, so
+        // one that does not leaves its fields' room to be used again.
+        if (!sink(row))
             return;
-        row = Row();
     }
 }
 

@@ -60,9 +60,9 @@ struct Row {
     std::vector<std::string> fields;
 };
 
-// Calls sink(Row&&) for each row of the file, blank lines skipped; sink returns false to stop.
+// Calls sink(Row&) for each row of the file, blank lines skipped; sink returns false to stop.
 // The lines are read as they come: nothing of the file is kept but what the sink keeps.
-void forEachRow(const QByteArray& data, Separator separator, const std::function<bool(Row&&)>& sink);
+void forEachRow(const QByteArray& data, Separator separator, const std::function<bool(Row&)>& sink);
 
 // The row of one line, its fields split as forEachRow splits them.
 Row rowAt(const QByteArray& data, const Line& line, Separator separator);
