@@ -118,3 +118,47 @@ static void BM_Import_JunkLines(benchmark::State& state)
     refused(state, file);
 }
 BENCHMARK(BM_Import_JunkLines)->Unit(benchmark::kMillisecond);
+
+// A results file of junk lines read as a stream: a few draws that give the columns away, then
+// one-character lines to 10 MB or 60 MB. Besides the time, the growth of the peak resident size
+// while it is read (peak_MB), the file itself included.
+namespace {
+qint64 peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+void shortJunk(benchmark::State& state, qsizetype megabytes)
+{
+    resetPeak();
+    const qint64 before = peakKilobytes();
+    QByteArray file;
+    for (int day = 1; day <= 28; ++day)
+        file += QByteArray::number(day).rightJustified(2, '0') + "/01/2013,5,12,20,30,40,3,7\n";
+    file += QByteArray("x\n").repeated((megabytes << 20) / 2);
+    bench::timed(state, [&file] {
+        const ResultsFile::Result read = ResultsFile::read(file);
+        benchmark::DoNotOptimize(read.rejectedLeftOut);
+    });
+    state.counters["peak_MB"] = double(peakKilobytes() - before) / 1024.0;
+}
+}
+
+static void BM_Import_ShortJunkLines10MB(benchmark::State& state) { shortJunk(state, 10); }
+BENCHMARK(BM_Import_ShortJunkLines10MB)->Unit(benchmark::kMillisecond);
+
+static void BM_Import_ShortJunkLines60MB(benchmark::State& state) { shortJunk(state, 60); }
+BENCHMARK(BM_Import_ShortJunkLines60MB)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -70,6 +70,7 @@ private slots:
     void theBuiltProgramWorksWithoutADisplay();
     void checkTicketsHandWorkedTable();
     void checkFairnessPrintsTheWindowsFigures();
+    void untrustedFilesAreRefusedOrShownSafely();
 };
 
 void CommandLineTest::importExitStatuses()
@@ -550,6 +551,41 @@ void CommandLineTest::checkFairnessPrintsTheWindowsFigures()
     o = cli({"--check-fairness"});
     QCOMPARE(o.status, int(CommandLine::NothingDone));
     QVERIFY(o.out.isEmpty() && o.err.startsWith(QLatin1StringView("There is no archive")));
+}
+
+// A size a file reports is never trusted alone, and nothing a file holds reaches the terminal
+// raw: its control bytes are shown as U+FFFD.
+void CommandLineTest::untrustedFilesAreRefusedOrShownSafely()
+{
+    WorkDir dir;
+    // /proc/self/pagemap says it holds nothing and goes on for gigabytes; a 3 GB archive (a
+    // sparse file) is refused before it is read.
+    writeFile(dir.file("clean.csv"), twoDraws);
+    QFile big(archive());
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(3LL << 30));
+    for (const auto& [args, why] : {std::pair{QStringList{"--import", "/proc/self/pagemap"}, "more than the 64 MB"},
+                                    std::pair{QStringList{"--import", "clean.csv"}, "more than the 32767 draws"},
+                                    std::pair{QStringList{"--export", "-"}, "more than the 32767 draws"}}) {
+        const Outcome o = cli(args);
+        QCOMPARE(o.status, int(CommandLine::NothingDone));
+        QVERIFY2(o.err.contains(QLatin1StringView(why)), qPrintable(o.err));
+    }
+    big.remove();
+
+    // Rows, dates and names with control bytes: an escape sequence that would clear the screen.
+    ArchiveBuilder()
+        .draw("18/01/2013", {5, 12, 20, 30, 40}, {3, 7})
+        .draw("\x1b[2J\x07", {1, 2, 3, 4, 5}, {1, 2})
+        .writeTo(archive());
+    writeFile(dir.file("rows.csv"), twoDraws + "\x1b[2J22/11/2013,7,44,2,39,11,2,9\n15/02/2013,1,2,3,4,5,\x1b[1m,2\n");
+    for (const QStringList& args : {QStringList{"--import", "rows.csv", "--dry-run"}, QStringList{"--export", "-"},
+                                    QStringList{"--import", "no\x1b]0;title\x07such.csv"}}) {
+        const Outcome o = cli(args);
+        const QString both = o.out + o.err;
+        QVERIFY2(both.contains(QChar::ReplacementCharacter), qPrintable(args.join(' ')));
+        for (QChar c : both)
+            QVERIFY2(c >= u' ' || c == u'\n' || c == u'\t', qPrintable(args.join(' ') + ": " + both));
+    }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

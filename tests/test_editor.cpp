@@ -8,9 +8,11 @@
 #include "platform/Messages.h"
 #include "windows/Unit4.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <cstdio>
@@ -157,19 +159,19 @@ private slots:
         MessagesWithArchive messages(dir.archivePath());
 
         click(editor.button("BitBtn1"));
-        editor.type({"05", "10", "2012", "7", "12", "33", "45", "50", "3", "8"});
+        editor.type({"05", "10", "2014", "7", "12", "33", "45", "50", "3", "8"});
         click(editor.button("BitBtn2"));
 
         QCOMPARE(messages.messages, QStringList{"Updated !"});
         const QByteArray after = readFile(dir.archivePath());
         QCOMPARE(after.size(), 101 * RawRecord::Size);
         QCOMPARE(after.left(before.size()), before);
-        QCOMPARE(recordAt(after, 100), QStringLiteral("101 05/10/2012 7 12 33 45 50 3 8"));
+        QCOMPARE(recordAt(after, 100), QStringLiteral("101 05/10/2014 7 12 33 45 50 3 8"));
         // The draw was in the file when "Updated !" appeared.
         QCOMPARE(messages.archiveAtMessage.value(0), after);
-        QCOMPARE(shown(app), QStringLiteral("101 05/10/2012 7 12 33 45 50 3 8"));
+        QCOMPARE(shown(app), QStringLiteral("101 05/10/2014 7 12 33 45 50 3 8"));
         QCOMPARE(editor.mode(), Idle);
-        QCOMPARE(editor.texts(), (QStringList{"05", "10", "2012", "7", "12", "33", "45", "50", "3", "8"}));
+        QCOMPARE(editor.texts(), (QStringList{"05", "10", "2014", "7", "12", "33", "45", "50", "3", "8"}));
         // The load-time values stay until the next load.
         QCOMPARE(app.form1().LastRecNo, 99);
         QCOMPARE(app.form1().DrawCount, qint16(100));
@@ -177,7 +179,7 @@ private slots:
         QCOMPARE(shown(app), recordAt(before, 99));
         // "Last draw" counts the records now, so it finds the added one.
         click(app.get<QPushButton>("TForm1", "SpeedButton3"));
-        QCOMPARE(shown(app), QStringLiteral("101 05/10/2012 7 12 33 45 50 3 8"));
+        QCOMPARE(shown(app), QStringLiteral("101 05/10/2014 7 12 33 45 50 3 8"));
     }
 
     void modifyingReplacesTheDrawShownWhenItStarted()
@@ -198,18 +200,114 @@ private slots:
         click(app.get<QToolButton>("TForm1", "SpeedButton2"));
         click(app.get<QToolButton>("TForm1", "SpeedButton2"));
         QCOMPARE(app.get<QLabel>("TForm1", "Label17")->text(), QStringLiteral("12"));
-        editor.type({"06", "10", "2011", "9", "18", "27", "36", "49", "1", "8"});
+        editor.type({"26", "05", "2012", "9", "18", "27", "36", "49", "1", "8"});
         click(editor.button("SpeedButton4"));
 
         QCOMPARE(messages.messages.mid(1), QStringList{"Archivio aggiornato !"});
         const QByteArray after = readFile(dir.archivePath());
         QCOMPARE(after.size(), before.size());
-        QCOMPARE(recordAt(after, 9), QStringLiteral("10 06/10/2011 9 18 27 36 49 1 8"));
+        QCOMPARE(recordAt(after, 9), QStringLiteral("10 26/05/2012 9 18 27 36 49 1 8"));
         QCOMPARE(after.left(9 * RawRecord::Size), before.left(9 * RawRecord::Size));
         QCOMPARE(after.mid(10 * RawRecord::Size), before.mid(10 * RawRecord::Size));
         QCOMPARE(messages.archiveAtMessage.value(1), after);
         QCOMPARE(shown(app), recordAt(after, 99));
         QCOMPARE(editor.mode(), Idle);
+    }
+
+    // One draw a date, in date order: a date the archive holds is refused in both modes; a draw
+    // that belongs before the last goes to its place after a question, or stays unwritten.
+    void datesKeepOneDrawADateInOrder_data()
+    {
+        QTest::addColumn<int>("modify"); // the draw shown and modified, 0: a new draw is added
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QStringList>("said"); // messages in order, questions marked "? "
+        QTest::addColumn<QString>("archive");  // the dates afterwards, "*" after the typed draw
+
+        const QString dates = QStringLiteral("04/01/2013 11/01/2013 18/01/2013 25/01/2013 01/02/2013");
+        const QString place = QStringLiteral("? The draw of %1 is older than the last draw of the archive. It goes in "
+                                             "its place in date order, as draw %2, %3; the draws after it move one "
+                                             "on. Add it there?");
+        const QString between = place.arg("15/01/2013", "3", "between the draws of 11/01/2013 and 18/01/2013");
+        const QString modifying =
+            QStringLiteral("Modifica Estrazione del 11/01/2013 (se errato rispondi OK poi ANNULLA)");
+
+        QTest::newRow("add: a date the archive holds")
+            << 0 << "18/01/2013" << true
+            << QStringList{"The archive already holds the draw of 18/01/2013 (draw 3: 3 13 23 33 43 / 1 2): a date has "
+                           "one draw only. To change it, show it in the main window and press MODIFY DRAW that is "
+                           "shawn."}
+            << dates;
+        QTest::newRow("add: older, yes") << 0 << "15/01/2013" << true << QStringList{between, "Updated !"}
+                                         << "04/01/2013 11/01/2013 15/01/2013* 18/01/2013 25/01/2013 01/02/2013";
+        QTest::newRow("add: older, no") << 0 << "15/01/2013" << false << QStringList{between} << dates;
+        QTest::newRow("add: before the first")
+            << 0 << "28/12/2012" << true
+            << QStringList{place.arg("28/12/2012", "1", "before the first draw, of 04/01/2013"), "Updated !"}
+            << "28/12/2012* 04/01/2013 11/01/2013 18/01/2013 25/01/2013 01/02/2013";
+        QTest::newRow("modify: the date of another draw")
+            << 2 << "25/01/2013" << true
+            << QStringList{modifying, "L'archivio ha gi\u00e0 l'estrazione del 25/01/2013 (n. 4: 4 14 24 34 44 / 1 2): "
+                                      "ogni data ha una sola estrazione. Per cambiarla, mostrala nel pannello "
+                                      "principale e premi MODIFY DRAW that is shawn."}
+            << dates;
+        QTest::newRow("modify: a later date moves it, yes")
+            << 2 << "28/01/2013" << true
+            << QStringList{modifying,
+                           "? Con la data 28/01/2013 l'estrazione va al suo posto in ordine di data, come n. 4, fra le "
+                           "estrazioni del 25/01/2013 e del 01/02/2013; le estrazioni fra le due posizioni si spostano "
+                           "di un posto. Spostarla?",
+                           "Archivio aggiornato !"}
+            << "04/01/2013 18/01/2013 25/01/2013 28/01/2013* 01/02/2013";
+    }
+
+    void datesKeepOneDrawADateInOrder()
+    {
+        QFETCH(int, modify);
+        QFETCH(QString, date);
+        QFETCH(bool, answer);
+        QFETCH(QStringList, said);
+        QFETCH(QString, archive);
+        WorkDir dir;
+        ArchiveBuilder builder;
+        for (int k = 1; k <= 5; ++k)
+            builder.draw(QDate(2013, 1, 4).addDays(7 * (k - 1)).toString(QStringLiteral("dd/MM/yyyy")),
+                         {k, k + 10, k + 20, k + 30, k + 40}, {1, 2});
+        builder.writeTo(dir.archivePath());
+        QStringList messages;
+        const ScopedMessageSink sink([&](const QString& text) { messages << text; });
+        const ScopedQuestionSink questions([&](const QString& text) {
+            messages << "? " + text;
+            return answer;
+        });
+        App app;
+        Editor editor(app);
+        click(app.get<QPushButton>("TForm1", "SpeedButton4")); // draw 1
+        for (int k = 1; k < modify; ++k)
+            click(app.get<QToolButton>("TForm1", "SpeedButton2"));
+        const QString shownBefore = shown(app);
+        click(editor.button(modify > 0 ? "SpeedButton1" : "BitBtn1"));
+        const QStringList typed =
+            QStringList{date.mid(0, 2), date.mid(3, 2), date.mid(6, 4), "1", "2", "3", "4", "5", "1", "2"};
+        editor.type(typed);
+        click(editor.button(modify > 0 ? "SpeedButton4" : "BitBtn2"));
+
+        QCOMPARE(messages, said);
+        const QByteArray after = readFile(dir.archivePath());
+        QStringList stored;
+        for (int k = 0; k < after.size() / RawRecord::Size; ++k)
+            stored << recordAt(after, k).section(u' ', 1, 1) +
+                          (recordAt(after, k).endsWith(" 1 2 3 4 5 1 2") ? "*" : "");
+        QCOMPARE(stored.join(u' '), archive);
+        // Written, the main window shows the added draw at its place (after a change, the last);
+        // refused or declined, the window stays in its mode with the typed draw.
+        const bool written = archive.contains(u'*');
+        const int at = int(stored.indexOf(QRegularExpression(QStringLiteral(".*\\*"))));
+        QCOMPARE(shown(app), !written ? shownBefore : recordAt(after, modify > 0 ? int(stored.size()) - 1 : at));
+        QCOMPARE(editor.mode(), written      ? Idle
+                                : modify > 0 ? Modifying
+                                             : Adding.left(4) + QStringLiteral("00 fields on"));
+        QCOMPARE(editor.texts(), typed);
     }
 
     void checksRefuseWithoutWriting_data()
@@ -349,9 +447,10 @@ private slots:
         Editor editor(app);
         click(editor.button("SpeedButton1"));
         editor.type({"07", "01", "1936", "1", "2", "3", "4", "5", "1", "2"});
+        const ScopedQuestionSink yes([](const QString&) { return true; }); // it moves to the front
         click(editor.button("SpeedButton4"));
         QCOMPARE(messages.take().mid(1), QStringList{"Archivio aggiornato !"});
-        QCOMPARE(recordAt(readFile(dir.archivePath()), 19), QStringLiteral("20 07/01/1936 1 2 3 4 5 1 2"));
+        QCOMPARE(recordAt(readFile(dir.archivePath()), 0), QStringLiteral("1 07/01/1936 1 2 3 4 5 1 2"));
 
         click(editor.button("BitBtn1"));
         editor.type({"07", "01", "2099", "50", "49", "48", "47", "46", "8", "7"});
@@ -446,11 +545,11 @@ private slots:
         click(editor.button("SpeedButton1"));
         const QByteArray older = ArchiveBuilder().draw("02/03/2012", {1, 2, 3, 4, 5}, {1, 2}).bytes();
         writeFile(dir.archivePath(), older + before); // every draw moves one on
-        editor.type({"27", "04", "2012", "9", "8", "7", "6", "5", "4", "3"});
+        editor.type({"21", "04", "2012", "9", "8", "7", "6", "5", "4", "3"});
         click(editor.button("SpeedButton4"));
         const QByteArray after = readFile(dir.archivePath());
         QCOMPARE(after.size(), before.size() + RawRecord::Size);
-        QCOMPARE(recordAt(after, 5), QStringLiteral("6 27/04/2012 9 8 7 6 5 4 3"));
+        QCOMPARE(recordAt(after, 5), QStringLiteral("6 21/04/2012 9 8 7 6 5 4 3"));
         QCOMPARE(after.left(5 * RawRecord::Size), (older + before).left(5 * RawRecord::Size));
         QCOMPARE(after.mid(6 * RawRecord::Size), before.mid(5 * RawRecord::Size));
 
@@ -554,7 +653,7 @@ private slots:
         App app;
         Editor editor(app);
         click(editor.button("BitBtn1"));
-        editor.type({"05", "10", "2012", "7", "12", "33", "45", "50", "3", "8"});
+        editor.type({"06", "10", "2012", "7", "12", "33", "45", "50", "3", "8"});
         click(editor.button("BitBtn2"));
         QCOMPARE(messages.take(), QStringList{error});
         QCOMPARE(QFile::exists(dir.archivePath()), draws >= 0);

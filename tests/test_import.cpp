@@ -394,7 +394,11 @@ private slots:
     // The update installs at most the draws an archive may hold.
     void installableArchiveBoundary()
     {
-        const QByteArray most = bytesOf(raw(SimulatedDraws::make(int(Game::MaxArchiveDraws))));
+        // One a day from 1936: every one of them within the years a draw may have.
+        std::vector<TDrawRecord> draws = SimulatedDraws::make(int(Game::MaxArchiveDraws));
+        for (size_t i = 0; i < draws.size(); ++i)
+            draws[i].DateText = QDate(1936, 1, 1).addDays(qint64(i)).toString(QStringLiteral("dd/MM/yyyy"));
+        const QByteArray most = bytesOf(raw(draws));
         QVERIFY(DrawRules::isInstallableArchive(most));
         QVERIFY(!DrawRules::isInstallableArchive(most + most.right(RawRecord::Size)));
         QVERIFY(!DrawRules::isInstallableArchive(most.chopped(1)));

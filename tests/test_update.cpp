@@ -11,11 +11,13 @@
 #include "main/Unit1.h"
 #include "platform/Http.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -283,6 +285,101 @@ private slots:
         // Each impossible value is checked record by record in possibleRecordBounds.
         QTest::newRow("main number 51") << 200 << local + rawRecord(10, {1, 2, 51, 4, 5, 1, 2}) << NotValid;
         QTest::newRow("more than 32767 draws") << 200 << ArchiveBuilder().simulated(32768, 3).bytes() << NotValid;
+        // The years the editor and the import take: 1936 to 2099.
+        for (const char* date : {"01/01/0001", "31/12/9999", "31/12/1935"})
+            QTest::newRow(date) << 200 << local + ArchiveBuilder().draw(date, {1, 2, 3, 4, 5}, {1, 2}).bytes()
+                                << NotValid;
+    }
+
+    // A download that would give a date a second draw, or put a draw out of date order, is
+    // never installed as it stands: its draws go through the merge preview, where a second draw
+    // of a date is a conflict and an older draw finds its place.
+    void secondDrawOfADateIsAConflictForThePreview_data()
+    {
+        QTest::addColumn<QByteArray>("download");
+        QTest::addColumn<QStringList>("counts"); // new, already present, conflicts
+        const QByteArray local = hundred().bytes();
+        const QString last = hundred().draws().back().DateText;
+        QTest::newRow("the last date again, other numbers")
+            << local + ArchiveBuilder().draw(last, {1, 2, 3, 4, 5}, {1, 2}).bytes() << QStringList{"0", "99", "2"};
+        QTest::newRow("a new date twice") << local + ArchiveBuilder()
+                                                         .draw("01/03/2014", {1, 2, 3, 4, 5}, {1, 2})
+                                                         .draw("01/03/2014", {6, 7, 8, 9, 10}, {1, 2})
+                                                         .bytes()
+                                          << QStringList{"0", "100", "2"};
+        QTest::newRow("an older draw after the last")
+            << local + ArchiveBuilder().draw("01/01/2012", {1, 2, 3, 4, 5}, {1, 2}).bytes()
+            << QStringList{"1", "100", "0"};
+    }
+
+    void secondDrawOfADateIsAConflictForThePreview()
+    {
+        QFETCH(QByteArray, download);
+        QFETCH(QStringList, counts);
+        WorkDir dir;
+        hundred().writeTo(dir.archivePath());
+        HttpTestServer server;
+        server.respond(200, download);
+        UpdateUrl url(server.url());
+        MessageCapture messages;
+        App app;
+        click(app.get<QPushButton>("TForm1", "BitBtn3"));
+        QCOMPARE(messages.take(), QStringList());
+        QVERIFY(app.window("TImport")->isVisible());
+        QStringList shownCounts;
+        for (const char* name : {"NewCount", "PresentCount", "ConflictCount"})
+            shownCounts << app.get<QLabel>("TImport", QString::fromLatin1(name))->text();
+        QCOMPARE(shownCounts, counts);
+        QCOMPARE(readFile(dir.archivePath()), hundred().bytes());
+        QCOMPARE(filesIn(dir), QStringList{"estrazioni.dat"});
+    }
+
+    // A server that trickles its answer: after a moment a progress window shows what has
+    // arrived; Cancel ends the update at once, and so does the deadline of the whole update.
+    void slowServerShowsProgressAndEnds_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("Cancel") << true;
+        QTest::newRow("deadline") << false;
+    }
+
+    void slowServerShowsProgressAndEnds()
+    {
+        QFETCH(bool, cancel);
+        WorkDir dir;
+        hundred().writeTo(dir.archivePath());
+        HttpTestServer server;
+        // 3 KB at a byte each 10 ms would take half a minute; each wait is short.
+        server.trickle(answer("200 OK", lengthOf(published()), published()), 10);
+        UpdateUrl url(server.url());
+        MessageCapture messages;
+        App app;
+        HttpClient::ScopedDeadlineCap deadline(cancel ? 20000 : 1500);
+        QString label; // of the progress window, modal while it shows
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!progress || progress->objectName() != QStringLiteral("DownloadProgress"))
+                return;
+            label = progress->labelText();
+            if (cancel && label.endsWith(QStringLiteral(" of 3 KB received"))) {
+                watch.stop();
+                click(progress->findChild<QPushButton*>(QStringLiteral("DownloadCancel")));
+            }
+        });
+        watch.start(50);
+        click(app.get<QPushButton>("TForm1", "BitBtn3"));
+        watch.stop();
+
+        QVERIFY2(label.startsWith(QStringLiteral("Downloading the publisher's archive\n")) &&
+                     label.endsWith(QStringLiteral(" of 3 KB received")),
+                 qPrintable(label));
+        QCOMPARE(
+            messages.take(),
+            QStringList{cancel ? QStringLiteral("The update was cancelled: the archive was not changed") : Connection});
+        QCOMPARE(readFile(dir.archivePath()), hundred().bytes());
+        QCOMPARE(filesIn(dir), QStringList{"estrazioni.dat"});
+        QVERIFY(app.get<QPushButton>("TForm1", "BitBtn3")->isEnabled());
     }
 
     void refusedDownloadLeavesArchiveUntouched()

@@ -1,9 +1,12 @@
 #include "archive/DrawRules.h"
+#include "archive/DrawDate.h"
 #include "base/Convert.h"
 #include "base/Errors.h"
 #include "base/Game.h"
 
 #include <QDate>
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace DrawRules {
@@ -69,6 +72,36 @@ QList<Problem> check(const TypedDraw& draw)
     return problems;
 }
 
+QList<Problem> check(int year, int month, int day, const std::array<qint64, 7>& numbers)
+{
+    QList<Problem> problems;
+    // Two digits each for day and month, four for the year, and a day of the calendar.
+    const bool written = day >= 0 && day <= 99 && month >= 0 && month <= 99 && year >= 1000 && year <= 9999;
+    if (!written || !QDate(year, month, day).isValid())
+        problems << Problem::Date;
+    const auto group = [&](int first, int last, int max, Problem range, Problem repeated) {
+        std::array<bool, Game::MainHigh + 1> seen{};
+        bool inRange = true;
+        bool repeats = false;
+        for (int pos = first; pos <= last; ++pos) {
+            const qint64 n = numbers[size_t(pos - 1)];
+            if (n < 1 || n > max) {
+                inRange = false;
+                continue;
+            }
+            repeats = repeats || seen[size_t(n)];
+            seen[size_t(n)] = true;
+        }
+        if (!inRange)
+            problems << range;
+        else if (repeats)
+            problems << repeated;
+    };
+    group(Game::FirstMainPosition, Game::LastMainPosition, MainMax, Problem::MainRange, Problem::MainRepeated);
+    group(Game::FirstEuroPosition, Game::LastEuroPosition, EuroMax, Problem::EuroRange, Problem::EuroRepeated);
+    return problems;
+}
+
 TypedDraw typedFromRecord(const RawRecord& record)
 {
     const QString date = QString::fromLatin1(record.dateChars(), record.dateLength());
@@ -83,7 +116,12 @@ TypedDraw typedFromRecord(const RawRecord& record)
     return typed;
 }
 
-bool isPossibleRecord(const RawRecord& record) { return check(typedFromRecord(record)).isEmpty(); }
+bool isPossibleRecord(const RawRecord& record)
+{
+    const TypedDraw typed = typedFromRecord(record);
+    const int year = typed.year.toInt();
+    return year >= FirstYear && year <= LastYear && check(typed).isEmpty();
+}
 
 bool isInstallableArchive(const QByteArray& bytes)
 {
@@ -94,6 +132,20 @@ bool isInstallableArchive(const QByteArray& bytes)
         std::memcpy(record.bytes, bytes.constData() + at, RawRecord::Size);
         if (!isPossibleRecord(record))
             return false;
+    }
+    return true;
+}
+
+bool datesRiseFrom(const QByteArray& bytes, qsizetype from)
+{
+    RawRecord record{};
+    int previous = 0;
+    for (qsizetype k = std::max<qsizetype>(from - 1, 0); (k + 1) * RawRecord::Size <= bytes.size(); ++k) {
+        std::memcpy(record.bytes, bytes.constData() + k * RawRecord::Size, RawRecord::Size);
+        const int date = DrawDate::fromRecord(record);
+        if (k >= from && date <= previous)
+            return false;
+        previous = date;
     }
     return true;
 }

@@ -12,6 +12,10 @@
 namespace DrawRules {
 inline constexpr int MainMax = Game::MainHigh;
 inline constexpr int EuroMax = Game::EuroHigh;
+// The years a stored draw may have: the editor's modification takes these, and every other way
+// in (import, update) is held to them.
+inline constexpr int FirstYear = 1936;
+inline constexpr int LastYear = 2099;
 
 // One problem of a typed draw, in the order the editor reports them.
 enum class Problem {
@@ -33,16 +37,24 @@ struct TypedDraw {
 // Every problem of a typed draw, in report order; empty when the draw can be stored.
 // Numbers are read as the number parser reads them (leading blanks and a sign allowed).
 QList<Problem> check(const TypedDraw& draw);
+// The same for a draw read as numbers: what check says of its fields written out (the day and
+// month in two digits, the year and the numbers in decimal).
+QList<Problem> check(int year, int month, int day, const std::array<qint64, 7>& numbers);
 
 // A stored record as the editor's fields would hold it: the date text of the form dd/mm/yyyy
 // split into day, month and year, the numbers as decimal text. A date text of another form
 // gives an empty day, which check reports as a date that does not exist.
 TypedDraw typedFromRecord(const RawRecord& record);
 
-// Whether a stored record is a draw the editor would store: check finds no problem in it.
+// Whether a stored record is a draw the editor would store: check finds no problem in it and
+// its year lies within FirstYear..LastYear.
 bool isPossibleRecord(const RawRecord& record);
 
 // Whether `bytes` can be installed as an archive: whole 26-byte records, at most the limit of
 // them, each a possible draw.
 bool isInstallableArchive(const QByteArray& bytes);
+
+// Whether the records of `bytes` from record `from` on (0-based; whole records) each have a
+// later date than the record before them: one draw a date, in date order.
+bool datesRiseFrom(const QByteArray& bytes, qsizetype from);
 }

@@ -1,5 +1,6 @@
 #include "archive/Import.h"
 #include "archive/DrawDate.h"
+#include "archive/ResultsRows.h"
 #include "base/Game.h"
 
 #include <QStringList>
@@ -66,8 +67,10 @@ QString recordText(const RawRecord& record)
     QStringList main, euro;
     for (int pos = 1; pos <= Game::Positions; ++pos)
         (pos <= Game::MainDrawn ? main : euro) << QString::number(record.number(pos));
+    // The archive's date as stored, never its control bytes.
     return QStringLiteral("%1 %2 / %3")
-        .arg(QString::fromLatin1(record.dateChars(), record.dateLength()), main.join(u'-'), euro.join(u'-'));
+        .arg(ResultsRows::printable(QString::fromLatin1(record.dateChars(), record.dateLength())), main.join(u'-'),
+             euro.join(u'-'));
 }
 }
 
@@ -91,19 +94,29 @@ Outcome merge(const std::vector<RawRecord>& archive, const ResultsFile::Result& 
         previous = archiveDates[i];
     }
 
-    // The file's draws by date, in file order within a date.
+    // The file's draws by date, in file order within a date: one sorted list of indexes, taken
+    // a date at a time.
     const std::vector<ResultsFile::Draw>& draws = file.draws;
-    std::map<int, std::vector<size_t>> fileByDate;
+    std::vector<size_t> byDate(draws.size());
     for (size_t i = 0; i < draws.size(); ++i)
-        fileByDate[draws[i].date].push_back(i);
+        byDate[i] = i;
+    std::stable_sort(byDate.begin(), byDate.end(),
+                     [&draws](size_t x, size_t y) { return draws[x].date < draws[y].date; });
 
     out.rows.resize(draws.size());
     std::vector<size_t> fresh; // indexes of new draws, in date order
-    for (const auto& [date, group] : fileByDate) {
+    std::vector<size_t> group;
+    for (size_t start = 0; start < byDate.size();) {
+        const int date = draws[byDate[start]].date;
+        size_t stop = start;
+        while (stop < byDate.size() && draws[byDate[stop]].date == date)
+            ++stop;
+        group.assign(byDate.begin() + qsizetype(start), byDate.begin() + qsizetype(stop));
+        start = stop;
         const NumberSet first = setOf(draws[group.front()].numbers);
         bool agree = true;
-        for (size_t i : group)
-            agree = agree && setOf(draws[i].numbers) == first;
+        for (size_t k = 1; k < group.size(); ++k)
+            agree = agree && setOf(draws[group[k]].numbers) == first;
         if (!agree) {
             for (size_t i : group) {
                 QStringList others;
@@ -163,6 +176,7 @@ Outcome merge(const std::vector<RawRecord>& archive, const ResultsFile::Result& 
     for (size_t i : fresh) {
         while (a < archive.size() && archiveDates[a] <= draws[i].date)
             out.merged.push_back(archive[a++]);
+        out.rows[i].at = qint64(out.merged.size());
         out.merged.push_back(draws[i].record().toRaw());
     }
     out.merged.insert(out.merged.end(), archive.begin() + qsizetype(a), archive.end());

@@ -21,7 +21,8 @@ enum class Status { New, AlreadyPresent, Repeated, Conflict };
 struct Row {
     int line = 0;
     Status status = Status::New;
-    QString note; // for a conflict, what it conflicts with
+    QString note;   // for a conflict, what it conflicts with
+    qint64 at = -1; // for a new draw, the record it becomes in the merged archive
 };
 
 // A row of the file that is not applied, with its line, its text and the reason.

@@ -6,6 +6,7 @@
 #include "base/Game.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace ResultsFile {
@@ -14,13 +15,10 @@ using namespace ResultsRows;
 
 // The most characters of a rejected row (and of its reason) kept to show.
 constexpr qsizetype MaxShownRow = 200;
-// The years of a draw, as the editor's modification takes them.
-constexpr int FirstYear = 1936;
-constexpr int LastYear = 2099;
+using DrawRules::FirstYear;
+using DrawRules::LastYear;
 // The rejected rows named when a file is refused.
 constexpr qsizetype ShownWhyRows = 10;
-
-QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0')); }
 
 // The reasons the editor's rules give for a row, with the numbers they concern.
 QString reasons(const QList<DrawRules::Problem>& problems, const Extracted& e, bool eitherWay, DateReading reading)
@@ -108,51 +106,23 @@ Result read(const QByteArray& bytes)
     Result result;
     bool utf8 = true;
     const QByteArray data = asUtf8(bytes, utf8);
-    const std::vector<Line> lines = splitLines(data);
     const auto textOf = [&data, utf8](qsizetype begin, qsizetype end) {
         QString text = decoded(View(data.constData() + begin, end - begin), utf8);
         return text.contains(u'\r') ? text.remove(u'\r') : text;
     };
 
-    const ResultsLayout::Found found = ResultsLayout::find(data, lines, utf8);
+    const ResultsLayout::Found found = ResultsLayout::find(data, utf8);
     const Layout& layout = found.layout;
     result.separator = found.separator;
     result.header = found.header;
     if (!layout.valid()) {
-        result.problem = lines.empty() ? QStringLiteral("The file is empty.")
-                                       : QStringLiteral("No column of dates followed by five main numbers and two "
-                                                        "Euronumbers was found in the file.") +
-                                             ResultsLayout::whyNoLayout(data, lines, utf8);
+        result.problem = data.isEmpty() ? QStringLiteral("The file is empty.")
+                                        : QStringLiteral("No column of dates followed by five main numbers and two "
+                                                         "Euronumbers was found in the file.") +
+                                              ResultsLayout::whyNoLayout(data, utf8);
         return result;
     }
     result.columns = ResultsLayout::describe(layout);
-
-    // First the rows, each with its date as written; then the reading of the dates that read
-    // either way, from the rows that read only one way.
-    std::vector<Extracted> rows;
-    rows.reserve(lines.size());
-    bool skipHeader = result.header;
-    int failed = 0;
-    forEachRow(data, lines, result.separator, [&](Row&& row) {
-        if (std::exchange(skipHeader, false))
-            return true;
-        rows.push_back(extract(row, layout, utf8));
-        Extracted& e = rows.back();
-        // Only the reasons that may be listed are kept.
-        if (e.failed && ++failed > MaxListedRejected)
-            e.problem.clear();
-        if (!e.failed && e.date.kind == DateParts::EitherWay) {
-            const int a = e.date.first, b = e.date.second;
-            if (a > 12 && b <= 12)
-                ++result.dayFirstDates;
-            else if (b > 12 && a <= 12)
-                ++result.monthFirstDates;
-            else if (a <= 12 && b <= 12 && a != b)
-                ++result.eitherWayDates;
-        }
-        return true;
-    });
-    result.reading = result.monthFirstDates > result.dayFirstDates ? DateReading::MonthFirst : DateReading::DayFirst;
 
     // A rejected row is shown as text: no control bytes, and no more of it than a line holds.
     auto clean = [](QString text) {
@@ -161,48 +131,106 @@ Result read(const QByteArray& bytes)
             text = text.left(MaxShownRow) + QStringLiteral("\u2026");
         return text;
     };
-    auto shownText = [&](const Extracted& e) {
-        return clean(textOf(e.begin, qMin(e.end, e.begin + MaxShownRow * 4)).left(MaxShownRow + 1));
+    auto shownText = [&](qsizetype begin, qsizetype end) {
+        return clean(textOf(begin, qMin(end, begin + MaxShownRow * 4)).left(MaxShownRow + 1));
     };
-    result.draws.reserve(rows.size());
-    // The reason is put into words only for the rows listed.
-    const auto reject = [&](const Extracted& e, const auto& reason) {
-        if (result.rejected.size() < MaxListedRejected)
-            result.rejected.append({e.line, shownText(e), clean(reason())});
-        else
+    // A row that holds a date and seven numbers, as much of it as is kept until it is decided.
+    struct Held {
+        int line = 0;
+        qsizetype begin = 0;
+        qsizetype end = 0;
+        DateParts date;
+        std::array<qint64, Game::Positions> numbers{};
+    };
+    // The rejected rows listed are the first ones by line; the reason is put into words only
+    // for those. A row decided after the others (see below) may still take a place in the list.
+    const auto reject = [&](int line, qsizetype begin, qsizetype end, const auto& reason) {
+        const bool listed = result.rejected.size() < MaxListedRejected || line < result.rejected.back().line;
+        if (!listed) {
             ++result.rejectedLeftOut;
-    };
-    for (const Extracted& e : rows) {
-        if (e.failed) {
-            reject(e, [&e] { return e.problem; });
-            continue;
+            return;
         }
-        int day = e.date.second, month = e.date.first;
-        if (e.date.kind == DateParts::EitherWay && result.reading == DateReading::DayFirst)
+        const auto at = std::upper_bound(result.rejected.begin(), result.rejected.end(), line,
+                                         [](int l, const Rejected& r) { return l < r.line; });
+        result.rejected.insert(at, {line, shownText(begin, end), clean(reason())});
+        if (result.rejected.size() > MaxListedRejected) {
+            result.rejected.removeLast();
+            ++result.rejectedLeftOut;
+        }
+    };
+    // A held row becomes a draw or is rejected by the editor's rules; `dateText` gives its date
+    // as written, for the reason.
+    const auto decide = [&](const Held& h, DateReading reading, const auto& dateText) {
+        int day = h.date.second, month = h.date.first;
+        if (h.date.kind == DateParts::EitherWay && reading == DateReading::DayFirst)
             std::swap(day, month);
-        DrawRules::TypedDraw typed{twoDigits(day), twoDigits(month), QString::number(e.date.year), {}};
-        for (int i = 0; i < Game::Positions; ++i)
-            typed.numbers[size_t(i)] = QString::number(e.numbers[size_t(i)]);
-        const QList<DrawRules::Problem> problems = DrawRules::check(typed);
+        const QList<DrawRules::Problem> problems = DrawRules::check(h.date.year, month, day, h.numbers);
         if (!problems.isEmpty()) {
-            reject(e, [&] { return reasons(problems, e, e.date.kind == DateParts::EitherWay, result.reading); });
-            continue;
+            reject(h.line, h.begin, h.end, [&] {
+                Extracted e;
+                e.numbers = h.numbers;
+                e.dateText = dateText();
+                return reasons(problems, e, h.date.kind == DateParts::EitherWay, reading);
+            });
+            return false;
         }
         // The years the editor takes for a draw.
-        if (e.date.year < FirstYear || e.date.year > LastYear) {
-            reject(e, [&e] {
-                return QStringLiteral("year %1 is outside %2-%3").arg(e.date.year).arg(FirstYear).arg(LastYear);
+        if (h.date.year < FirstYear || h.date.year > LastYear) {
+            reject(h.line, h.begin, h.end, [&h] {
+                return QStringLiteral("year %1 is outside %2-%3").arg(h.date.year).arg(FirstYear).arg(LastYear);
             });
-            continue;
+            return false;
         }
-        Draw d;
-        d.line = e.line;
-        d.text = shownText(e);
-        d.date = DrawDate::key(e.date.year, month, day);
+        Draw& d = result.draws.emplace_back();
+        d.line = h.line;
+        d.text = shownText(h.begin, h.end);
+        d.date = DrawDate::key(h.date.year, month, day);
         for (int i = 0; i < Game::Positions; ++i)
-            d.numbers[size_t(i)] = qint16(e.numbers[size_t(i)]);
-        result.draws.push_back(std::move(d));
-    }
+            d.numbers[size_t(i)] = qint16(h.numbers[size_t(i)]);
+        return true;
+    };
+
+    // One pass over the rows, none kept but the draws: a row is decided as it comes, except one
+    // whose date reads either way, which is held until the rows that read only one way have
+    // told how the file writes its dates.
+    std::vector<Held> eitherWay;
+    bool skipHeader = result.header;
+    forEachRow(data, result.separator, [&](Row& row) {
+        if (std::exchange(skipHeader, false))
+            return true;
+        const bool explain = result.rejected.size() < MaxListedRejected;
+        const Extracted e = extract(row, layout, utf8, explain);
+        if (e.failed) {
+            reject(e.line, e.begin, e.end, [&] { return explain ? e.problem : extract(row, layout, utf8).problem; });
+            return true;
+        }
+        const Held held{e.line, e.begin, e.end, e.date, e.numbers};
+        if (e.date.kind == DateParts::EitherWay) {
+            const int a = e.date.first, b = e.date.second;
+            if (a > 12 && b <= 12)
+                ++result.dayFirstDates;
+            else if (b > 12 && a <= 12)
+                ++result.monthFirstDates;
+            else if (a <= 12 && b <= 12 && a != b)
+                ++result.eitherWayDates;
+            eitherWay.push_back(held);
+            return true;
+        }
+        decide(held, DateReading::DayFirst, [&] { return decoded(fieldAt(row, layout.dateColumn), utf8); });
+        return true;
+    });
+    result.reading = result.monthFirstDates > result.dayFirstDates ? DateReading::MonthFirst : DateReading::DayFirst;
+    // The held rows' draws come after the others, both in file order: one merge puts them all
+    // in file order.
+    const auto heldFrom = qsizetype(result.draws.size());
+    for (const Held& h : eitherWay)
+        decide(h, result.reading, [&] {
+            const Row row = rowAt(data, {h.begin, h.end, h.line}, result.separator);
+            return decoded(fieldAt(row, layout.dateColumn), utf8);
+        });
+    std::vector<Held>().swap(eitherWay);
+    std::inplace_merge(result.draws.begin(), result.draws.begin() + heldFrom, result.draws.end(),
+                       [](const Draw& x, const Draw& y) { return x.line < y.line; });
     result.newestFirst = result.draws.size() > 1 && result.draws.front().date > result.draws.back().date;
 
     // When most rows are no draws, the columns are not what they seem (a draw number taken for a

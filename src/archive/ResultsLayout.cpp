@@ -233,13 +233,13 @@ QString describe(const Layout& layout)
         .arg(columnList(main), columnList(euro));
 }
 
-QString whyNoLayout(const QByteArray& data, const std::vector<Line>& lines, bool utf8)
+QString whyNoLayout(const QByteArray& data, bool utf8)
 {
     Separator separator = Separator::Spaces;
     size_t most = 0;
     for (Separator s : {Separator::Tab, Separator::Semicolon, Separator::Bar, Separator::Comma, Separator::Spaces}) {
         size_t fields = 0;
-        forEachRow(data, lines, s, [&fields](Row&& row) {
+        forEachRow(data, s, [&fields](Row& row) {
             fields = row.fields.size();
             return false;
         });
@@ -250,12 +250,12 @@ QString whyNoLayout(const QByteArray& data, const std::vector<Line>& lines, bool
     }
     QStringList out;
     size_t looked = 0;
-    forEachRow(data, lines, separator, [&](Row&& row) {
+    forEachRow(data, separator, [&](Row& row) {
         // A first row of names is left aside; one with numbers in it is a row that failed.
         bool hasNumbers = false;
         for (int c = 0; c < int(row.fields.size()); ++c)
             hasNumbers = hasNumbers || numbersIn(fieldAt(row, c), nullptr, 0) > 0;
-        if (out.isEmpty() && row.line == lines.front().number && isHeader(row) && !hasNumbers)
+        if (out.isEmpty() && row.line == 1 && isHeader(row) && !hasNumbers)
             return true;
         const int columns = int(row.fields.size());
         auto cell = [&](int c) {
@@ -298,7 +298,7 @@ QString whyNoLayout(const QByteArray& data, const std::vector<Line>& lines, bool
     return out.isEmpty() ? QString() : u'\n' + out.join(u'\n');
 }
 
-Found find(const QByteArray& data, const std::vector<Line>& lines, bool utf8)
+Found find(const QByteArray& data, bool utf8)
 {
     Found found;
     // The separator is the one under which most of the first rows give a draw; on a tie the
@@ -308,7 +308,7 @@ Found find(const QByteArray& data, const std::vector<Line>& lines, bool utf8)
         if (s != Separator::Spaces && !data.contains(separatorChar(s)))
             continue;
         std::vector<Row> sample;
-        forEachRow(data, lines, s, [&sample](Row&& row) {
+        forEachRow(data, s, [&sample](Row& row) {
             sample.push_back(std::move(row));
             return sample.size() < SampleRows;
         });

@@ -24,7 +24,7 @@ struct Found {
     bool header = false;
 };
 // The layout of the file's first rows.
-Found find(const QByteArray& data, const std::vector<Line>& lines, bool utf8);
+Found find(const QByteArray& data, bool utf8);
 
 // Whether the row names columns rather than holding a draw: letters, and no date.
 bool isHeader(const Row& row);
@@ -40,5 +40,5 @@ int score(const std::vector<Row>& rows, size_t first, const Layout& layout, bool
 QString describe(const Layout& layout);
 // What the first rows hold and why they give no draw, one line each:
 // `line 2, column 2: "Xyz 28/06/2024" is not a date`.
-QString whyNoLayout(const QByteArray& data, const std::vector<Line>& lines, bool utf8);
+QString whyNoLayout(const QByteArray& data, bool utf8);
 }

@@ -172,23 +172,21 @@ QByteArray asUtf8(const QByteArray& bytes, bool& utf8)
     return out;
 }
 
-std::vector<Line> splitLines(const QByteArray& data)
+LineReader::LineReader(const QByteArray& data) : m_data(data), m_end(data.contains('\n') ? '\n' : '\r') {}
+
+bool LineReader::next(Line& line)
 {
-    const char end = data.contains('\n') ? '\n' : '\r';
-    std::vector<Line> lines;
-    qsizetype begin = 0;
-    int number = 1;
-    while (begin < data.size()) {
-        qsizetype stop = data.indexOf(end, begin);
-        const qsizetype next = stop < 0 ? data.size() : stop + 1;
-        if (stop < 0)
-            stop = data.size();
-        if (stop > begin && data[stop - 1] == '\r')
-            --stop;
-        lines.push_back({begin, stop, number++});
-        begin = next;
-    }
-    return lines;
+    if (m_at >= m_data.size())
+        return false;
+    qsizetype stop = m_data.indexOf(m_end, m_at);
+    const qsizetype following = stop < 0 ? m_data.size() : stop + 1;
+    if (stop < 0)
+        stop = m_data.size();
+    if (stop > m_at && m_data[stop - 1] == '\r')
+        --stop;
+    line = {m_at, stop, m_number++};
+    m_at = following;
+    return true;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -214,11 +212,11 @@ char separatorChar(Separator s)
     return ' ';
 }
 
-void forEachRow(const QByteArray& data, const std::vector<Line>& lines, Separator separator,
-                const std::function<bool(Row&&)>& sink)
+void forEachRow(const QByteArray& data, Separator separator, const std::function<bool(Row&)>& sink)
 {
     Row row;
-    for (const Line& line : lines) {
+    LineReader lines(data);
+    for (Line line; lines.next(line);) {
         const View text(data.constData() + line.begin, line.end - line.begin);
         if (isBlank(text))
             continue;
@@ -226,10 +224,21 @@ void forEachRow(const QByteArray& data, const std::vector<Line>& lines, Separato
         row.begin = line.begin;
         row.end = line.end;
         splitFields(text, separator, row.fields);
-        if (!sink(std::move(row)))
+        // A sink that keeps the row moves it away; splitFields starts the next one afresh, so
+        // one that does not leaves its fields' room to be used again.
+        if (!sink(row))
             return;
-        row = Row();
     }
+}
+
+Row rowAt(const QByteArray& data, const Line& line, Separator separator)
+{
+    Row row;
+    row.line = line.number;
+    row.begin = line.begin;
+    row.end = line.end;
+    splitFields(View(data.constData() + line.begin, line.end - line.begin), separator, row.fields);
+    return row;
 }
 
 View fieldAt(const Row& row, int column)
@@ -287,16 +296,22 @@ QString what(int slot, int count)
 QString decoded(View text, bool utf8) { return utf8 ? QString::fromUtf8(text) : QString::fromLatin1(text); }
 QString printable(QString text)
 {
-    for (QChar& c : text)
+    for (QChar& c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) // plain ASCII, the common case
+            continue;
         if (c != u'\t' && (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format))
             c = QChar::ReplacementCharacter;
+    }
     return text;
 }
 
 QString quoted(View text, bool utf8) { return u'"' + decoded(text, utf8) + u'"'; }
 
 namespace {
-Extracted extractRow(const Row& row, const Layout& layout, bool utf8)
+// What a failed row says when its reason is not to be worded.
+const QString Unexplained = QStringLiteral("-");
+
+Extracted extractRow(const Row& row, const Layout& layout, bool utf8, bool explain)
 {
     Extracted e;
     e.line = row.line;
@@ -304,22 +319,23 @@ Extracted extractRow(const Row& row, const Layout& layout, bool utf8)
     e.end = row.end;
     const View date = fieldAt(row, layout.dateColumn);
     if (date.isEmpty()) {
-        e.problem = QStringLiteral("no date (column %1)").arg(layout.dateColumn + 1);
+        e.problem = explain ? QStringLiteral("no date (column %1)").arg(layout.dateColumn + 1) : Unexplained;
         return e;
     }
     e.date = ResultsDate::parse(date);
     if (e.date.kind == DateParts::None) {
-        e.problem = quoted(date, utf8) + QStringLiteral(" is not a date");
+        e.problem = explain ? quoted(date, utf8) + QStringLiteral(" is not a date") : Unexplained;
         return e;
     }
-    e.dateText = decoded(date, utf8);
     int slot = 0;
     for (const Piece& p : layout.pieces) {
         const View f = fieldAt(row, p.column);
         qint64 values[Game::Positions];
         const int n = numbersIn(f, values, Game::Positions);
         if (n != p.count) {
-            if (f.isEmpty())
+            if (!explain)
+                e.problem = Unexplained;
+            else if (f.isEmpty())
                 e.problem = QStringLiteral("%1 missing (column %2)").arg(what(slot, p.count)).arg(p.column + 1);
             else if (p.count == 1)
                 e.problem = QStringLiteral("%1 %2 is not a whole number").arg(what(slot, 1), quoted(f, utf8));
@@ -338,9 +354,9 @@ Extracted extractRow(const Row& row, const Layout& layout, bool utf8)
 }
 }
 
-Extracted extract(const Row& row, const Layout& layout, bool utf8)
+Extracted extract(const Row& row, const Layout& layout, bool utf8, bool explain)
 {
-    Extracted e = extractRow(row, layout, utf8);
+    Extracted e = extractRow(row, layout, utf8, explain);
     e.failed = !e.problem.isEmpty();
     return e;
 }

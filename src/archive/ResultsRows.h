@@ -34,8 +34,20 @@ struct Line {
     qsizetype end = 0; // without the line's end
     int number = 0;
 };
-// Lines end with LF, CR LF, or (when the file holds no LF at all) CR.
-std::vector<Line> splitLines(const QByteArray& data);
+// The lines of the text one at a time, none kept: lines end with LF, CR LF, or (when the file
+// holds no LF at all) CR.
+class LineReader {
+public:
+    explicit LineReader(const QByteArray& data);
+    // The next line; false at the end.
+    bool next(Line& line);
+
+private:
+    const QByteArray& m_data;
+    char m_end;
+    qsizetype m_at = 0;
+    int m_number = 1;
+};
 
 bool isDigit(char c);
 bool isLetter(char c);
@@ -48,9 +60,12 @@ struct Row {
     std::vector<std::string> fields;
 };
 
-// Calls sink(Row&&) for each row of the file, blank lines skipped; sink returns false to stop.
-void forEachRow(const QByteArray& data, const std::vector<Line>& lines, Separator separator,
-                const std::function<bool(Row&&)>& sink);
+// Calls sink(Row&) for each row of the file, blank lines skipped; sink returns false to stop.
+// The lines are read as they come: nothing of the file is kept but what the sink keeps.
+void forEachRow(const QByteArray& data, Separator separator, const std::function<bool(Row&)>& sink);
+
+// The row of one line, its fields split as forEachRow splits them.
+Row rowAt(const QByteArray& data, const Line& line, Separator separator);
 
 // Field `column` of the row without surrounding blanks; empty past the row's end.
 View fieldAt(const Row& row, int column);
@@ -81,9 +96,11 @@ struct Extracted {
     std::array<qint64, Game::Positions> numbers{};
     bool failed = false; // the row holds no date and seven numbers
     QString problem;     // why
-    QString dateText;
+    QString dateText;    // the date as written: only where a reason needs it (not filled by extract)
 };
-Extracted extract(const Row& row, const Layout& layout, bool utf8);
+// Without `explain`, a row that fails gets a short problem text, not its reason in words: the
+// reader words only the reasons it lists.
+Extracted extract(const Row& row, const Layout& layout, bool utf8, bool explain = true);
 
 QString decoded(View text, bool utf8);
 // The text with its control and format characters (but tabs) shown as U+FFFD: what a file

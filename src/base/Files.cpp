@@ -292,6 +292,39 @@ bool writeNew(const QString& path, const QByteArray& bytes, QString& why, bool* 
     return true; // the temporary name goes with `temporary`
 }
 
+bool readAtMost(const QString& path, qint64 cap, QByteArray& into, QString& why, bool& tooLarge)
+{
+    tooLarge = false;
+    into.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        why = file.errorString();
+        return false;
+    }
+    // The buffer grows with what arrives, never with what the file says it holds; whole pieces
+    // are asked for (a file of /proc may refuse odd sizes).
+    constexpr qint64 Piece = 1 << 20;
+    for (;;) {
+        const qint64 room = Piece;
+        const qsizetype at = into.size();
+        into.resize(at + qsizetype(room));
+        const qint64 got = file.read(into.data() + at, room);
+        if (got < 0) {
+            why = file.errorString();
+            into.clear();
+            return false;
+        }
+        into.resize(at + qsizetype(got));
+        if (into.size() > cap) {
+            tooLarge = true;
+            into.clear();
+            return false;
+        }
+        if (got == 0)
+            return true;
+    }
+}
+
 bool readAll(const QString& path, QByteArray& into, QString* why)
 {
     QFile file(path);

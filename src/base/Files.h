@@ -45,6 +45,10 @@ bool readAll(const QString& path, QByteArray& into, QString* why = nullptr);
 bool hasLeftovers(const QString& path);
 // Removes them. Only the writer of `path` (holding its lock) may call it.
 void removeLeftovers(const QString& path);
+// At most `cap` bytes of a file, read until its end whatever size it reports (a file of /proc
+// says 0, or less than it holds). False when it cannot be read, with the system's reason in
+// `why`, or when it holds more than `cap` bytes: then `tooLarge` is set and `into` is empty.
+bool readAtMost(const QString& path, qint64 cap, QByteArray& into, QString& why, bool& tooLarge);
 
 // Test seam: while one lives, replaceAtomically fails before it touches anything.
 class ScopedReplaceFailure : Scoped<bool> {

@@ -2,6 +2,7 @@
 #include "archive/ArchiveLock.h"
 #include "archive/DrawDate.h"
 #include "archive/Export.h"
+#include "archive/ResultsRows.h"
 #include "archive/SimulatedDraws.h"
 #include "archive/Versions.h"
 #include "base/Files.h"
@@ -28,9 +29,25 @@ Archive readArchive(const QString& path)
         archive.problem = QStringLiteral("The archive %1 is not a regular file.").arg(info.absoluteFilePath());
         return archive;
     }
+    // The size is checked before anything is read, and the reading stops at the largest archive
+    // whatever the file says (an incomplete record's bytes beyond it included).
+    constexpr qint64 Largest = Game::MaxArchiveDraws * RawRecord::Size + RawRecord::Size - 1;
+    const auto tooLarge = [&] {
+        archive.problem = QStringLiteral("The archive %1 holds more than the %2 draws it can hold.")
+                              .arg(info.absoluteFilePath())
+                              .arg(Game::MaxArchiveDraws);
+    };
+    if (qint64(st.st_size) > Largest) {
+        tooLarge();
+        return archive;
+    }
     QString why;
-    if (!Files::readAll(path, archive.bytes, &why)) {
-        archive.problem = QStringLiteral("The archive %1 cannot be read: %2.").arg(info.absoluteFilePath(), why);
+    bool over = false;
+    if (!Files::readAtMost(path, Largest, archive.bytes, why, over)) {
+        if (over)
+            tooLarge();
+        else
+            archive.problem = QStringLiteral("The archive %1 cannot be read: %2.").arg(info.absoluteFilePath(), why);
         return archive;
     }
     if (archive.bytes.size() % RawRecord::Size != 0) {
@@ -65,22 +82,25 @@ ImportPlan planImport(const QString& resultsPath, const QString& archivePath)
         plan.problem = QStringLiteral("Cannot read %1: it is not a plain file.").arg(resultsPath);
         return plan;
     }
-    // Far above the largest archive's results (32767 lines), and bounds what reading may take.
-    if (info.size() > MaxResultsFileBytes) {
-        plan.problem = QStringLiteral("Cannot read %1: it holds %2 MB, more than the %3 MB a results file may have.")
+    // Far above the largest archive's results (32767 lines), and bounds what reading may take:
+    // the size the file reports is checked first, and the reading stops at the cap whatever it
+    // says.
+    const auto tooLarge = [&] {
+        plan.problem = QStringLiteral("Cannot read %1: it holds more than the %2 MB a results file may have.")
                            .arg(resultsPath)
-                           .arg(info.size() / (1024 * 1024))
                            .arg(MaxResultsFileBytes / (1024 * 1024));
+    };
+    if (info.size() > MaxResultsFileBytes) {
+        tooLarge();
         return plan;
     }
-    QFile file(resultsPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        plan.problem = QStringLiteral("Cannot read %1: %2.").arg(resultsPath, file.errorString());
-        return plan;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        plan.problem = QStringLiteral("Cannot read %1: %2.").arg(resultsPath, file.errorString());
+    QString why;
+    bool over = false;
+    if (!Files::readAtMost(resultsPath, MaxResultsFileBytes, bytes, why, over)) {
+        if (over)
+            tooLarge();
+        else
+            plan.problem = QStringLiteral("Cannot read %1: %2.").arg(resultsPath, why);
         return plan;
     }
     plan.archive = readArchive(archivePath);
@@ -127,9 +147,9 @@ ImportPlan planUpdate(const QByteArray& download, const QString& archivePath)
             draw.numbers[size_t(pos - 1)] = record.number(pos);
             (pos <= Game::MainDrawn ? main : euro) << QString::number(record.number(pos));
         }
-        draw.text =
-            QStringLiteral("%1 %2 / %3")
-                .arg(QString::fromLatin1(record.dateChars(), record.dateLength()), main.join(u'-'), euro.join(u'-'));
+        draw.text = QStringLiteral("%1 %2 / %3")
+                        .arg(ResultsRows::printable(QString::fromLatin1(record.dateChars(), record.dateLength())),
+                             main.join(u'-'), euro.join(u'-'));
         file.draws.push_back(draw);
     }
     plan.file = file;
@@ -203,7 +223,9 @@ bool lockWritable(ArchiveLock& lock, const QString& archivePath, Archive& now, Q
 }
 }
 
-bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& why)
+namespace {
+// writeImport with the version's text given.
+bool writePlan(const ImportPlan& plan, const QString& archivePath, const QString& change, QString& why)
 {
     if (!plan.writes()) {
         why = QStringLiteral("there is nothing to import");
@@ -224,7 +246,46 @@ bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& wh
     const std::vector<RawRecord>& merged = plan.outcome.merged;
     QByteArray bytes(qsizetype(merged.size()) * RawRecord::Size, Qt::Uninitialized);
     std::memcpy(bytes.data(), merged.data(), size_t(bytes.size()));
-    return changeArchive(archivePath, changeText(plan), bytes, why);
+    return changeArchive(archivePath, change, bytes, why);
+}
+}
+
+bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& why)
+{
+    return writePlan(plan, archivePath, changeText(plan), why);
+}
+
+DrawPlan planDraw(const RawRecord& draw, const QString& archivePath, qint64 replacing)
+{
+    DrawPlan out;
+    ImportPlan& plan = out.plan;
+    plan.source = QStringLiteral("the editor");
+    plan.archive = readArchive(archivePath);
+    if (!plan.archive.problem.isEmpty()) {
+        plan.problem = plan.archive.problem;
+        return out;
+    }
+    ResultsFile::Draw typed;
+    typed.line = 1;
+    typed.date = DrawDate::fromRecord(draw);
+    for (int pos = 1; pos <= Game::Positions; ++pos)
+        typed.numbers[size_t(pos - 1)] = draw.number(pos);
+    typed.text = QString::fromLatin1(draw.dateChars(), draw.dateLength());
+    plan.file.draws.push_back(typed);
+    std::vector<RawRecord> others = plan.archive.records;
+    if (replacing >= 0 && replacing < qint64(others.size()))
+        others.erase(others.begin() + qsizetype(replacing));
+    for (size_t k = 0; k < others.size() && out.sameDate < 0; ++k)
+        if (DrawDate::fromRecord(others[k]) == typed.date)
+            out.sameDate = qint64(k) + (replacing >= 0 && qint64(k) >= replacing ? 1 : 0);
+    plan.outcome = Import::merge(others, plan.file);
+    out.at = plan.outcome.rows.front().at;
+    return out;
+}
+
+bool writeDraw(const DrawPlan& draw, const QString& archivePath, const QString& change, QString& why)
+{
+    return writePlan(draw.plan, archivePath, change, why);
 }
 
 bool writeReplacingDemo(const ImportPlan& plan, const QString& archivePath, qint64& total, QString& why)

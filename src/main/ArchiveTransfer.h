@@ -74,6 +74,19 @@ QString summary(const ImportPlan& plan);
 // archive is then as it was.
 bool writeImport(const ImportPlan& plan, const QString& archivePath, QString& why);
 
+// One draw of the editor, planned as the import of a file that holds it alone: it goes in date
+// order before the first draw of a later date (`at`, counted in the archive as it will be),
+// unless the archive already holds a draw of its date (`sameDate`). The record `replacing` (the
+// draw being modified, or -1) is left out of the archive the draw is placed in.
+struct DrawPlan {
+    ImportPlan plan;
+    qint64 at = -1;       // the record the draw becomes; the draws from there on move one on
+    qint64 sameDate = -1; // the record holding a draw of the same date, or -1
+};
+DrawPlan planDraw(const RawRecord& draw, const QString& archivePath, qint64 replacing = -1);
+// Writes a planned draw like an import, in one step, with `change` as the version's text.
+bool writeDraw(const DrawPlan& draw, const QString& archivePath, const QString& change, QString& why);
+
 // Removes draw record `recNo` from the archive, in one step under the archive lock, after
 // keeping the archive as a version; the other draws keep their order. The record must still
 // hold `shown` (another copy may have changed the archive). False with the reason.

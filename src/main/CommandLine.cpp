@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <algorithm>
+#include <utility>
 
 #ifndef SORTIVO_VERSION
 #define SORTIVO_VERSION "0"
@@ -379,7 +380,20 @@ bool enterFolder(const QString& folder, QString& why)
     return true;
 }
 
-int run(const Request& request, QTextStream& out, QTextStream& err)
+namespace {
+// What reaches the terminal: a file's control bytes, quoted in a row, a date or a reason, could
+// move the cursor or clear the screen. Each is shown as U+FFFD; line ends and tabs stay.
+QString forTerminal(QString text)
+{
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\n' && u != u'\t') || (u >= 0x7F && u <= 0x9F) || c.category() == QChar::Other_Format)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+int runRequest(const Request& request, QTextStream& out, QTextStream& err)
 {
     using Action = Request::Action;
     switch (request.action) {
@@ -428,6 +442,23 @@ int run(const Request& request, QTextStream& out, QTextStream& err)
     default:
         return Done;
     }
+}
+}
+
+int run(const Request& request, QTextStream& out, QTextStream& err)
+{
+    QString outText, errText;
+    int status = Done;
+    {
+        QTextStream o(&outText);
+        QTextStream e(&errText);
+        status = runRequest(request, o, e);
+    }
+    out << forTerminal(std::move(outText));
+    out.flush();
+    err << forTerminal(std::move(errText));
+    err.flush();
+    return status;
 }
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err) { return run(parse(arguments), out, err); }

@@ -7,6 +7,7 @@
 #include "base/Convert.h"
 #include "base/Errors.h"
 #include "base/Game.h"
+#include "main/ArchiveTransfer.h"
 #include "main/Unit1.h"
 #include "windows/Unit4.h"
 
@@ -87,12 +88,12 @@ void TForm1::Saverecord()
     showArchiveStatus();
 }
 
-bool TForm1::Replacerecord(qint32 recNo)
+qint32 TForm1::findModifiedRecord(qint32 recNo)
 {
-    ArchiveLock lock(Game::archiveFile());
-    prepareWrite(DrawFile, lock);
     // Another copy may have imported or deleted draws since the modification started: the draw
     // to replace is the record that still holds the draw read then, wherever it is now.
+    if (DrawFile.isOpen())
+        DrawFile.reopenIfReplaced();
     const RawRecord original = ModifyDraw.toRaw();
     auto holdsOriginal = [&](qint64 k) {
         DrawFile.seek(k);
@@ -102,19 +103,26 @@ bool TForm1::Replacerecord(qint32 recNo)
         return std::memcmp(raw.bytes, original.bytes, RawRecord::Size) == 0;
     };
     // Only an existing record is replaced: a record number at the end would append instead.
-    if (recNo < 0 || recNo >= DrawFile.recordCount() || !holdsOriginal(recNo)) {
-        qint32 found = -1;
-        for (qint64 k = 0, count = DrawFile.recordCount(); k < count; ++k)
-            if (holdsOriginal(k)) {
-                found = found < 0 ? qint32(k) : -2; // -2: more than one, none can be told
-                if (found == -2)
-                    break;
-            }
-        // Gone, or not to be told apart: no other draw is ever written over.
-        if (found < 0)
-            return false;
-        recNo = found;
-    }
+    if (recNo >= 0 && recNo < DrawFile.recordCount() && holdsOriginal(recNo))
+        return recNo;
+    qint32 found = -1;
+    for (qint64 k = 0, count = DrawFile.recordCount(); k < count; ++k)
+        if (holdsOriginal(k)) {
+            found = found < 0 ? qint32(k) : -2; // -2: more than one, none can be told
+            if (found == -2)
+                break;
+        }
+    // Gone, or not to be told apart: no other draw is ever written over.
+    return found < 0 ? -1 : found;
+}
+
+bool TForm1::Replacerecord(qint32 recNo)
+{
+    ArchiveLock lock(Game::archiveFile());
+    prepareWrite(DrawFile, lock);
+    recNo = findModifiedRecord(recNo);
+    if (recNo < 0)
+        return false;
     fillFromEditor(*aggiorna, CurrentDraw);
     KeptVersion version(Versions::drawChange(CurrentDraw.DateText, QStringLiteral("modified")));
     DrawFile.seek(recNo);
@@ -122,4 +130,27 @@ bool TForm1::Replacerecord(qint32 recNo)
     version.done();
     showArchiveStatus();
     return true;
+}
+
+ArchiveTransfer::DrawPlan TForm1::planTypedDraw(qint32 replacing)
+{
+    fillFromEditor(*aggiorna, CurrentDraw);
+    return ArchiveTransfer::planDraw(CurrentDraw.toRaw(), Game::archiveFile(), replacing);
+}
+
+void TForm1::Insertrecord(const ArchiveTransfer::DrawPlan& plan, const QString& change)
+{
+    if (DrawFile.isOpen())
+        DrawFile.requireWritable();
+    libera();
+    QString why;
+    const bool written = ArchiveTransfer::writeDraw(plan, Game::archiveFile(), change, why);
+    carica();
+    if (!written)
+        throw InOutError(ArchiveTransfer::refusal(QStringLiteral("The draw was not stored"), why));
+    // The counter follows the draw to its place.
+    CurrentRecNo = qint32(plan.at);
+    DrawFile.seek(CurrentRecNo);
+    DrawFile.read(CurrentDraw);
+    Showrecord();
 }

@@ -9,6 +9,10 @@
 #include <QMainWindow>
 #include <array>
 
+namespace ArchiveTransfer {
+struct DrawPlan;
+}
+
 class QCalendarWidget;
 class QFrame;
 class QLabel;
@@ -91,6 +95,15 @@ public:
     // False, with nothing written, when the draw the modification started on is no longer in
     // the archive (another copy deleted or changed it).
     bool Replacerecord(qint32 recNo);
+    // The record that holds the draw the modification started on (ModifyDraw), looked for
+    // from `recNo` on when another copy moved it; -1 when it is gone or cannot be told apart.
+    qint32 findModifiedRecord(qint32 recNo);
+    // Where the draw typed in Taggiorna goes in date order, planned like an import of that one
+    // draw on the archive as it is now; `replacing` is the record being modified, or -1.
+    ArchiveTransfer::DrawPlan planTypedDraw(qint32 replacing);
+    // Stores a planned draw at its place in date order in one step, as an import writes; the
+    // draws after it move one on, and the main window shows it. An error when not written.
+    void Insertrecord(const ArchiveTransfer::DrawPlan& plan, const QString& change);
     // The draw as it was read when a modification started: Replacerecord writes over the record
     // that still holds it, wherever an import by another copy may have moved it.
     TDrawRecord ModifyDraw;

@@ -64,6 +64,7 @@ bool archiveIsReadOnly()
 
 const QString NotValid = QStringLiteral("The downloaded archive is not valid: the archive was not changed");
 const QString NotInstalled = QStringLiteral("The update could not be installed: the archive was not changed");
+const QString Cancelled = QStringLiteral("The update was cancelled: the archive was not changed");
 }
 
 void TForm1::controlladimensionelocale()
@@ -121,11 +122,17 @@ void TForm1::BitBtn3Click()
     client.setHeader("Accept", "text/html, */*");
     client.setHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
     client.setMaxBodySize(Game::MaxArchiveDraws * RawRecord::Size);
+    // One deadline for the whole download, and a way out for the user while it runs.
+    client.setDeadline(120000);
+    client.setProgress(this, QStringLiteral("Downloading the publisher's archive"));
     const HttpClient::Outcome outcome = client.get(updateUrl(), download);
     if (outcome != HttpClient::Outcome::Done) {
         switch (outcome) {
         case HttpClient::Outcome::TooLarge:
             showMessage(NotValid);
+            break;
+        case HttpClient::Outcome::Cancelled:
+            showMessage(Cancelled);
             break;
         case HttpClient::Outcome::WriteFailed:
             showMessage(QStringLiteral("Cannot write %1: %2: the archive was not changed")
@@ -148,14 +155,18 @@ void TForm1::BitBtn3Click()
         showMessage(RemoteSize <= LocalSize ? notNeeded : NotValid);
         return;
     }
-    QByteArray local;
-    if (QFile::exists(Game::archiveFile()) && !Files::readAll(Game::archiveFile(), local, &why)) {
-        showMessage(QStringLiteral("Cannot read %1: %2: the archive was not changed").arg(Game::archiveFile(), why));
+    // Its size is checked before it is read.
+    const ArchiveTransfer::Archive archive = ArchiveTransfer::readArchive(Game::archiveFile());
+    if (!archive.problem.isEmpty()) {
+        showMessage(QStringLiteral("%1: the archive was not changed").arg(archive.problem));
         return;
     }
-    if (!ArchiveTransfer::extendsArchive(local, published)) {
-        // The archive holds draws the publisher's does not: merge, never replace. The download
-        // is removed on the way out; the preview works on the bytes.
+    const QByteArray& local = archive.bytes;
+    if (!ArchiveTransfer::extendsArchive(local, published) ||
+        !DrawRules::datesRiseFrom(published, local.size() / RawRecord::Size)) {
+        // The archive holds draws the publisher's does not, or the publisher's new draws are not
+        // one a date in date order: merge, never replace, so that a second draw of a date is a
+        // conflict to see. The download is removed on the way out; the preview works on the bytes.
         const ArchiveTransfer::ImportPlan plan = ArchiveTransfer::planUpdate(published, Game::archiveFile());
         if (plan.problem.isEmpty() && plan.outcome.added == 0 && plan.outcome.conflicts.isEmpty())
             showMessage(notNeeded);

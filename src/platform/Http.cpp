@@ -6,7 +6,10 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -16,6 +19,15 @@ int& timeoutCap()
     static int cap = 0;
     return cap;
 }
+
+int& deadlineCap()
+{
+    static int cap = 0;
+    return cap;
+}
+
+// "12 KB" for what has arrived.
+QString kilobytes(qint64 bytes) { return QStringLiteral("%1 KB").arg((bytes + 1023) / 1024); }
 
 // How far Qt may read ahead of the body written so far.
 constexpr qint64 ReadAhead = 64 * 1024;
@@ -37,9 +49,22 @@ public:
 
     // Runs until the reply has finished or failed. Our own watch covers every wait, whichever
     // request of a redirect chain is under way: no news from the server for `timeout`
-    // milliseconds ends the download.
-    void receive(int timeout)
+    // milliseconds ends the download, and so does the `deadline` of the whole request. Until
+    // the progress window shows, user input waits; then the window is modal and offers Cancel.
+    void receive(int timeout, int deadline, QWidget* progressParent, const QString& progressLabel)
     {
+        QTimer end;
+        end.setSingleShot(true);
+        QObject::connect(&end, &QTimer::timeout, &end,
+                         [&] { fail(Outcome::Failed, QStringLiteral("no whole answer within %1 ms").arg(deadline)); });
+        end.start(deadline);
+
+        std::unique_ptr<QProgressDialog> progress;
+        bool showing = false;
+        QTimer show;
+        show.setSingleShot(true);
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &tick, [&] { showProgress(*progress, progressLabel); });
         QTimer watchdog;
         watchdog.setSingleShot(true);
         watchdog.setInterval(timeout);
@@ -61,10 +86,39 @@ public:
             drain();
         });
         QObject::connect(&m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (progressParent) {
+            QObject::connect(&show, &QTimer::timeout, &loop, [&] {
+                progress = std::make_unique<QProgressDialog>(progressParent);
+                progress->setObjectName(QStringLiteral("DownloadProgress"));
+                progress->setWindowTitle(QStringLiteral("Sortivo"));
+                progress->setWindowModality(Qt::ApplicationModal);
+                progress->setAutoClose(false);
+                progress->setAutoReset(false);
+                auto* cancel = new QPushButton(QStringLiteral("Cancel"), progress.get());
+                cancel->setObjectName(QStringLiteral("DownloadCancel"));
+                progress->setCancelButton(cancel);
+                QObject::connect(progress.get(), &QProgressDialog::canceled, progress.get(),
+                                 [&] { fail(Outcome::Cancelled, QStringLiteral("cancelled")); });
+                showProgress(*progress, progressLabel);
+                progress->show();
+                tick.start(200);
+                showing = true;
+                loop.quit(); // to wait again, now with user input for the window
+            });
+            show.start(HttpClient::ProgressDelay);
+        }
         watchdog.start();
-        if (!m_reply.isFinished())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        // Waits again only when the progress window has just come up; a quitting application
+        // or the finished reply end the wait.
+        for (bool again = true; again && !m_reply.isFinished();) {
+            const bool before = showing;
+            loop.exec(showing ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+            again = showing && !before;
+        }
         watchdog.stop();
+        end.stop();
+        show.stop();
+        tick.stop();
         drain();
     }
 
@@ -94,6 +148,20 @@ public:
     }
 
     Outcome outcome() const { return m_outcome; }
+
+    // What has arrived, of how much when the server said.
+    void showProgress(QProgressDialog& progress, const QString& label) const
+    {
+        const QVariant announced = m_reply.header(QNetworkRequest::ContentLengthHeader);
+        const qint64 total = announced.isValid() ? announced.toLongLong() : -1;
+        progress.setLabelText(
+            total > 0 ? QStringLiteral("%1\n%2 of %3 received").arg(label, kilobytes(m_received), kilobytes(total))
+                      : QStringLiteral("%1\n%2 received").arg(label, kilobytes(m_received)));
+        // A bar in thousandths, so that sizes past an int fit; without a size, a busy bar.
+        progress.setRange(0, total > 0 ? 1000 : 0);
+        if (total > 0)
+            progress.setValue(int(std::min<qint64>(1000, m_received * 1000 / total)));
+    }
     const QString& error() const { return m_error; }
 
 private:
@@ -154,7 +222,11 @@ private:
 
 HttpClient::ScopedTimeoutCap::ScopedTimeoutCap(int milliseconds) : Scoped(timeoutCap(), milliseconds) {}
 
+HttpClient::ScopedDeadlineCap::ScopedDeadlineCap(int milliseconds) : Scoped(deadlineCap(), milliseconds) {}
+
 int HttpClient::readTimeout() const { return timeoutCap() > 0 ? qMin(m_timeout, timeoutCap()) : m_timeout; }
+
+int HttpClient::deadline() const { return deadlineCap() > 0 ? qMin(m_deadline, deadlineCap()) : m_deadline; }
 
 void HttpClient::setHeader(const QByteArray& name, const QByteArray& value) { m_headers.append({name, value}); }
 
@@ -182,7 +254,7 @@ HttpClient::Outcome HttpClient::get(const QUrl& url, QIODevice& into)
     reply->setReadBufferSize(ReadAhead);
 
     Transfer transfer(*reply, into, m_maxBody);
-    transfer.receive(readTimeout());
+    transfer.receive(readTimeout(), deadline(), m_progressParent, m_progressLabel);
     transfer.judge();
     m_error = transfer.error();
     return transfer.outcome();

@@ -1,6 +1,8 @@
 #include "windows/Unit4.h"
 
 #include "archive/DrawRules.h"
+#include "archive/Versions.h"
+#include "main/ArchiveTransfer.h"
 #include "main/Unit1.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
@@ -24,6 +26,14 @@ struct Taggiorna::ConfirmTexts {
     QString emptyCells;
     // One text per DrawRules::Problem, in its order.
     std::array<QString, 5> problems;
+    // The archive holds a draw of the date already: %1 its date, %2 its number, %3 its numbers.
+    QString sameDate;
+    // Where a draw goes in date order: %1 its date, %2 the number it takes, %3 where it lies.
+    QString placeQuestion;
+    // Where that is: %1 the date of the draw before it, %2 that of the draw after it.
+    QString between;
+    QString beforeFirst; // %1 the date of the first draw
+    QString afterLast;   // %1 the date of the last draw
 };
 
 const Taggiorna::ConfirmTexts Taggiorna::Adding{
@@ -39,6 +49,13 @@ const Taggiorna::ConfirmTexts Taggiorna::Adding{
      QStringLiteral("The first 5 numbers must all be different"),
      QStringLiteral("EuroNumbers must be whole numbers from 1 to 8"),
      QStringLiteral("The two EuroNumbers must be different")},
+    QStringLiteral("The archive already holds the draw of %1 (draw %2: %3): a date has one draw only. To "
+                   "change it, show it in the main window and press MODIFY DRAW that is shawn."),
+    QStringLiteral("The draw of %1 is older than the last draw of the archive. It goes in its place in date "
+                   "order, as draw %2, %3; the draws after it move one on. Add it there?"),
+    QStringLiteral("between the draws of %1 and %2"),
+    QStringLiteral("before the first draw, of %1"),
+    QStringLiteral("after the draw of %1"),
 };
 
 const Taggiorna::ConfirmTexts Taggiorna::Modifying{
@@ -54,6 +71,13 @@ const Taggiorna::ConfirmTexts Taggiorna::Modifying{
      QStringLiteral("I primi 5 numeri devono essere tutti diversi"),
      QStringLiteral("Gli EuroNumeri devono essere interi da 1 a 8"),
      QStringLiteral("I due EuroNumeri devono essere diversi")},
+    QStringLiteral("L'archivio ha gi\u00e0 l'estrazione del %1 (n. %2: %3): ogni data ha una sola estrazione. Per "
+                   "cambiarla, mostrala nel pannello principale e premi MODIFY DRAW that is shawn."),
+    QStringLiteral("Con la data %1 l'estrazione va al suo posto in ordine di data, come n. %2, %3; le estrazioni "
+                   "fra le due posizioni si spostano di un posto. Spostarla?"),
+    QStringLiteral("fra le estrazioni del %1 e del %2"),
+    QStringLiteral("prima della prima estrazione, del %1"),
+    QStringLiteral("dopo l'estrazione del %1"),
 };
 
 Taggiorna::Taggiorna(TForm1& form1)
@@ -293,6 +317,48 @@ bool Taggiorna::confirmChecks(const ConfirmTexts& texts)
     return true;
 }
 
+namespace {
+QString dateOf(const RawRecord& record) { return QString::fromLatin1(record.dateChars(), record.dateLength()); }
+
+// "7 12 33 45 50 / 3 8"
+QString numbersOf(const RawRecord& record)
+{
+    QStringList main, euro;
+    for (int pos = 1; pos <= Game::Positions; ++pos)
+        (pos <= Game::MainDrawn ? main : euro) << QString::number(record.number(pos));
+    return main.join(u' ') + QStringLiteral(" / ") + euro.join(u' ');
+}
+}
+
+int Taggiorna::placeTypedDraw(const ConfirmTexts& texts, qint32 replacing, ArchiveTransfer::DrawPlan& plan)
+{
+    plan = Form1.planTypedDraw(replacing);
+    const std::vector<RawRecord>& records = plan.plan.archive.records;
+    if (plan.sameDate >= 0) {
+        const RawRecord& there = records[size_t(plan.sameDate)];
+        showMessage(texts.sameDate.arg(dateOf(there)).arg(plan.sameDate + 1).arg(numbersOf(there)));
+        return Refused;
+    }
+    // Over the limit, or no archive: the plain store reports it.
+    if (!plan.plan.problem.isEmpty() || plan.plan.outcome.overLimit || plan.at < 0)
+        return InPlace;
+    const std::vector<RawRecord>& merged = plan.plan.outcome.merged;
+    const qint64 last = qint64(merged.size()) - 1;
+    if (replacing < 0 ? plan.at == last : plan.at == replacing)
+        return InPlace;
+    if (plan.plan.archive.readOnly)
+        Form1.DrawFile.requireWritable();
+    QString where;
+    if (plan.at == 0)
+        where = texts.beforeFirst.arg(dateOf(merged[1]));
+    else if (plan.at == last)
+        where = texts.afterLast.arg(dateOf(merged[size_t(last - 1)]));
+    else
+        where = texts.between.arg(dateOf(merged[size_t(plan.at - 1)]), dateOf(merged[size_t(plan.at + 1)]));
+    const RawRecord& draw = merged[size_t(plan.at)];
+    return askYesNo(texts.placeQuestion.arg(dateOf(draw)).arg(plan.at + 1).arg(where)) ? Moved : Refused;
+}
+
 // ---- Adding ----
 
 void Taggiorna::BitBtn1Click()
@@ -310,7 +376,19 @@ void Taggiorna::BitBtn2Click()
 {
     if (!confirmChecks(Adding))
         return;
-    Form1.Saverecord();
+    // One draw a date, in date order: a draw older than the last goes in its place, when the
+    // user agrees.
+    ArchiveTransfer::DrawPlan plan;
+    switch (placeTypedDraw(Adding, -1, plan)) {
+    case Refused:
+        return;
+    case Moved:
+        Form1.Insertrecord(plan, Versions::drawChange(Form1.CurrentDraw.DateText, QStringLiteral("added")));
+        break;
+    default:
+        Form1.Saverecord();
+        break;
+    }
     showMessage(QStringLiteral("Updated !"));
     setIdleMode();
 }
@@ -344,6 +422,20 @@ void Taggiorna::SpeedButton4Click()
 {
     if (!confirmChecks(Modifying))
         return;
+    // A new date must not be another draw's, and takes the draw to its place in date order.
+    if (const qint32 recNo = Form1.findModifiedRecord(ModifyRecNo); recNo >= 0) {
+        ArchiveTransfer::DrawPlan plan;
+        const int placed = placeTypedDraw(Modifying, recNo, plan);
+        if (placed == Refused)
+            return;
+        if (placed == Moved) {
+            Form1.Insertrecord(plan, Versions::drawChange(Form1.CurrentDraw.DateText, QStringLiteral("modified")));
+            setIdleMode();
+            showMessage(QStringLiteral("Archivio aggiornato !"));
+            Form1.SpeedButton3Click();
+            return;
+        }
+    }
     // The window leaves modifying mode once the draw is written, or when the draw it started on
     // has gone from the archive meanwhile; on other failures the typed draw stays to try again.
     if (!Form1.Replacerecord(ModifyRecNo)) {

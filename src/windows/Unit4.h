@@ -8,6 +8,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+namespace ArchiveTransfer {
+struct DrawPlan;
+}
 
 // The manual editor: appends a new draw to the archive or replaces the draw the main window
 // shows. Adding speaks English, modifying Italian. Three modes, shown by which buttons are
@@ -72,4 +75,10 @@ private:
     // Runs the checks of one confirm action, each failure with its own message, in order;
     // assembles the date into Edit8 and returns true when the draw may be stored.
     bool confirmChecks(const ConfirmTexts& texts);
+    // Where the typed draw goes (`replacing`: the record being modified, or -1). Refused, with
+    // the message said, when the archive holds a draw of its date or the user keeps it from
+    // moving; InPlace when it goes where the plain store puts it (after the last draw, or over
+    // the modified one); Moved when it is to go to its place in date order, the user agreeing.
+    enum Placing { Refused, InPlace, Moved };
+    int placeTypedDraw(const ConfirmTexts& texts, qint32 replacing, ArchiveTransfer::DrawPlan& plan);
 };

@@ -1,6 +1,8 @@
 #include "support/HttpTestServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
+#include <memory>
 
 namespace testing {
 
@@ -51,6 +53,20 @@ void HttpTestServer::serve(QTcpSocket* socket)
         onRequest();
     if (m_quiet)
         return;
+    if (!m_raw.isEmpty() && m_trickleMs > 0) {
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [this, socket, timer, sent] {
+            if (*sent >= m_raw.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(m_raw.mid((*sent)++, 1));
+        });
+        timer->start(m_trickleMs);
+        return;
+    }
     if (!m_raw.isEmpty()) {
         socket->write(m_raw);
         if (m_rawClose)

@@ -35,6 +35,13 @@ public:
         m_rawClose = close;
     }
 
+    // Answers with these bytes one at a time, one every `everyMs` milliseconds, then closes.
+    void trickle(const QByteArray& answer, int everyMs)
+    {
+        m_raw = answer;
+        m_trickleMs = everyMs;
+    }
+
     QList<Request> requests;
     // Called when a request has arrived, before the answer is sent.
     std::function<void()> onRequest;
@@ -52,6 +59,7 @@ private:
     bool m_quiet = false;
     QByteArray m_raw;
     bool m_rawClose = true;
+    int m_trickleMs = 0;
     QHash<QTcpSocket*, QByteArray> m_received;
 };
 
