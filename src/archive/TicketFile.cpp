@@ -327,31 +327,12 @@ bool readFile(const QString& path, QByteArray& into, QString& why)
         why = tooLarge;
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        why = file.errorString();
-        return false;
-    }
-    // The size a file reports is not trusted: the reading stops within a part past the largest.
-    // (Parts of a fixed size: some files of /proc read only in whole entries.)
-    constexpr qint64 Part = qint64(1) << 16;
-    for (;;) {
-        const qsizetype before = into.size();
-        into.resize(before + Part);
-        const qint64 got = file.read(into.data() + before, Part);
-        if (got < 0) {
-            why = file.errorString();
-            into.clear();
-            return false;
-        }
-        into.resize(before + got);
-        if (into.size() > LargestFile) {
+    // The size a file reports is not trusted: the reading stops at the largest whatever it says.
+    bool over = false;
+    if (!Files::readAtMost(path, LargestFile, into, why, over)) {
+        if (over)
             why = tooLarge;
-            into.clear();
-            return false;
-        }
-        if (got == 0)
-            break;
+        return false;
     }
     if (into.contains('\0')) {
         why = QStringLiteral("it holds a NUL byte: it is no text file");
