@@ -338,6 +338,11 @@ void TForm1::buildCalendarAndLinks(QWidget* central, QVBoxLayout* right)
     Calendar1 = new QCalendarWidget(central);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setAccessibleName(QStringLiteral("Calendar of this month"));
+    // The month's arrows show a glyph alone.
+    if (auto* previous = Calendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+        previous->setAccessibleName(QStringLiteral("Previous month"));
+    if (auto* next = Calendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setAccessibleName(QStringLiteral("Next month"));
     Calendar1->setFirstDayOfWeek(Qt::Sunday);
     Calendar1->setSelectionMode(QCalendarWidget::NoSelection);
     Calendar1->setNavigationBarVisible(true);

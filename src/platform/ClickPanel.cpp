@@ -1,13 +1,69 @@
 #include "platform/ClickPanel.h"
 #include "platform/Widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+// A panel as the accessibility layer sees it: a button (a toggle button while the panel is a
+// toggle) named by its caption, that presses as a click does.
+class ClickPanelAccessible : public QAccessibleWidget {
+public:
+    explicit ClickPanelAccessible(ClickPanel* panel) : QAccessibleWidget(panel, QAccessible::Button) {}
+
+    ClickPanel* panel() const { return static_cast<ClickPanel*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && panel()->accessibleName().isEmpty())
+            return panel()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = panel()->isToggle();
+        s.checked = panel()->isChecked();
+        s.pressed = s.checked;
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return {panel()->isToggle() ? toggleAction() : pressAction(), setFocusAction()};
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() || action == toggleAction())
+            panel()->press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* panelInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1StringView("ClickPanel"))
+        if (auto* panel = qobject_cast<ClickPanel*>(object))
+            return new ClickPanelAccessible(panel);
+    return nullptr;
+}
+}
+
 ClickPanel::ClickPanel(QWidget* parent, const QString& name, const QString& caption, const QColor& color)
     : QLabel(caption, parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(panelInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setObjectName(name);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
@@ -17,18 +73,23 @@ ClickPanel::ClickPanel(QWidget* parent, const QString& name, const QString& capt
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ClickPanel::setSpokenName(std::function<QString(const ClickPanel&)> name)
+void ClickPanel::setCheckedRule(std::function<bool(const ClickPanel&)> checked)
 {
-    m_spokenName = std::move(name);
-    if (m_spokenName)
-        setAccessibleName(m_spokenName(*this));
+    m_checked = std::move(checked);
+    m_wasChecked = isChecked();
 }
 
 void ClickPanel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (m_spokenName && event->type() == QEvent::PaletteChange)
-        setAccessibleName(m_spokenName(*this));
+    if (!m_checked || event->type() != QEvent::PaletteChange || isChecked() == m_wasChecked)
+        return;
+    m_wasChecked = !m_wasChecked;
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.pressed = true;
+    QAccessibleStateChangeEvent change(this, changed);
+    QAccessible::updateAccessibility(&change);
 }
 
 void ClickPanel::paintEvent(QPaintEvent* event)
@@ -41,11 +102,48 @@ void ClickPanel::paintEvent(QPaintEvent* event)
     painter.drawRect(rect().adjusted(3, 3, -4, -4));
 }
 
+ClickPanel* ClickPanel::neighbour(int key) const
+{
+    auto* grid = parentWidget() ? qobject_cast<QGridLayout*>(parentWidget()->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(this) : -1;
+    if (at < 0)
+        return nullptr;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    const int down = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;
+    const int right = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
+    for (row += down, column += right;
+         row >= 0 && column >= 0 && row < grid->rowCount() && column < grid->columnCount();
+         row += down, column += right) {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        if (auto* panel = item ? qobject_cast<ClickPanel*>(item->widget()) : nullptr; panel && panel->isVisible())
+            return panel;
+        if (down == 0 && right == 0)
+            break;
+    }
+    return nullptr;
+}
+
+// The panel with the focus is the one Tab stops at; the others of its grid are reached by the arrows.
+void ClickPanel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    if (!parentWidget() || !qobject_cast<QGridLayout*>(parentWidget()->layout()))
+        return;
+    for (ClickPanel* other : parentWidget()->findChildren<ClickPanel*>(Qt::FindDirectChildrenOnly))
+        other->setFocusPolicy(other == this ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void ClickPanel::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         emit clicked();
+        return;
+    }
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (ClickPanel* next = neighbour(key))
+            next->setFocus(Qt::OtherFocusReason);
         return;
     }
     QLabel::keyPressEvent(event);

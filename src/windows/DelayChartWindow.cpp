@@ -86,6 +86,7 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
                                    BarChart::ZeroMarks::Hidden);
     chart = m_chart.get();
     chart->view()->setAccessibleName(texts.chartTitle.trimmed());
+    chart->setSpokenSeries({QStringLiteral("delay"), QStringLiteral("frequency")});
     EmptyNote::add(chart->view());
     QChart* c = chart->chart();
     chart->setBackground(Colors::White);

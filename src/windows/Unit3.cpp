@@ -209,10 +209,10 @@ QFrame* Tstat1::buildNumberGrid()
         auto* toggle = new ClickPanel(Panel1, QStringLiteral("p%1").arg(n), QString::number(n), Colors::Aqua);
         setBold(toggle);
         toggle->setMinimumSize(34, 28);
-        toggle->setSpokenName([n](const ClickPanel& panel) {
-            return background(&panel) == Colors::White ? QStringLiteral("Number %1, selected").arg(n)
-                                                       : QStringLiteral("Number %1").arg(n);
-        });
+        toggle->setAccessibleName(QStringLiteral("Number %1").arg(n));
+        toggle->setCheckedRule([](const ClickPanel& panel) { return background(&panel) == Colors::White; });
+        if (n > 1) // Tab stops at one number of the grid; the arrows move to the others
+            toggle->setFocusPolicy(Qt::ClickFocus);
         p[size_t(n)] = toggle;
         grid->addWidget(toggle, (n - 1) / 10, (n - 1) % 10);
     }

@@ -154,6 +154,9 @@ Tmigliori::Tmigliori(TForm1& form1)
         scale->addWidget(step, 0, i, Qt::AlignCenter);
         auto* radio = new QRadioButton(radioGroup2);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(4 + i));
+        radio->setAccessibleName(i == 3  ? QStringLiteral("Balance: even")
+                                 : i < 3 ? QStringLiteral("Balance: %1 toward delay").arg(steps[i])
+                                         : QStringLiteral("Balance: %1 toward frequency").arg(steps[i]));
         Balance->addButton(radio, i);
         scale->addWidget(radio, 1, i, Qt::AlignCenter);
     }
