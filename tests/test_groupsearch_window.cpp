@@ -189,6 +189,33 @@ private slots:
         QCOMPARE(background(w.toggle(3)), Colors::Red);
     }
 
+    // The toggles are one stop of Tab: inside, the arrows move as in the grid and Space presses.
+    void arrowsMoveBetweenTheTogglesAndTabLeavesThem()
+    {
+        WorkDir dir;
+        groupWorkedExample().writeTo(dir.archivePath());
+        GroupWindow w;
+        QWidget* window = w.window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        w.toggle(1)->setFocus();
+        const struct {
+            Qt::Key key;
+            int focused;
+        } moves[] = {{Qt::Key_Right, 2}, {Qt::Key_Down, 12}, {Qt::Key_Left, 11}, {Qt::Key_Left, 11},
+                     {Qt::Key_Up, 1},    {Qt::Key_Up, 1},    {Qt::Key_Down, 11}, {Qt::Key_Down, 21}};
+        for (const auto& move : moves) {
+            QTest::keyClick(window->focusWidget(), move.key);
+            QCOMPARE(window->focusWidget(), w.toggle(move.focused));
+        }
+        QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+        QCOMPARE(w.selected(), QList<int>{21});
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QVERIFY(!qobject_cast<QLabel*>(window->focusWidget()));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(window->focusWidget(), w.toggle(21)); // back where it left
+    }
+
     void presetsReplaceTheSelection_data()
     {
         QTest::addColumn<QString>("button");
