@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveLock.h"
 #include "base/Game.h"
+#include "platform/Accessibility.h"
 #include "platform/BarChart.h"
 #include "platform/Guard.h"
 #include "platform/Links.h"
@@ -40,6 +41,7 @@
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
+    installAccessibility();
     setObjectName(QStringLiteral("TForm1"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     buildWindow();

@@ -2,68 +2,14 @@
 #include "platform/Widgets.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-// A panel as the accessibility layer sees it: a button (a toggle button while the panel is a
-// toggle) named by its caption, that presses as a click does.
-class ClickPanelAccessible : public QAccessibleWidget {
-public:
-    explicit ClickPanelAccessible(ClickPanel* panel) : QAccessibleWidget(panel, QAccessible::Button) {}
-
-    ClickPanel* panel() const { return static_cast<ClickPanel*>(widget()); }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && panel()->accessibleName().isEmpty())
-            return panel()->text();
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = panel()->isToggle();
-        s.checked = panel()->isChecked();
-        s.pressed = s.checked;
-        return s;
-    }
-
-    QStringList actionNames() const override
-    {
-        return {panel()->isToggle() ? toggleAction() : pressAction(), setFocusAction()};
-    }
-
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction() || action == toggleAction())
-            panel()->press();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-};
-
-QAccessibleInterface* panelInterface(const QString& className, QObject* object)
-{
-    if (className == QLatin1StringView("ClickPanel"))
-        if (auto* panel = qobject_cast<ClickPanel*>(object))
-            return new ClickPanelAccessible(panel);
-    return nullptr;
-}
-}
-
 ClickPanel::ClickPanel(QWidget* parent, const QString& name, const QString& caption, const QColor& color)
     : QLabel(caption, parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(panelInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
     setObjectName(name);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);

@@ -4,42 +4,13 @@
 #include "platform/Widgets.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSettings>
 
-namespace {
-// A window, or a dialog while it is modal.
-class WindowAccessible : public QAccessibleWidget {
-public:
-    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
-    QAccessible::Role role() const override { return widget()->isModal() ? QAccessible::Dialog : QAccessible::Window; }
-};
-
-// A screen reader announces each of these windows as a window, and a chart in them as a chart
-// (its name and description tell what it shows).
-QAccessibleInterface* windowInterface(const QString& className, QObject* object)
-{
-    if (className == QLatin1StringView("SecondaryWindow"))
-        if (auto* window = qobject_cast<SecondaryWindow*>(object))
-            return new WindowAccessible(window);
-    if (className == QLatin1StringView("QChartView"))
-        if (auto* view = qobject_cast<QWidget*>(object))
-            return new QAccessibleWidget(view, QAccessible::Chart);
-    return nullptr;
-}
-}
-
 SecondaryWindow::SecondaryWindow(TForm1& form1, const QString& className, const QString& caption)
     : QWidget(nullptr, Qt::Window), Form1(form1)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(windowInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
     setObjectName(className);
     setWindowTitle(caption);
     setAttribute(Qt::WA_QuitOnClose, false);
