@@ -167,7 +167,7 @@ void Tstat1::buildWindow()
     re1->setFont(reportFont);
     setTextColor(re1, Colors::Blue);
     re1->appendLines({QString()});
-    re1->setMinimumSize(420, 340);
+    re1->setMinimumSize(420, 6 * re1->fontMetrics().lineSpacing());
     re1->setAccessibleName(QStringLiteral("Report"));
     bottom->addWidget(re1, 1);
     bottom->addWidget(buildResults());

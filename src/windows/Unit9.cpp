@@ -293,7 +293,8 @@ Tmigliori::Tmigliori(TForm1& form1)
     escapeButton = SpeedButton3;
     SpeedButton3->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     bottom->addWidget(SpeedButton3);
-    page->addWidget(panel19);
+    // Below the part that scrolls: Close stays in view however long the results grow.
+    outer->addWidget(panel19);
 
     m_scroll->setWidget(content);
     onClick(SpeedButton2, this, &Tmigliori::SpeedButton2Click);
