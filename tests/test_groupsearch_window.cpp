@@ -269,7 +269,8 @@ private slots:
         QCOMPARE(background(w.get("Memo1")), Colors::Aqua);
         // It lies over the figures: what is under the field of the frequency is the memo.
         const QWidget* edit2 = w.get("Edit2");
-        const QWidget* top = w.window()->childAt(edit2->mapTo(w.window(), edit2->rect().center()));
+        QWidget* column = w.get("Memo1")->parentWidget(); // the window may scroll it out of view
+        const QWidget* top = column->childAt(edit2->mapTo(column, edit2->rect().center()));
         QVERIFY(top == w.get("Memo1") || w.get("Memo1")->isAncestorOf(top));
         w.press("SpeedButton23");
         QVERIFY(w.get("Memo1")->isHidden());

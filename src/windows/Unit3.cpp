@@ -20,6 +20,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -128,7 +130,17 @@ Tstat1::Tstat1(TForm1& form1)
 
 void Tstat1::buildWindow()
 {
-    auto* outer = new QVBoxLayout(this);
+    // The window scrolls on screens too short for it (large fonts); elsewhere it shows whole.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("Scroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    frame->addWidget(m_scroll);
+    auto* content = new QWidget(m_scroll);
+    content->setObjectName(QStringLiteral("Content"));
+    auto* outer = new QVBoxLayout(content);
     Label10 = label(this, "Label10", QStringLiteral("Examine groups of numbers. Check your numbers in draws"),
                     Colors::Blue, true);
     styleText(Label10, Colors::Blue, true, 1.6);
@@ -197,6 +209,13 @@ void Tstat1::buildWindow()
     onClick(SpeedButton22, this, [this] { SpeedButton22Click(); });
     onClick(SpeedButton23, this, [this] { SpeedButton23Click(); });
     onClick(SpeedButton24, this, [this] { SpeedButton24Click(); });
+    m_scroll->setWidget(content);
+}
+
+QSize Tstat1::sizeHint() const
+{
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    return m_scroll->widget()->sizeHint() + QSize(bar, 0);
 }
 
 QFrame* Tstat1::buildNumberGrid()

@@ -21,11 +21,17 @@ cat > "$WORK/rc.xml" <<XML
   <margins><top>0</top><bottom>$panel</bottom><left>0</left><right>0</right></margins>
 </openbox_config>
 XML
-openbox --config-file "$WORK/rc.xml" >"$WORK/openbox.log" 2>&1 &
-wm=$!
 up() { xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; }
-for _ in $(seq 100); do up && break; sleep 0.05; done
-if ! up; then echo "under-openbox: openbox did not start"; kill $wm 2>/dev/null; exit 77; fi
+# openbox now and then leaves at once on a display that has just started: tried three times.
+for _ in 1 2 3; do
+  openbox --config-file "$WORK/rc.xml" >>"$WORK/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 200); do up && break; kill -0 $wm 2>/dev/null || break; sleep 0.05; done
+  up && break
+  kill $wm 2>/dev/null
+  sleep 0.2
+done
+if ! up; then echo "under-openbox: openbox did not start"; cat "$WORK/openbox.log"; exit 77; fi
 QT_QPA_PLATFORM=xcb "$@"
 rc=$?
 kill $wm 2>/dev/null
