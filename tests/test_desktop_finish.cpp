@@ -235,6 +235,40 @@ private slots:
         }
     }
 
+    // Tab and Shift+Tab leave every grid and list of every window; inside, the arrows move.
+    void tabLeavesEveryGridAndList()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(20).writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        QStringList kept;
+        int views = 0;
+        for (const QString& name : AllWindows) {
+            QWidget* window = app.window(name);
+            window->show();
+            for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+                // The calendar's days are its own; the rows grid of My tickets has its own keys.
+                if (!view->isVisibleTo(window) || view->objectName().startsWith(QLatin1StringView("qt_")) ||
+                    view->objectName() == QLatin1StringView("TicketGrid") || view->focusPolicy() == Qt::NoFocus)
+                    continue;
+                ++views;
+                for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                    view->setFocus();
+                    QTest::keyClick(view, key);
+                    if (window->focusWidget() == view)
+                        kept << name + u'.' + view->objectName();
+                }
+            }
+            if (name != QLatin1StringView("TForm1"))
+                window->hide();
+        }
+        for (const QString& view : kept)
+            qWarning("Tab stays in %s", qPrintable(view));
+        QVERIFY(kept.isEmpty());
+        QVERIFY(views >= 7);
+    }
+
     // Two controls of one window on the same Alt key would make the key only move the focus.
     void noTwoControlsOfAWindowShareAnAltKey()
     {

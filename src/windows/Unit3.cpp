@@ -210,6 +210,13 @@ void Tstat1::buildWindow()
     onClick(SpeedButton23, this, [this] { SpeedButton23Click(); });
     onClick(SpeedButton24, this, [this] { SpeedButton24Click(); });
     m_scroll->setWidget(content);
+    // Help and Close below the part that scrolls, always in view.
+    auto* closing = new QHBoxLayout;
+    closing->setContentsMargins(9, 0, 9, 9);
+    closing->addStretch();
+    closing->addWidget(SpeedButton23);
+    closing->addWidget(SpeedButton22);
+    frame->addLayout(closing);
 }
 
 QSize Tstat1::sizeHint() const
@@ -390,8 +397,6 @@ QWidget* Tstat1::buildResults()
     SpeedButton23 = newButton(side, QStringLiteral("SpeedButton23"), QStringLiteral("Help"));
     SpeedButton22 = newButton(side, QStringLiteral("SpeedButton22"), QStringLiteral("Close"));
     escapeButton = SpeedButton22;
-    column->addWidget(SpeedButton23);
-    column->addWidget(SpeedButton22);
     return side;
 }
 
