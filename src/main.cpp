@@ -49,7 +49,6 @@ int main(int argc, char* argv[])
     if (QScreen* screen = form1.screen())
         form1.move(screen->availableGeometry().center() - form1.rect().center());
     form1.show();
-    keepFrameInWorkArea(&form1);
     // Used by bench/startup.sh to time the start-up up to the first shown window.
     if (qEnvironmentVariableIsSet("SORTIVO_QUIT_AFTER_SHOW"))
         QTimer::singleShot(0, &app, &QApplication::quit);

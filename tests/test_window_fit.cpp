@@ -101,14 +101,14 @@ private slots:
             qWarning("outside: %s", qPrintable(w));
         // With fonts at 125 % these windows are still wider than 1366 px: their columns keep
         // widths taken from today's font. Once one fits, this expected failure turns into a failure.
-        const QStringList stillTooWide{"TForm1", "TRitardieuro", "TFairness", "TTickets"};
+        const QStringList stillTooWide{"TForm1", "TFairness", "TTickets"};
         QStringList others;
         QStringList wide;
         for (const QString& w : outside)
             (stillTooWide.contains(w.section(u':', 0, 0)) ? wide : others) << w;
         QVERIFY(others.isEmpty());
         if (qEnvironmentVariableIsSet("QT_FONT_DPI")) {
-            QEXPECT_FAIL("", "four windows still too wide with fonts at 125 %", Continue);
+            QEXPECT_FAIL("", "three windows still too wide with fonts at 125 %", Continue);
             QVERIFY(wide.isEmpty());
         } else {
             QVERIFY(wide.isEmpty());

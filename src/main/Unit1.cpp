@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -616,6 +617,15 @@ void TForm1::SpeedButton15Click()
     if (DrawFile.isOpen())
         DrawFile.close();
     QApplication::quit();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_framed && !event->spontaneous()) {
+        m_framed = true;
+        keepFrameInWorkArea(this);
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
