@@ -315,8 +315,10 @@ void TFairness::showGaps(const FairnessFigures::PoolFigures& main)
 {
     QChart* chart = GapChart->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis); // the chart gives the axis back: it is deleted here
+        delete axis;
+    }
 
     auto* observed = new QBarSet(QStringLiteral("Observed"));
     observed->setObjectName(QStringLiteral("ObservedGaps"));
