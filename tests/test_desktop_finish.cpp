@@ -1,6 +1,7 @@
 // The desktop around the statistics: keys, names a screen reader says, remembered places, the
 // look kept where it reads, and windows that say when they have nothing to show.
 #include "main/Unit1.h"
+#include "platform/ClickPanel.h"
 #include "platform/FileDialogs.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
@@ -28,6 +29,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -43,10 +45,10 @@ bool operable(const QWidget* w)
 {
     if (qobject_cast<const QScrollArea*>(w)) // a frame that scrolls what it holds
         return false;
-    return (w->focusPolicy() & Qt::TabFocus) || qobject_cast<const QAbstractButton*>(w) ||
-           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
-           qobject_cast<const QGraphicsView*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-           qobject_cast<const QTextEdit*>(w);
+    return (w->focusPolicy() & Qt::TabFocus) || qobject_cast<const ClickPanel*>(w) ||
+           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QGraphicsView*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
 }
 
 // The header of a grid, the viewport of a chart: parts of the control around them.
@@ -56,6 +58,15 @@ bool partOfAnother(const QWidget* w, const QWidget* window)
         if (qobject_cast<const QAbstractScrollArea*>(up) && !qobject_cast<const QScrollArea*>(up))
             return true;
     return false;
+}
+
+// A label's text as it shows: without the mark of its Alt key, rich text as plain text.
+QString shownText(const QLabel* label)
+{
+    QString text = label->text();
+    if (Qt::mightBeRichText(text))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text.remove(QRegularExpression(QStringLiteral("&(?=[^&])"))).simplified();
 }
 
 QString spokenName(QWidget* w)
@@ -118,33 +129,59 @@ private slots:
         }
     }
 
-    void everyVisibleControlHasASpokenName()
+    // What shows is what a screen reader reads, over every window: the window is announced as a
+    // window, each visible control has a role and a name, a label is read by the text it shows,
+    // and no two buttons of a window are read alike.
+    void everyVisibleControlIsReadAsItShows()
     {
         WorkDir dir;
         ArchiveBuilder().simulated(40).writeTo(dir.archivePath());
         MessageCapture messages;
         App app;
-        QStringList unnamed;
+        QStringList faults;
         int named = 0;
         for (const QString& name : AllWindows) {
             QWidget* window = app.window(name);
             QVERIFY2(window, qPrintable(name));
+            window->show();
+            const QAccessible::Role windowRole = QAccessible::queryAccessibleInterface(window)->role();
+            if (windowRole != QAccessible::Window && windowRole != QAccessible::Dialog)
+                faults << name + QStringLiteral(" is not announced as a window");
+            QMap<QString, QString> buttons; // spoken name -> object name
             for (QWidget* w : window->findChildren<QWidget*>()) {
                 // Parts of Qt's own composite controls (the calendar's, the scroll bars') name themselves.
-                if (!operable(w) || !w->isVisibleTo(window) || w->objectName().startsWith(QLatin1StringView("qt_")) ||
-                    partOfAnother(w, window))
+                if (!w->isVisibleTo(window) || partOfAnother(w, window))
+                    continue;
+                const QString control =
+                    name + u'.' + w->objectName() + u'(' + QString::fromLatin1(w->metaObject()->className()) + u')';
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+                if (auto* label = qobject_cast<QLabel*>(w); label && !qobject_cast<ClickPanel*>(w)) {
+                    const QString shown = shownText(label);
+                    if (!shown.isEmpty() && !spokenName(w).simplified().contains(shown))
+                        faults << control + QStringLiteral(" shows \"%1\" but reads \"%2\"").arg(shown, spokenName(w));
+                    continue;
+                }
+                if (!operable(w) || (w->objectName().startsWith(QLatin1StringView("qt_")) &&
+                                     !w->objectName().endsWith(QLatin1StringView("month"))))
                     continue;
                 // A glyph alone (an arrow, a tick) says nothing.
                 if (!spokenName(w).contains(QRegularExpression(QStringLiteral("[A-Za-z0-9]"))))
-                    unnamed << name + u'.' + w->objectName() + u'(' +
-                                   QString::fromLatin1(w->metaObject()->className()) + u')';
+                    faults << control + QStringLiteral(" has no name");
                 else
                     ++named;
+                if (face->role() == QAccessible::NoRole || face->role() == QAccessible::Client)
+                    faults << control + QStringLiteral(" has no role");
+                if (qobject_cast<QAbstractButton*>(w) || qobject_cast<ClickPanel*>(w)) {
+                    if (buttons.contains(spokenName(w)))
+                        faults << control + QStringLiteral(" reads as ") + buttons[spokenName(w)];
+                    buttons.insert(spokenName(w), w->objectName());
+                }
             }
+            window->hide();
         }
-        for (const QString& control : unnamed)
-            qWarning("no spoken name: %s", qPrintable(control));
-        QVERIFY(unnamed.isEmpty());
+        for (const QString& fault : faults)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY(faults.isEmpty());
         QVERIFY(named > 150);
 
         // Where a control shows a glyph, a colour or nothing, the name says what it is.
@@ -154,19 +191,82 @@ private slots:
             const char* name;
         } names[] = {{"TForm1", "SpeedButton2", "Next draw"},
                      {"TForm1", "Edit3", "Year (4 digits)"},
+                     {"TForm1", "qt_calendar_prevmonth", "Previous month"},
                      {"Taggiorna", "ed1", "Day"},
                      {"Taggiorna", "Edit7", "Euronumber 2"},
                      {"Tstat1", "SpeedButton1", "Numbers 1 to 10"},
                      {"Tstat1", "SpeedButton19", "Numbers ending with 0"},
                      {"Tstat1", "Edit5", "Historical delay of group"},
-                     {"Tstat1", "p17", "Number 17"}};
+                     {"Tstat1", "p17", "Number 17"},
+                     {"Tmigliori", "RadioButton4", "Balance: 3 toward delay"},
+                     {"Tmigliori", "RadioButton7", "Balance: even"},
+                     {"Tmigliori", "RadioButton10", "Balance: 3 toward frequency"}};
         for (const auto& n : names)
             QCOMPARE(spokenName(app.get<QWidget>(n.window, n.control)), QString::fromUtf8(n.name));
-        // A toggle's name follows its selection, however it changes.
-        click(app.get<QWidget>("Tstat1", "p17"));
-        QCOMPARE(spokenName(app.get<QWidget>("Tstat1", "p17")), QStringLiteral("Number 17, selected"));
+
+        // A number toggle is a toggle button: its state follows the selection however it
+        // changes, and the accessibility layer presses it as a click does.
+        auto* p17 = app.get<QWidget>("Tstat1", "p17");
+        QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(p17);
+        QCOMPARE(toggle->role(), QAccessible::Button);
+        QVERIFY(toggle->state().checkable && !toggle->state().checked);
+        click(p17);
+        QVERIFY(toggle->state().checked);
         click(app.get<QWidget>("Tstat1", "SpeedButton20")); // Reset
-        QCOMPARE(spokenName(app.get<QWidget>("Tstat1", "p17")), QStringLiteral("Number 17"));
+        QVERIFY(!toggle->state().checked);
+        toggle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(toggle->state().checked);
+        QCOMPARE(background(p17), Colors::White);
+
+        // A chart is read by its bars: the number, its delay and its frequency.
+        click(app.get<QPushButton>("TForm1", "SpeedButton5"));
+        QWidget* chart = app.get<QWidget>("Tritardi", "Chart1");
+        const TForm1& f = app.form1();
+        const QStringList bars =
+            QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description).split(u'\n');
+        QCOMPARE(bars.size(), 25); // the numbers the chart shows
+        for (const QString& bar : bars) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("^(\\d+): delay (\\d+), frequency (\\d+)$")).match(bar);
+            QVERIFY2(m.hasMatch(), qPrintable(bar));
+            const size_t n = m.captured(1).toUInt();
+            QCOMPARE(m.captured(2).toInt(), int(f.NumberDelay[n]));
+            QCOMPARE(m.captured(3).toInt(), int(f.NumberFrequency[n]));
+        }
+    }
+
+    // Tab and Shift+Tab leave every grid and list of every window; inside, the arrows move.
+    void tabLeavesEveryGridAndList()
+    {
+        WorkDir dir;
+        ArchiveBuilder().simulated(20).writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        QStringList kept;
+        int views = 0;
+        for (const QString& name : AllWindows) {
+            QWidget* window = app.window(name);
+            window->show();
+            for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+                // The calendar's days are its own; the rows grid of My tickets has its own keys.
+                if (!view->isVisibleTo(window) || view->objectName().startsWith(QLatin1StringView("qt_")) ||
+                    view->objectName() == QLatin1StringView("TicketGrid") || view->focusPolicy() == Qt::NoFocus)
+                    continue;
+                ++views;
+                for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                    view->setFocus();
+                    QTest::keyClick(view, key);
+                    if (window->focusWidget() == view)
+                        kept << name + u'.' + view->objectName();
+                }
+            }
+            if (name != QLatin1StringView("TForm1"))
+                window->hide();
+        }
+        for (const QString& view : kept)
+            qWarning("Tab stays in %s", qPrintable(view));
+        QVERIFY(kept.isEmpty());
+        QVERIFY(views >= 7);
     }
 
     // Two controls of one window on the same Alt key would make the key only move the focus.

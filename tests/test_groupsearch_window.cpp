@@ -9,6 +9,9 @@
 #include "support/Pdf.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,6 +189,33 @@ private slots:
         QCOMPARE(background(w.toggle(3)), Colors::Red);
     }
 
+    // The toggles are one stop of Tab: inside, the arrows move as in the grid and Space presses.
+    void arrowsMoveBetweenTheTogglesAndTabLeavesThem()
+    {
+        WorkDir dir;
+        groupWorkedExample().writeTo(dir.archivePath());
+        GroupWindow w;
+        QWidget* window = w.window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        w.toggle(1)->setFocus();
+        const struct {
+            Qt::Key key;
+            int focused;
+        } moves[] = {{Qt::Key_Right, 2}, {Qt::Key_Down, 12}, {Qt::Key_Left, 11}, {Qt::Key_Left, 11},
+                     {Qt::Key_Up, 1},    {Qt::Key_Up, 1},    {Qt::Key_Down, 11}, {Qt::Key_Down, 21}};
+        for (const auto& move : moves) {
+            QTest::keyClick(window->focusWidget(), move.key);
+            QCOMPARE(window->focusWidget(), w.toggle(move.focused));
+        }
+        QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+        QCOMPARE(w.selected(), QList<int>{21});
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        QVERIFY(!qobject_cast<QLabel*>(window->focusWidget()));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(window->focusWidget(), w.toggle(21)); // back where it left
+    }
+
     void presetsReplaceTheSelection_data()
     {
         QTest::addColumn<QString>("button");
@@ -239,7 +269,8 @@ private slots:
         QCOMPARE(background(w.get("Memo1")), Colors::Aqua);
         // It lies over the figures: what is under the field of the frequency is the memo.
         const QWidget* edit2 = w.get("Edit2");
-        const QWidget* top = w.window()->childAt(edit2->mapTo(w.window(), edit2->rect().center()));
+        QWidget* column = w.get("Memo1")->parentWidget(); // the window may scroll it out of view
+        const QWidget* top = column->childAt(edit2->mapTo(column, edit2->rect().center()));
         QVERIFY(top == w.get("Memo1") || w.get("Memo1")->isAncestorOf(top));
         w.press("SpeedButton23");
         QVERIFY(w.get("Memo1")->isHidden());
@@ -298,6 +329,74 @@ private slots:
         QCOMPARE(f.CurrentDraw.DateText, QStringLiteral("04/05/2012"));
         QCOMPARE(w.app.get<QLabel>("TForm1", "Label17")->text(), QStringLiteral("4"));
         QCOMPARE(w.app.get<QLabel>("TForm1", "Panelda")->text(), QStringLiteral("27/04/2012"));
+    }
+
+    // The report's lines are selected by mouse and keyboard, copied and saved as they read,
+    // and each is served to the accessibility layer; a long report scrolls to its last line.
+    void reportLinesAreSelectedCopiedSavedAndRead()
+    {
+        WorkDir dir;
+        groupWorkedExample().writeTo(dir.archivePath());
+        MessageCapture messages;
+        GroupWindow w;
+        w.choose({12, 5});
+        w.search("2");
+        auto* re1 = w.get<ReportBox>("re1");
+        re1->setFocus();
+        auto lineAt = [re1](int row) { return re1->visualRect(re1->model()->index(row, 0)).center(); };
+        QTest::mouseClick(re1->viewport(), Qt::LeftButton, {}, lineAt(1));
+        QTest::keyClick(re1, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(re1, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(re1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), workedReport.mid(1, 3).join(u'\n'));
+        QTest::keyClick(re1, Qt::Key_Up, Qt::ShiftModifier); // the selection shrinks back
+        QTest::keyClick(re1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), workedReport.mid(1, 2).join(u'\n'));
+        // A drag upwards, then Shift and a click below the line the drag began on.
+        QTest::mousePress(re1->viewport(), Qt::LeftButton, {}, lineAt(4));
+        QMouseEvent move(QEvent::MouseMove, lineAt(2), re1->viewport()->mapToGlobal(lineAt(2)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(re1->viewport(), &move);
+        QTest::mouseRelease(re1->viewport(), Qt::LeftButton, {}, lineAt(2));
+        QCOMPARE(re1->selectedText(), workedReport.mid(2, 3).join(u'\n'));
+        QTest::mouseClick(re1->viewport(), Qt::LeftButton, Qt::ShiftModifier, lineAt(6));
+        QCOMPARE(re1->selectedText(), workedReport.mid(4, 3).join(u'\n')); // from where the drag began
+        QTest::keyClick(re1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(re1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text() + u'\n', text(workedReport));
+
+        // What a screen reader reads: a list, one item a line, each with its text.
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(re1);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), int(workedReport.size()));
+        QStringList read;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QCOMPARE(list->child(i)->role(), QAccessible::ListItem);
+            read << list->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(read, workedReport);
+
+        FileChoice saveTo(dir.file("found"));
+        re1->saveAction()->trigger();
+        QCOMPARE(readFile(dir.file("found.txt")), text(workedReport).toUtf8());
+
+        // Tab leaves the report, Shift+Tab comes back.
+        QTest::keyClick(re1, Qt::Key_Tab);
+        QCOMPARE(re1->window()->focusWidget(), w.get("SpeedButton21"));
+        QTest::keyClick(re1->window()->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(re1->window()->focusWidget(), re1);
+
+        QStringList many;
+        for (int i = 0; i < 65534; ++i)
+            many << QString::number(i);
+        re1->clearLines();
+        QVERIFY(re1->selectedText().isEmpty());
+        re1->appendLines(many);
+        QTest::keyClick(re1, Qt::Key_End);
+        QTest::keyClick(re1, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(re1->selectedText(), QStringLiteral("65532\n65533"));
+        QVERIFY(re1->viewport()->rect().contains(lineAt(65533)));
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void startIsDisabledAndTheAnimationPlaysDuringTheSearch()

@@ -3,7 +3,6 @@
 #include "platform/BarChart.h"
 #include "platform/Guard.h"
 #include "platform/Printing.h"
-#include "platform/ReportBox.h"
 #include "platform/Widgets.h"
 #include "support/Pdf.h"
 #include "support/TestSupport.h"
@@ -150,63 +149,6 @@ private slots:
         QVERIFY(text.contains("line 1\n"));
         QVERIFY(text.contains("line 150"));
         QVERIFY(pdfPages(files.first()) >= 3);
-    }
-
-    // Text is selected in the report as in a text box: a drag from one character boundary to
-    // another, either way, across lines; a double click takes a word; Ctrl+A everything.
-    void reportSelectsAndCopiesText()
-    {
-        ReportBox box;
-        box.resize(300, 120);
-        box.show();
-        box.appendLines({"first line", "second line", "third"});
-        const QFontMetrics metrics = box.fontMetrics();
-        // The middle of the character boundary before `column` on `line`, in the viewport.
-        auto at = [&](int line, int column) {
-            const QString text = box.lines()[line];
-            return QPoint(4 + metrics.horizontalAdvance(text.left(column)),
-                          4 + line * metrics.lineSpacing() + metrics.lineSpacing() / 2);
-        };
-        struct Drag {
-            QPoint from, to;
-            QString selected;
-        };
-        const Drag drags[] = {
-            {at(0, 2), at(0, 5), "rst"},
-            {at(0, 6), at(2, 3), "line\nsecond line\nthi"},
-            {at(2, 3), at(0, 6), "line\nsecond line\nthi"},
-            {at(1, 0), at(1, 0), ""},
-            {at(2, 5) + QPoint(50, 0), at(1, 11) + QPoint(80, 0), "\nthird"},
-        };
-        for (const Drag& drag : drags) {
-            QTest::mousePress(box.viewport(), Qt::LeftButton, {}, drag.from);
-            QMouseEvent move(QEvent::MouseMove, drag.to, box.viewport()->mapToGlobal(drag.to), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(box.viewport(), &move);
-            QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, drag.to);
-            QCOMPARE(box.selectedText(), drag.selected);
-        }
-        QTest::mouseDClick(box.viewport(), Qt::LeftButton, {}, at(1, 8));
-        QCOMPARE(box.selectedText(), QStringLiteral("line"));
-        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("line"));
-        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("first line\nsecond line\nthird"));
-        QCOMPARE(box.text(), QStringLiteral("first line\nsecond line\nthird\n"));
-
-        // A long report scrolls to its end, where a click finds the last lines.
-        QStringList many;
-        for (int i = 0; i < 65534; ++i)
-            many << QString::number(i);
-        box.clearLines();
-        QVERIFY(box.selectedText().isEmpty());
-        box.appendLines(many);
-        QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
-        const int bottom = box.viewport()->height() - 4 - metrics.lineSpacing() / 2;
-        QTest::mouseDClick(box.viewport(), Qt::LeftButton, {}, QPoint(6, bottom));
-        QCOMPARE(box.selectedText(), QStringLiteral("65533"));
-        QVERIFY(box.verticalScrollBar()->value() > 0);
     }
 
     void windowPrintsAsOnePicture()

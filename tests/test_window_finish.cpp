@@ -406,10 +406,12 @@ private slots:
         QCOMPARE(messages.take(), QStringList{"Updated !"});
         QCOMPARE(readFile(dir.archivePath()).size(), 31 * RawRecord::Size);
 
-        // The number toggles take the focus and toggle with Space.
+        // The number toggles take the focus (Tab stops at one of them, the arrows reach the
+        // others) and toggle with Space.
         click(f.SpeedButton8);
         auto* toggle = app.get<ClickPanel>("Tstat1", "p12");
-        QCOMPARE(toggle->focusPolicy(), Qt::StrongFocus);
+        QVERIFY(toggle->focusPolicy() & Qt::ClickFocus);
+        QCOMPARE(app.get<ClickPanel>("Tstat1", "p1")->focusPolicy(), Qt::StrongFocus);
         const QColor was = background(toggle);
         QTest::keyClick(toggle, Qt::Key_Space);
         QVERIFY(background(toggle) != was);

@@ -26,7 +26,7 @@ void TForm1::buildTicketTools()
     connect(myTickets, &QAction::triggered, this, guarded([this] { showWindow(tickets); }));
 
     YourRows = newLabel(this, QStringLiteral("YourRows"), QString());
-    YourRows->setAccessibleName(QStringLiteral("Best result of your rows in the draw shown"));
+    YourRows->setAccessibleDescription(QStringLiteral("Best result of your rows in the draw shown"));
     setBold(YourRows);
     setTextColor(YourRows, Colors::Purple);
     YourRows->hide();

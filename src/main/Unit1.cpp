@@ -3,6 +3,7 @@
 #include "archive/ArchiveLock.h"
 #include "archive/Versions.h"
 #include "base/Game.h"
+#include "platform/Accessibility.h"
 #include "platform/BarChart.h"
 #include "platform/Guard.h"
 #include "platform/Links.h"
@@ -36,11 +37,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
+    installAccessibility();
     setObjectName(QStringLiteral("TForm1"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     buildWindow();
@@ -339,6 +342,11 @@ void TForm1::buildCalendarAndLinks(QWidget* central, QVBoxLayout* right)
     Calendar1 = new QCalendarWidget(central);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setAccessibleName(QStringLiteral("Calendar of this month"));
+    // The month's arrows show a glyph alone.
+    if (auto* previous = Calendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+        previous->setAccessibleName(QStringLiteral("Previous month"));
+    if (auto* next = Calendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setAccessibleName(QStringLiteral("Next month"));
     Calendar1->setFirstDayOfWeek(Qt::Sunday);
     Calendar1->setSelectionMode(QCalendarWidget::NoSelection);
     Calendar1->setNavigationBarVisible(true);
@@ -613,6 +621,15 @@ void TForm1::SpeedButton15Click()
     if (DrawFile.isOpen())
         DrawFile.close();
     QApplication::quit();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_framed && !event->spontaneous()) {
+        m_framed = true;
+        keepFrameInWorkArea(this);
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -175,6 +175,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // On the first show, the window with its frame is kept within the work area.
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Wrapped notes need more height the narrower they are: the content keeps at least the height
@@ -182,6 +184,7 @@ protected:
     void keepContentRoom();
 
 private:
+    bool m_framed = false; // kept within the work area on its first show
     void FormCreate();
     void buildWindow();
     // One builder per area of the window; each connects its own controls.

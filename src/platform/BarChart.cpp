@@ -166,6 +166,26 @@ void BarChart::flush()
     sync();
 }
 
+// One line a bar: "7: delay 12, frequency 30".
+void BarChart::describe()
+{
+    QStringList bars;
+    const QStringList& labels =
+        *std::max_element(m_labels.begin(), m_labels.end(),
+                          [](const QStringList& a, const QStringList& b) { return a.size() < b.size(); });
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QStringList values;
+        for (size_t s = 0; s < m_values.size(); ++s) {
+            if (qsizetype(m_values[s].size()) <= i)
+                continue;
+            const QString value = QString::number(m_values[s][size_t(i)]);
+            values << (qsizetype(s) < m_spokenSeries.size() ? m_spokenSeries[qsizetype(s)] + u' ' + value : value);
+        }
+        bars << labels[i].trimmed() + QStringLiteral(": ") + values.join(QStringLiteral(", "));
+    }
+    m_view->setAccessibleDescription(bars.join(u'\n'));
+}
+
 int BarChart::count(int series) const { return int(m_values.at(size_t(series)).size()); }
 
 double BarChart::value(int series, int index) const { return m_values.at(size_t(series)).at(size_t(index)); }
@@ -233,8 +253,15 @@ QStringList BarChart::marks(int series) const
 }
 
 // Keeps the categories (the longest series' labels, in order) and the value range in step.
+void BarChart::setSpokenSeries(const QStringList& names)
+{
+    m_spokenSeries = names;
+    sync();
+}
+
 void BarChart::sync()
 {
+    describe();
     const QStringList* longest = &m_labels.front();
     double highest = 0;
     for (size_t i = 0; i < m_sets.size(); ++i) {

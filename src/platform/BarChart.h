@@ -92,10 +92,15 @@ public:
     void setHoverText(std::function<QString(int series, int index)> text);
     QString hoverText(int series, int index) const;
 
+    // What each series' value means ("delay", "frequency"): the chart view's accessible
+    // description lists every bar as its label and the values, each after its meaning.
+    void setSpokenSeries(const QStringList& names);
+
 private:
     void flush();
     void dropBars(int series);
     void sync();
+    void describe();
     void placeMarks();
     double drawBaselines(); // the highest level shown
     void hovered(bool on, int index, QBarSet* set);
@@ -123,4 +128,5 @@ private:
     std::vector<Baseline> m_baselines;
     bool m_baselinesVisible = true;
     std::function<QString(int, int)> m_hoverText;
+    QStringList m_spokenSeries;
 };

@@ -14,10 +14,13 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -239,6 +242,48 @@ QRect keptWithin(QSize size, QPoint topLeft, const QRect& available)
     placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - placed.width()));
     placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - placed.height()));
     return placed;
+}
+
+namespace {
+// Moves the window so that its frame lies within the work area; false while there is no frame yet.
+bool frameKeptWithin(QWidget* window)
+{
+    // The window's own frame rectangle is refreshed only when the window moves; the platform
+    // window's margins are known as soon as the manager has framed it.
+    const QWindow* handle = window->windowHandle();
+    const QMargins margins = handle ? handle->frameMargins() : QMargins();
+    if (!window->isVisible() || margins.isNull() || !window->screen())
+        return false;
+    const QRect client = window->geometry();
+    const QRect frame = client.marginsAdded(margins);
+    const QRect available = window->screen()->availableGeometry();
+    const QSize edges = frame.size() - client.size();
+    const QSize size = client.size().boundedTo(available.size() - edges).expandedTo(window->minimumSize());
+    if (size != client.size())
+        window->resize(size);
+    const QRect placed = keptWithin(size + edges, frame.topLeft(), available);
+    if (placed.topLeft() != frame.topLeft())
+        window->move(placed.topLeft()); // a window's position is its frame's
+    return true;
+}
+}
+
+void keepFrameInWorkArea(QWidget* window)
+{
+    // The manager frames the window a moment after it is mapped: looked at over three seconds.
+    auto* timer = new QTimer(window);
+    timer->setInterval(50);
+    auto tries = std::make_shared<int>(60);
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, tries] {
+        if (frameKeptWithin(window) || --*tries <= 0) {
+            timer->stop();
+            timer->deleteLater();
+        } else if (*tries % 8 == 0 && window->isVisible()) {
+            // Framed between two notes of the platform: a move of one pixel brings the frame's news.
+            window->move(window->pos() + QPoint(1, 0));
+        }
+    });
+    timer->start();
 }
 
 namespace {

@@ -93,3 +93,7 @@ int titleBarRoom(const QWidget* window);
 // A window of `size` at `topLeft` moved (and if need be shrunk) so that it lies wholly within
 // `available`: a place remembered on another screen or a larger one.
 QRect keptWithin(QSize size, QPoint topLeft, const QRect& available);
+// The window manager's frame is known only once a window is shown. Call on a window's first
+// show: as soon as the frame is there, the window is moved (and if need be shrunk, down to its
+// minimum size) so that the frame, title bar included, lies within its screen's available area.
+void keepFrameInWorkArea(QWidget* window);

@@ -86,6 +86,7 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
                                    BarChart::ZeroMarks::Hidden);
     chart = m_chart.get();
     chart->view()->setAccessibleName(texts.chartTitle.trimmed());
+    chart->setSpokenSeries({QStringLiteral("delay"), QStringLiteral("frequency")});
     EmptyNote::add(chart->view());
     QChart* c = chart->chart();
     chart->setBackground(Colors::White);
@@ -123,22 +124,23 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     for (QWidget* w :
          std::initializer_list<QWidget*>{SpeedButton2, SpeedButton7, SpeedButton3, SpeedButton4, SpeedButton6})
         buttonRow->addWidget(w, 0, column++);
-    buttonRow->addWidget(Label3, 0, 6);
-    buttonRow->addWidget(Label4, 0, 7);
+    // The legend and the fair-draw controls on a row of their own, so that large fonts still fit.
+    buttonRow->addWidget(Label3, 1, 0);
+    buttonRow->addWidget(Label4, 1, 1);
     FairBaseline = new QCheckBox(QStringLiteral("Fair draw"), this);
     FairBaseline->setObjectName(QStringLiteral("FairBaseline"));
     FairBaseline->setChecked(true);
     FairBaseline->setToolTip(QStringLiteral(
         "The dashed line: the frequency a fair draw expects over the period. Rest the pointer on a bar for what a fair "
         "draw gives beside it."));
-    buttonRow->addWidget(FairBaseline, 0, 8);
+    buttonRow->addWidget(FairBaseline, 1, 2);
     FairHelp = newFiguresHelpButton(this, form1, QStringLiteral("FairHelp"), QStringLiteral("longest"));
-    buttonRow->addWidget(FairHelp, 0, 9);
+    buttonRow->addWidget(FairHelp, 1, 3);
     buttonRow->setColumnStretch(10, 1);
     FairLongest = newLabel(this, QStringLiteral("FairLongest"), QString());
     FairLongest->setToolTip(
         QStringLiteral("The chance is for the longest of all the delays, not for one number chosen in advance."));
-    buttonRow->addWidget(FairLongest, 1, 0, 1, 11);
+    buttonRow->addWidget(FairLongest, 2, 0, 1, 11);
     mainLayout->addLayout(buttonRow);
 
     auto* bottom = new QHBoxLayout;

@@ -218,6 +218,7 @@ TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport
 
     m_rows = new ImportRows(this);
     Rows = new QTableView(this);
+    Rows->setTabKeyNavigation(false); // Tab leaves the rows; inside, the arrows move
     Rows->setObjectName(QStringLiteral("Rows"));
     Rows->setAccessibleName(QStringLiteral("Rows of the file"));
     Rows->setModel(m_rows);

@@ -35,6 +35,7 @@ void SecondaryWindow::showEvent(QShowEvent* event)
                 fitAndCentre(this, s->availableGeometry(), screenShare);
             }
         }
+        keepFrameInWorkArea(this);
     }
     QWidget::showEvent(event);
 }

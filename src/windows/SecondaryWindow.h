@@ -4,12 +4,12 @@
 class QAbstractButton;
 class TForm1;
 
-// A window other than the main one: a top-level widget created once at start-up, hidden until
-// shown. Its close box only hides it, so it keeps its controls' contents until the program ends.
-// The first time it is shown it takes a size from its content and the screen's available area
-// and stands in the centre of it; later it opens where the user left it, also after a restart
-// (kept within the screen it opens on now). Escape presses the
-// window's own close button, so it closes as that button does.
+// A window other than the main one: a top-level widget built the first time anything reaches it
+// (WindowSlot), then kept, hidden until shown. A screen reader announces it as a window. Its close box only hides it,
+// so it keeps its controls' contents until the program ends. The first time it is shown it takes a size from its
+// content and the screen's available area and stands in the centre of it; later it opens where the user left it, also
+// after a restart (kept within the screen it opens on now). Escape presses the window's own close button, so it closes
+// as that button does.
 class SecondaryWindow : public QWidget {
     Q_OBJECT
 public:

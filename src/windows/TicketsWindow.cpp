@@ -264,7 +264,8 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     period->addStretch();
     period->addWidget(ShowAllResults);
     checkColumn->addLayout(period);
-    TicketPeriod = named(newLabel(this, QStringLiteral("TicketPeriod"), QString()), QStringLiteral("Draws checked"));
+    TicketPeriod = newLabel(this, QStringLiteral("TicketPeriod"), QString());
+    TicketPeriod->setAccessibleDescription(QStringLiteral("Draws checked"));
     TicketPeriod->setWordWrap(true);
     checkColumn->addWidget(TicketPeriod);
 
@@ -299,7 +300,8 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     TicketSummary->setMinimumHeight(TicketSummary->horizontalHeader()->height() + Tickets::Categories * 18 +
                                     2 * TicketSummary->frameWidth() + 2);
     side->addWidget(TicketSummary);
-    TicketVerdict = named(newLabel(this, QStringLiteral("TicketVerdict"), QString()), QStringLiteral("Verdict"));
+    TicketVerdict = newLabel(this, QStringLiteral("TicketVerdict"), QString());
+    TicketVerdict->setAccessibleDescription(QStringLiteral("Verdict"));
     TicketVerdict->setWordWrap(true);
     TicketVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setBold(TicketVerdict);

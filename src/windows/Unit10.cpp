@@ -61,6 +61,7 @@ Tdistanze::Tdistanze(TForm1& form1)
     styleHorizontalBars(*chart, 0.70); // two bars of 35 % side by side in each slot
     chart->setPointerLines(1, true);   // frequencies only
     chart->view()->setAccessibleName(QStringLiteral("Delay and frequency of duets by distance"));
+    chart->setSpokenSeries({QStringLiteral("delay"), QStringLiteral("frequency")});
     left->addWidget(chart->view(), 1);
     EmptyNote::add(chart->view());
     auto* blocks = new QHBoxLayout;

@@ -73,6 +73,7 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
     styleHorizontalBars(*chart, 0.30);
     chart->setPointerLines(0, true);
     chart->view()->setAccessibleName(QStringLiteral("Delay of duet in the consecutive groups"));
+    chart->setSpokenSeries({QStringLiteral("delay")});
     left->addWidget(chart->view(), 1);
     EmptyNote::add(chart->view());
     auto* blocks = new QHBoxLayout;

@@ -20,6 +20,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -128,7 +130,17 @@ Tstat1::Tstat1(TForm1& form1)
 
 void Tstat1::buildWindow()
 {
-    auto* outer = new QVBoxLayout(this);
+    // The window scrolls on screens too short for it (large fonts); elsewhere it shows whole.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("Scroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    frame->addWidget(m_scroll);
+    auto* content = new QWidget(m_scroll);
+    content->setObjectName(QStringLiteral("Content"));
+    auto* outer = new QVBoxLayout(content);
     Label10 = label(this, "Label10", QStringLiteral("Examine groups of numbers. Check your numbers in draws"),
                     Colors::Blue, true);
     styleText(Label10, Colors::Blue, true, 1.6);
@@ -167,7 +179,7 @@ void Tstat1::buildWindow()
     re1->setFont(reportFont);
     setTextColor(re1, Colors::Blue);
     re1->appendLines({QString()});
-    re1->setMinimumSize(420, 340);
+    re1->setMinimumSize(420, 6 * re1->fontMetrics().lineSpacing());
     re1->setAccessibleName(QStringLiteral("Report"));
     bottom->addWidget(re1, 1);
     bottom->addWidget(buildResults());
@@ -197,6 +209,20 @@ void Tstat1::buildWindow()
     onClick(SpeedButton22, this, [this] { SpeedButton22Click(); });
     onClick(SpeedButton23, this, [this] { SpeedButton23Click(); });
     onClick(SpeedButton24, this, [this] { SpeedButton24Click(); });
+    m_scroll->setWidget(content);
+    // Help and Close below the part that scrolls, always in view.
+    auto* closing = new QHBoxLayout;
+    closing->setContentsMargins(9, 0, 9, 9);
+    closing->addStretch();
+    closing->addWidget(SpeedButton23);
+    closing->addWidget(SpeedButton22);
+    frame->addLayout(closing);
+}
+
+QSize Tstat1::sizeHint() const
+{
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    return m_scroll->widget()->sizeHint() + QSize(bar, 0);
 }
 
 QFrame* Tstat1::buildNumberGrid()
@@ -209,10 +235,10 @@ QFrame* Tstat1::buildNumberGrid()
         auto* toggle = new ClickPanel(Panel1, QStringLiteral("p%1").arg(n), QString::number(n), Colors::Aqua);
         setBold(toggle);
         toggle->setMinimumSize(34, 28);
-        toggle->setSpokenName([n](const ClickPanel& panel) {
-            return background(&panel) == Colors::White ? QStringLiteral("Number %1, selected").arg(n)
-                                                       : QStringLiteral("Number %1").arg(n);
-        });
+        toggle->setAccessibleName(QStringLiteral("Number %1").arg(n));
+        toggle->setCheckedRule([](const ClickPanel& panel) { return background(&panel) == Colors::White; });
+        if (n > 1) // Tab stops at one number of the grid; the arrows move to the others
+            toggle->setFocusPolicy(Qt::ClickFocus);
         p[size_t(n)] = toggle;
         grid->addWidget(toggle, (n - 1) / 10, (n - 1) % 10);
     }
@@ -371,8 +397,6 @@ QWidget* Tstat1::buildResults()
     SpeedButton23 = newButton(side, QStringLiteral("SpeedButton23"), QStringLiteral("Help"));
     SpeedButton22 = newButton(side, QStringLiteral("SpeedButton22"), QStringLiteral("Close"));
     escapeButton = SpeedButton22;
-    column->addWidget(SpeedButton23);
-    column->addWidget(SpeedButton22);
     return side;
 }
 

@@ -96,7 +96,11 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* SpeedButton22 = nullptr;
 
+    // The whole content, with room for the scroll bar it may need.
+    QSize sizeHint() const override;
+
 private:
+    class QScrollArea* m_scroll = nullptr;
     // Searching: the start button disabled and the animation playing; ready: the opposite.
     void setSearching(bool searching);
     void buildWindow();

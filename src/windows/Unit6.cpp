@@ -100,6 +100,7 @@ void Tinfo::showEvent(QShowEvent* event)
         const QRect available = s->availableGeometry();
         setMinimumWidth(std::min(fontMetrics().averageCharWidth() * 70, available.width()));
         fitAndCentre(this, available);
+        keepFrameInWorkArea(this);
     }
     QDialog::showEvent(event);
 }

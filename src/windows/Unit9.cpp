@@ -154,6 +154,9 @@ Tmigliori::Tmigliori(TForm1& form1)
         scale->addWidget(step, 0, i, Qt::AlignCenter);
         auto* radio = new QRadioButton(radioGroup2);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(4 + i));
+        radio->setAccessibleName(i == 3  ? QStringLiteral("Balance: even")
+                                 : i < 3 ? QStringLiteral("Balance: %1 toward delay").arg(steps[i])
+                                         : QStringLiteral("Balance: %1 toward frequency").arg(steps[i]));
         Balance->addButton(radio, i);
         scale->addWidget(radio, 1, i, Qt::AlignCenter);
     }
@@ -290,7 +293,8 @@ Tmigliori::Tmigliori(TForm1& form1)
     escapeButton = SpeedButton3;
     SpeedButton3->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     bottom->addWidget(SpeedButton3);
-    page->addWidget(panel19);
+    // Below the part that scrolls: Close stays in view however long the results grow.
+    outer->addWidget(panel19);
 
     m_scroll->setWidget(content);
     onClick(SpeedButton2, this, &Tmigliori::SpeedButton2Click);

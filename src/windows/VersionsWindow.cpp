@@ -21,6 +21,7 @@ TVersions::TVersions(TForm1& form1)
     layout->addWidget(VersionNotes);
 
     VersionList = new QTableWidget(0, 3, this);
+    VersionList->setTabKeyNavigation(false); // Tab leaves the list; inside, the arrows move
     VersionList->setObjectName(QStringLiteral("VersionList"));
     VersionList->setAccessibleName(QStringLiteral("Versions of the archive"));
     VersionList->setHorizontalHeaderLabels(
