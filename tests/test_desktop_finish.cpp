@@ -248,9 +248,9 @@ private slots:
             QWidget* window = app.window(name);
             window->show();
             for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-                // The calendar's days are its own; the rows grid of My tickets has its own keys.
+                // The calendar's days are its own.
                 if (!view->isVisibleTo(window) || view->objectName().startsWith(QLatin1StringView("qt_")) ||
-                    view->objectName() == QLatin1StringView("TicketGrid") || view->focusPolicy() == Qt::NoFocus)
+                    view->focusPolicy() == Qt::NoFocus)
                     continue;
                 ++views;
                 for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
