@@ -4,10 +4,13 @@
 
 #include <QDate>
 #include <boost/math/special_functions/binomial.hpp>
+#include <fftw3.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <complex>
+#include <mutex>
 #include <numeric>
 #include <tuple>
 
@@ -20,8 +23,17 @@ constexpr size_t Pairs = size_t(Game::MainDrawn + 1) * size_t(Game::EuroDrawn + 
 constexpr int pair(int a, int b) { return a * (Game::EuroDrawn + 1) + b; }
 // Trimmed off a law's ends: entries this much below its largest, a chance no figure shows.
 constexpr double Negligible = 1e-40;
-// The most multiplications the exact law over the period may take before simulation is quicker.
-constexpr double ConvolutionBudget = 2e9;
+// The most multiplications the law over the period may take by plain convolution; past it the
+// law is had through its Fourier transform.
+constexpr double ConvolutionBudget = 3e7;
+// The most points of that transform (32 MB of numbers, some 100 ms).
+constexpr size_t MostTransformPoints = size_t(1) << 22;
+// The most steps the law of one draw may take by visiting the sets of the rows' union: past it
+// the counts of the rows' subsets are quicker.
+constexpr double VisitBudget = 2e7;
+// The most steps of simulated periods (a row against a draw, or a look-up in the law of one draw)
+// before the chance is left uncomputed.
+constexpr double SimulationBudget = 3e8;
 constexpr quint64 SimulationSeed = 20260529;
 
 double choose(int n, int k)
@@ -184,6 +196,176 @@ private:
     std::array<double, Game::MainDrawn + 1> m_weight{};
 };
 
+// The count's law in one draw through every fair draw of five main numbers, with the rows'
+// subsets counted first. A row holding h of the draw's numbers holds C(h,3) of its 3-subsets,
+// C(h,4) of its 4-subsets and C(h,5) of its 5-subsets, so with N_k the sum over the draw's
+// k-subsets of the rows holding each, the rows with 3 or more are N3 - 3 N4 + 6 N5. The work is
+// the C(50,5) draws and each row's subsets (at most 582 for a system row of ten): it does not
+// grow with the rows otherwise.
+class SubsetCount {
+public:
+    static double cost(const std::vector<quint64>& rows)
+    {
+        double steps = choose(MainPool, Game::MainDrawn) * 12;
+        for (const quint64 r : rows) {
+            const int m = std::popcount(r);
+            steps += choose(m, 3) + choose(m, 4) + choose(m, 5);
+        }
+        return steps;
+    }
+    explicit SubsetCount(const std::vector<quint64>& rows) : m_rows(rows.size())
+    {
+        for (int n = 0; n <= MainPool; ++n)
+            for (int k = 0; k <= Game::MainDrawn; ++k)
+                m_choose[size_t(n)][size_t(k)] = quint32(std::llround(choose(n, k)));
+        m_three.assign(m_choose[MainPool][3], 0);
+        m_four.assign(m_choose[MainPool][4], 0);
+        m_five.assign(m_choose[MainPool][5], 0);
+        std::array<int, 64> at{};
+        for (const quint64 r : rows) {
+            int m = 0;
+            for (quint64 bits = r; bits != 0; bits &= bits - 1)
+                at[size_t(m++)] = std::countr_zero(bits) - Game::MainLow;
+            for (int a = 0; a < m; ++a)
+                for (int b = a + 1; b < m; ++b)
+                    for (int c = b + 1; c < m; ++c) {
+                        const quint32 r3 = rank(at[size_t(a)], at[size_t(b)], at[size_t(c)]);
+                        ++m_three[r3];
+                        for (int d = c + 1; d < m; ++d) {
+                            const quint32 r4 = r3 + m_choose[size_t(at[size_t(d)])][4];
+                            ++m_four[r4];
+                            for (int e = d + 1; e < m; ++e)
+                                ++m_five[r4 + m_choose[size_t(at[size_t(e)])][5]];
+                        }
+                    }
+        }
+    }
+    std::vector<double> law() const
+    {
+        std::vector<double> law(m_rows + 1, 0.0);
+        const auto& C = m_choose;
+        const qint32* three = m_three.data();
+        const qint32* four = m_four.data();
+        const qint32* five = m_five.data();
+        // Draws a < b < c < d < e in the order of their ranks C(a,1) + C(b,2) + ... + C(e,5).
+        size_t r5 = 0;
+        for (int e = 4; e < MainPool; ++e)
+            for (int d = 3; d < e; ++d)
+                for (int c = 2; c < d; ++c) {
+                    const qint64 cde = three[rank(c, d, e)];
+                    for (int b = 1; b < c; ++b) {
+                        const qint64 upper = cde + three[rank(b, c, d)] + three[rank(b, c, e)] + three[rank(b, d, e)] -
+                                             3 * qint64(four[rank(b, c, d) + C[size_t(e)][4]]);
+                        // With a added: its triples and quadruples, base rank plus a.
+                        const qint32* t1 = three + C[size_t(b)][2] + C[size_t(c)][3];
+                        const qint32* t2 = three + C[size_t(b)][2] + C[size_t(d)][3];
+                        const qint32* t3 = three + C[size_t(b)][2] + C[size_t(e)][3];
+                        const qint32* t4 = three + C[size_t(c)][2] + C[size_t(d)][3];
+                        const qint32* t5 = three + C[size_t(c)][2] + C[size_t(e)][3];
+                        const qint32* t6 = three + C[size_t(d)][2] + C[size_t(e)][3];
+                        const qint32* q1 = four + C[size_t(b)][2] + C[size_t(c)][3] + C[size_t(d)][4];
+                        const qint32* q2 = four + C[size_t(b)][2] + C[size_t(c)][3] + C[size_t(e)][4];
+                        const qint32* q3 = four + C[size_t(b)][2] + C[size_t(d)][3] + C[size_t(e)][4];
+                        const qint32* q4 = four + C[size_t(c)][2] + C[size_t(d)][3] + C[size_t(e)][4];
+                        for (int a = 0; a < b; ++a, ++r5) {
+                            const qint64 count = upper + t1[a] + t2[a] + t3[a] + t4[a] + t5[a] + t6[a] -
+                                                 3 * (qint64(q1[a]) + q2[a] + q3[a] + q4[a]) + 6 * qint64(five[r5]);
+                            law[size_t(count)] += 1;
+                        }
+                    }
+                }
+        for (double& x : law)
+            x /= double(r5);
+        return law;
+    }
+
+private:
+    // The rank of the numbers x < y < z (0-based) among all sets of three.
+    quint32 rank(int x, int y, int z) const
+    {
+        return m_choose[size_t(x)][1] + m_choose[size_t(y)][2] + m_choose[size_t(z)][3];
+    }
+
+    size_t m_rows;
+    std::array<std::array<quint32, Game::MainDrawn + 1>, MainPool + 1> m_choose{};
+    std::vector<qint32> m_three, m_four, m_five; // rows holding each set, by its rank
+};
+
+// Making and dropping a plan are the steps of FFTW that are not thread-safe.
+std::mutex& fftwPlanning()
+{
+    static std::mutex planning;
+    return planning;
+}
+
+// The law of the sum of `draws` independent counts of the law `one`, through the discrete Fourier
+// transform: the transform of the sum is the transform of `one` to the power `draws`. It is worked
+// out on a window of the sum's values that Bernstein's inequality leaves less than 1e-20 outside,
+// so the values folded onto it from outside weigh nothing a figure shows. Fills P(X >= count) and
+// P(X <= count); false when the window passes MostTransformPoints.
+bool tailsByTransform(const Law& one, qint64 draws, qint64 count, std::pair<double, double>& out)
+{
+    double total = 0, mean = 0, square = 0;
+    for (size_t i = 0; i < one.pmf.size(); ++i) {
+        total += one.pmf[i];
+        mean += double(i) * one.pmf[i];
+        square += double(i) * double(i) * one.pmf[i];
+    }
+    mean /= total;
+    const double variance = std::max(0.0, square / total - mean * mean);
+    const double widest = double(one.pmf.size() - 1);
+    const double level = std::log(2e20);
+    const double lead = level * widest / 3;
+    const double reach = lead + std::sqrt(lead * lead + 2 * level * double(draws) * variance) + 1;
+    const double centre = double(draws) * mean;
+    const qint64 low = std::max<qint64>(0, qint64(std::floor(centre - reach)));
+    const qint64 high =
+        std::min<qint64>(qint64(std::llround(double(draws) * widest)), qint64(std::ceil(centre + reach)));
+    const size_t span = size_t(high - low + 1);
+    const size_t points = std::bit_ceil(std::max(span, one.pmf.size()));
+    if (points > MostTransformPoints)
+        return false;
+
+    const size_t bins = points / 2 + 1;
+    double* values = fftw_alloc_real(points);
+    fftw_complex* transform = fftw_alloc_complex(bins);
+    fftw_plan forward = nullptr, backward = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(fftwPlanning());
+        forward = fftw_plan_dft_r2c_1d(int(points), values, transform, FFTW_ESTIMATE);
+        backward = fftw_plan_dft_c2r_1d(int(points), transform, values, FFTW_ESTIMATE);
+    }
+    std::fill(values, values + points, 0.0);
+    for (size_t i = 0; i < one.pmf.size(); ++i)
+        values[i] = one.pmf[i] / total;
+    fftw_execute(forward);
+    for (size_t k = 0; k < bins; ++k) {
+        const std::complex<double> z(transform[k][0], transform[k][1]);
+        const std::complex<double> power =
+            std::polar(std::pow(std::abs(z), double(draws)), std::arg(z) * double(draws));
+        transform[k][0] = power.real() / double(points);
+        transform[k][1] = power.imag() / double(points);
+    }
+    fftw_execute(backward);
+    double sum = 0, atLeast = 0, atMost = 0;
+    for (qint64 v = low; v <= high; ++v) {
+        const double p = std::max(0.0, values[size_t(v) % points]); // rounding leaves tiny negatives
+        const qint64 x = one.step * (draws * one.low + v);
+        sum += p;
+        atLeast += x >= count ? p : 0;
+        atMost += x <= count ? p : 0;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(fftwPlanning());
+        fftw_destroy_plan(forward);
+        fftw_destroy_plan(backward);
+    }
+    fftw_free(values);
+    fftw_free(transform);
+    out = {std::clamp(atLeast / sum, 0.0, 1.0), std::clamp(atMost / sum, 0.0, 1.0)};
+    return true;
+}
+
 // P(X >= count) and P(X <= count) under a law.
 std::pair<double, double> tails(const Law& law, qint64 count)
 {
@@ -337,10 +519,13 @@ std::vector<double> countLawInOneDraw(const std::vector<quint64>& rows, double l
     double sets = 0;
     for (int s = 0; s <= Game::MainDrawn; ++s)
         sets += choose(u, s);
-    const size_t words = (rows.size() + 63) / 64;
-    if (sets * double(words) > limit)
-        return {};
-    return OneDrawCount(rows, all).law();
+    const double visiting = sets * double((rows.size() + 63) / 64) * 4;
+    const double subsets = SubsetCount::cost(rows);
+    if (visiting <= std::min(limit, std::max(subsets, VisitBudget)))
+        return OneDrawCount(rows, all).law();
+    if (subsets <= limit)
+        return SubsetCount(rows).law();
+    return {};
 }
 
 void simulateCount(Check& c, const std::vector<quint64>& rows, int periods, quint64 seed, double lawLimit)
@@ -349,6 +534,13 @@ void simulateCount(Check& c, const std::vector<quint64>& rows, int periods, quin
     const std::vector<double> one = countLawInOneDraw(rows, lawLimit);
     std::vector<double> cumulative(one.size());
     std::partial_sum(one.begin(), one.end(), cumulative.begin());
+    // A period's draws against every row, or one look-up in the law of one draw each.
+    const double steps = one.empty() ? double(rows.size()) : std::log2(double(one.size())) + 1;
+    if (double(periods) * double(c.draws) * steps > SimulationBudget) {
+        c.uncomputed = true; // more work than a player waits for
+        c.chanceOfAtLeast = c.chanceOfAtMost = 1;
+        return;
+    }
     qint64 atLeast = 0, atMost = 0;
     for (int p = 0; p < periods; ++p) {
         qint64 count = 0;
@@ -378,6 +570,7 @@ void simulateCount(Check& c, const std::vector<quint64>& rows, int periods, quin
 void judgeCount(Check& c, const std::vector<quint64>& rows)
 {
     c.simulated = false;
+    c.uncomputed = false;
     c.periods = 0;
     c.atLeastError = c.atMostError = 0;
     const std::vector<double> one = countLawInOneDraw(rows);
@@ -395,6 +588,11 @@ void judgeCount(Check& c, const std::vector<quint64>& rows)
         Law period;
         if (power(law, c.draws, period, ConvolutionBudget)) {
             std::tie(c.chanceOfAtLeast, c.chanceOfAtMost) = tails(period, c.threeOrMore);
+            return;
+        }
+        std::pair<double, double> chances;
+        if (tailsByTransform(law, c.draws, c.threeOrMore, chances)) {
+            std::tie(c.chanceOfAtLeast, c.chanceOfAtMost) = chances;
             return;
         }
     }
@@ -427,6 +625,14 @@ QString verdict(const Check& c)
                            : percent(p);
     };
     const QString systems = c.systemRows ? QStringLiteral(" (a system row counts once a draw)") : QString();
+    if (c.uncomputed)
+        return QStringLiteral("%1 or more main numbers: %2 %3%4; a fair draw expects %5. The chance of that in a fair "
+                              "draw was not computed for so many rows.")
+            .arg(VerdictMain)
+            .arg(c.threeOrMore)
+            .arg(c.threeOrMore == 1 ? QStringLiteral("time") : QStringLiteral("times"))
+            .arg(systems)
+            .arg(expectationText(c.threeOrMoreExpected));
     QString text;
     if (c.threeOrMore == 0)
         text = QStringLiteral("%1 or more main numbers: no draw reached this category%2; a fair draw expects %3 "
