@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -71,6 +72,7 @@ private slots:
     void systemRowCountsAsItsRows();
     void expectationsAreTheClosedForms();
     void verdictLawHoldsForSharedRows();
+    void manyRowsAgreeWithRowByRow();
     void verdictIsCalibratedForSharedRows();
     void verdictTexts_data();
     void verdictTexts();
@@ -425,10 +427,11 @@ void TestTickets::verdictLawHoldsForSharedRows()
     std::vector<double> one;
     for (const qint64 n : draws)
         one.push_back(double(n) / 2118760);
-    const std::vector<double> law = Tickets::countLawInOneDraw(masks);
-    QCOMPARE(law.size(), one.size());
-    for (size_t x = 0; x < one.size(); ++x)
-        QVERIFY2(std::abs(law[x] - one[x]) < 1e-12, qPrintable(QString::number(x)));
+    for (const std::vector<double>& law : {Tickets::countLawInOneDraw(masks), Tickets::countLawBySubsets(masks)}) {
+        QCOMPARE(law.size(), one.size());
+        for (size_t x = 0; x < one.size(); ++x)
+            QVERIFY2(std::abs(law[x] - one[x]) < 1e-12, qPrintable(QString::number(x)));
+    }
     const qint64 D = 40;
     std::vector<double> period{1.0};
     for (qint64 d = 0; d < D; ++d) {
@@ -463,6 +466,45 @@ void TestTickets::verdictLawHoldsForSharedRows()
         QVERIFY(std::abs(simulated.chanceOfAtLeast - exact.chanceOfAtLeast) <= 4 * simulated.atLeastError);
         QVERIFY(std::abs(simulated.chanceOfAtMost - exact.chanceOfAtMost) <= 4 * simulated.atMostError);
     }
+}
+
+// A syndicate's rows over a long period: the hits counted through the rows' subsets agree with
+// every row checked against every draw (the way taken when results are listed), and the verdict's
+// chances, over this many draws worked out through the transform of the law of one draw, agree
+// with fair periods simulated from that law within four standard errors.
+void TestTickets::manyRowsAgreeWithRowByRow()
+{
+    QRandomGenerator random(17);
+    std::vector<Ticket> rows;
+    for (int i = 0; i < 3000; ++i) {
+        std::vector<int> main, euro;
+        for (size_t want = i % 300 == 0 ? 6 + size_t(i / 300 % 5) : 5; main.size() < want;)
+            if (const int n = random.bounded(1, 51); std::find(main.begin(), main.end(), n) == main.end())
+                main.push_back(n);
+        for (size_t want = i % 300 == 0 ? 2 + size_t(i / 300 % 4) : 2; euro.size() < want;)
+            if (const int n = random.bounded(1, 9); std::find(euro.begin(), euro.end(), n) == euro.end())
+                euro.push_back(n);
+        rows.push_back(ticket(main, euro));
+    }
+    const std::vector<RawRecord> draws = raw(SimulatedDraws::make(4000, 5));
+    std::vector<Tickets::DrawResult> results;
+    const Tickets::Check bySubsets = Tickets::check(draws, rows);
+    const Tickets::Check byRows = Tickets::check(draws, rows, &results, false, 0);
+    QVERIFY(bySubsets.threeOrMore > 0);
+    QCOMPARE(bySubsets.threeOrMore, byRows.threeOrMore);
+    for (int k = 0; k < Tickets::Categories; ++k)
+        QCOMPARE(bySubsets.hits[size_t(k)], byRows.hits[size_t(k)]);
+    QVERIFY(!bySubsets.simulated && !bySubsets.uncomputed);
+    std::vector<quint64> masks;
+    for (const Ticket& t : rows)
+        masks.push_back(Tickets::masksOf(t).main);
+    Tickets::Check exact = bySubsets, simulated = bySubsets;
+    exact.threeOrMore = simulated.threeOrMore = qint64(bySubsets.threeOrMoreExpected * 1.004); // about one sd up
+    Tickets::judgeCount(exact, masks);
+    Tickets::simulateCount(simulated, masks, 2000, 3);
+    QVERIFY(exact.chanceOfAtLeast > 0.05 && exact.chanceOfAtLeast < 0.5);
+    QVERIFY(std::abs(simulated.chanceOfAtLeast - exact.chanceOfAtLeast) <= 4 * simulated.atLeastError);
+    QVERIFY(std::abs(simulated.chanceOfAtMost - exact.chanceOfAtMost) <= 4 * simulated.atMostError);
 }
 
 // Fair archives checked with rows that win together: ten copies of one row, ten rows sharing
@@ -504,7 +546,7 @@ void TestTickets::verdictTexts_data()
     QTest::addColumn<double>("expected");
     QTest::addColumn<double>("atLeast");
     QTest::addColumn<double>("atMost");
-    QTest::addColumn<int>("periods"); // 0: the exact law
+    QTest::addColumn<int>("periods"); // 0: the exact law, -1: not computed
     QTest::addColumn<QString>("text");
     QTest::newRow("as random picks")
         << 7LL << 5.6 << 0.3241 << 0.8 << 0
@@ -522,6 +564,10 @@ void TestTickets::verdictTexts_data()
                                     << "3 or more main numbers: no draw reached this category; a fair draw expects 4.0 "
                                        "(chance of none: 2 %). Your rows did worse than random picks usually do: bad "
                                        "luck, since a fair draw favours no row.";
+    QTest::newRow("not computed")
+        << 12LL << 9.96 << 1.0 << 1.0 << -1
+        << "3 or more main numbers: 12 times; a fair draw expects 10.0. The chance of that in a fair draw was not "
+           "computed for so many rows.";
     QTest::newRow("simulated")
         << 12LL << 9.96 << 0.2104 << 0.85 << 20000
         << "3 or more main numbers: 12 times; a fair draw expects 10.0 (chance of 12 or more: "
@@ -540,7 +586,7 @@ void TestTickets::verdictTexts()
     Tickets::Check c;
     c.draws = 52, c.rows = 1, c.threeOrMore = count, c.threeOrMoreExpected = expected;
     c.chanceOfAtLeast = atLeast, c.chanceOfAtMost = atMost;
-    c.simulated = periods > 0, c.periods = periods;
+    c.simulated = periods > 0, c.periods = periods, c.uncomputed = periods < 0;
     c.atLeastError = std::sqrt(atLeast * (1 - atLeast) / std::max(periods, 1));
     QCOMPARE(Tickets::verdict(c), text);
     QCOMPARE(Tickets::expectationText(0.0996), QStringLiteral("0.10"));

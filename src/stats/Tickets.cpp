@@ -31,6 +31,11 @@ constexpr size_t MostTransformPoints = size_t(1) << 22;
 // The most steps the law of one draw may take by visiting the sets of the rows' union: past it
 // the counts of the rows' subsets are quicker.
 constexpr double VisitBudget = 2e7;
+// The most row-draw pairs checked one by one for the categories' hits; past it, and when no result
+// is listed, the hits come from the counts of the rows' subsets.
+constexpr double DirectPairs = 4e6;
+// Below so many draws a row's sets cost more than its draws.
+constexpr size_t SubsetDraws = 1000;
 // The most steps of simulated periods (a row against a draw, or a look-up in the law of one draw)
 // before the chance is left uncomputed.
 constexpr double SimulationBudget = 3e8;
@@ -366,6 +371,142 @@ bool tailsByTransform(const Law& one, qint64 draws, qint64 count, std::pair<doub
     return true;
 }
 
+// Every category's hits over the draws through the counts of the rows' subsets, in a work that
+// grows with rows plus draws rather than rows times draws. With N(k,l) the sum over every draw
+// and every set T of k of its main numbers and U of l of its Euronumbers of the rows of 5 + 2
+// holding T and U (a system row of m + e numbers holds C(m-k, 5-k) C(e-l, 2-l) such rows), a row
+// with i + j hits in a draw is counted C(i,k) C(j,l) times, so by inclusion-exclusion
+//   hits(i, j) = sum over k >= i, l >= j of (-1)^(k-i+l-j) C(k,i) C(l,j) N(k,l).
+// The verdict's count (a system row once, 3 or more main numbers) is N3 - 3 N4 + 6 N5 over the
+// main numbers alone, each row counting once.
+class SubsetHits {
+public:
+    SubsetHits()
+    {
+        for (int n = 0; n <= MainPool; ++n)
+            for (int k = 0; k <= Game::MainDrawn; ++k)
+                m_choose[size_t(n)][size_t(k)] = qint64(std::llround(choose(n, k)));
+        for (int k = 1; k <= Game::MainDrawn + 1; ++k)
+            m_base[size_t(k)] = m_base[size_t(k - 1)] + m_choose[MainPool][size_t(k - 1)];
+        m_weight.assign(size_t(m_base[Game::MainDrawn + 1]) + 1, 0);
+    }
+
+    void count(const std::vector<Masks>& drawn, const std::vector<Masks>& masks,
+               const std::vector<TicketFile::Ticket>& tickets, Check& c)
+    {
+        // Each draw's sets of main numbers, as indices into the weights.
+        std::vector<qint32> drawSets;
+        drawSets.reserve(drawn.size() << Game::MainDrawn);
+        const qint32 none = qint32(m_weight.size() - 1); // a weight never given: a draw short of numbers
+        for (const Masks& d : drawn) {
+            const size_t start = drawSets.size();
+            subsets(d.main, [&drawSets](qint32 at, int) { drawSets.push_back(at); });
+            drawSets.resize(start + (size_t(1) << Game::MainDrawn), none);
+        }
+        // Each row's sets of at most five main numbers, found once for every pass below.
+        m_rowSets.clear();
+        m_rowStart.assign(1, 0);
+        for (const Masks& row : masks) {
+            subsets(row.main, [this](qint32 at, int k) { m_rowSets.push_back({at, k}); });
+            m_rowStart.push_back(m_rowSets.size());
+        }
+        std::array<std::array<qint64, Game::EuroDrawn + 1>, Game::MainDrawn + 1> sums{};
+        const quint32 euroAll = ((quint32(1) << EuroPool) - 1) << Game::EuroLow;
+        // Every set U of at most two Euronumbers: the rows holding it weighed, then the draws holding it.
+        for (quint32 u = 0; u <= euroAll; u = (u - euroAll) & euroAll) {
+            const int l = std::popcount(u);
+            if (l <= Game::EuroDrawn)
+                addOver(u, l, drawn, drawSets, masks, tickets, sums);
+            if (u == euroAll)
+                break;
+        }
+        // The verdict's count: every row once, over the main numbers.
+        for (const RowSet& set : m_rowSets)
+            m_weight[size_t(set.at)] += set.size >= VerdictMain ? 1 : 0;
+        const qint64 factor[Game::MainDrawn + 1] = {0, 0, 0, 1, -3, 6};
+        for (size_t d = 0; d < drawn.size(); ++d)
+            for (size_t s = 0; s < size_t(1) << Game::MainDrawn; ++s) {
+                const qint32 at = drawSets[(d << Game::MainDrawn) + s];
+                c.threeOrMore += factor[size_t(std::popcount(s))] * m_weight[size_t(at)];
+            }
+        for (const RowSet& set : m_rowSets)
+            m_weight[size_t(set.at)] = 0;
+
+        for (int i = 0; i <= Game::MainDrawn; ++i)
+            for (int j = 0; j <= Game::EuroDrawn; ++j) {
+                qint64 total = 0;
+                for (int k = i; k <= Game::MainDrawn; ++k)
+                    for (int l = j; l <= Game::EuroDrawn; ++l)
+                        total += ((k - i + l - j) % 2 == 0 ? 1 : -1) * m_choose[size_t(k)][size_t(i)] *
+                                 m_choose[size_t(l)][size_t(j)] * sums[size_t(k)][size_t(l)];
+                c.hits[size_t(category(i, j))] = total;
+            }
+    }
+
+private:
+    // Calls take(index, size) for every set of at most five numbers of `main`; a draw's sets come
+    // in the order of its bits' subsets 0..31, the bit s of the subset for its s-th number.
+    template <typename Take>
+    void subsets(quint64 main, Take take) const
+    {
+        std::array<int, 64> at{};
+        int m = 0;
+        for (quint64 bits = main; bits != 0; bits &= bits - 1)
+            at[size_t(m++)] = std::countr_zero(bits) - Game::MainLow;
+        for (quint64 s = 0; s < quint64(1) << m; ++s) {
+            const int k = std::popcount(s);
+            if (k > Game::MainDrawn)
+                continue;
+            qint64 rank = m_base[size_t(k)];
+            int place = 0;
+            for (quint64 bits = s; bits != 0; bits &= bits - 1)
+                rank += m_choose[size_t(at[size_t(std::countr_zero(bits))])][size_t(++place)];
+            take(qint32(rank), k);
+        }
+    }
+
+    void addOver(quint32 u, int l, const std::vector<Masks>& drawn, const std::vector<qint32>& drawSets,
+                 const std::vector<Masks>& masks, const std::vector<TicketFile::Ticket>& tickets,
+                 std::array<std::array<qint64, Game::EuroDrawn + 1>, Game::MainDrawn + 1>& sums)
+    {
+        bool any = false;
+        for (size_t t = 0; t < masks.size(); ++t) {
+            if ((masks[t].euro & u) != u)
+                continue;
+            any = true;
+            const int m = int(tickets[t].main.size());
+            const qint64 euroRows = qint64(std::llround(choose(int(tickets[t].euro.size()) - l, Game::EuroDrawn - l)));
+            std::array<qint64, Game::MainDrawn + 1> rowsOf{};
+            for (int k = 0; k <= Game::MainDrawn; ++k)
+                rowsOf[size_t(k)] = euroRows * qint64(std::llround(choose(m - k, Game::MainDrawn - k)));
+            for (size_t i = m_rowStart[t]; i < m_rowStart[t + 1]; ++i)
+                m_weight[size_t(m_rowSets[i].at)] += rowsOf[size_t(m_rowSets[i].size)];
+        }
+        if (!any)
+            return;
+        for (size_t d = 0; d < drawn.size(); ++d) {
+            if ((drawn[d].euro & u) != u)
+                continue;
+            for (size_t s = 0; s < size_t(1) << Game::MainDrawn; ++s)
+                sums[size_t(std::popcount(s))][size_t(l)] += m_weight[size_t(drawSets[(d << Game::MainDrawn) + s])];
+        }
+        for (size_t t = 0; t < masks.size(); ++t)
+            if ((masks[t].euro & u) == u)
+                for (size_t i = m_rowStart[t]; i < m_rowStart[t + 1]; ++i)
+                    m_weight[size_t(m_rowSets[i].at)] = 0;
+    }
+
+    std::array<std::array<qint64, Game::MainDrawn + 1>, MainPool + 1> m_choose{};
+    std::array<qint64, Game::MainDrawn + 2> m_base{}; // where the sets of k numbers begin
+    std::vector<qint64> m_weight;                     // rows of 5 + 2 holding each set
+    struct RowSet {
+        qint32 at;
+        int size;
+    };
+    std::vector<RowSet> m_rowSets;  // every row's sets, row after row
+    std::vector<size_t> m_rowStart; // where each row's sets begin
+};
+
 // P(X >= count) and P(X <= count) under a law.
 std::pair<double, double> tails(const Law& law, qint64 count)
 {
@@ -459,12 +600,18 @@ Check check(std::span<const RawRecord> draws, const std::vector<TicketFile::Tick
         c.systemRows = c.systemRows || tickets[t].isSystem();
     }
 
-    // How often each row caught a main numbers and b Euronumbers: caught[t * Pairs + pair(a, b)].
-    std::vector<qint32> caught(rows * Pairs, 0);
     std::vector<Masks> drawn(draws.size());
     for (size_t d = 0; d < draws.size(); ++d)
         drawn[d] = masksOf(draws[d]);
-    countPairs(drawn, masks, caught);
+    // Every row against every draw, unless there are many of both and no result to list.
+    const bool bySubsets =
+        results == nullptr && draws.size() > SubsetDraws && double(rows) * double(draws.size()) > DirectPairs;
+    if (bySubsets)
+        SubsetHits().count(drawn, masks, tickets, c);
+    // How often each row caught a main numbers and b Euronumbers: caught[t * Pairs + pair(a, b)].
+    std::vector<qint32> caught(bySubsets ? 0 : rows * Pairs, 0);
+    if (!bySubsets)
+        countPairs(drawn, masks, caught);
     if (results) {
         for (size_t d = 0; d < drawn.size(); ++d)
             for (size_t t = 0; t < rows; ++t) {
@@ -479,7 +626,7 @@ Check check(std::span<const RawRecord> draws, const std::vector<TicketFile::Tick
             }
     }
 
-    for (size_t t = 0; t < rows; ++t) {
+    for (size_t t = 0; t < rows && !bySubsets; ++t) {
         const int m = int(tickets[t].main.size());
         const int e = int(tickets[t].euro.size());
         for (int a = 0; a <= Game::MainDrawn; ++a)
@@ -527,6 +674,8 @@ std::vector<double> countLawInOneDraw(const std::vector<quint64>& rows, double l
         return SubsetCount(rows).law();
     return {};
 }
+
+std::vector<double> countLawBySubsets(const std::vector<quint64>& rows) { return SubsetCount(rows).law(); }
 
 void simulateCount(Check& c, const std::vector<quint64>& rows, int periods, quint64 seed, double lawLimit)
 {

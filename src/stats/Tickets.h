@@ -107,6 +107,8 @@ inline constexpr int SimulatedPeriods = 20000;
 // catch VerdictMain or more main numbers in one fair draw. Empty when the work of both ways,
 // visiting the sets of the union or counting the rows' subsets, passes `limit`.
 std::vector<double> countLawInOneDraw(const std::vector<quint64>& rows, double limit = 4e8);
+// The same law always through the counts of the rows' subsets (the way for many rows).
+std::vector<double> countLawBySubsets(const std::vector<quint64>& rows);
 // The chances of `count` or more and of `count` or fewer over `draws` fair draws, exact where it
 // can be had, else simulated (at least SimulatedPeriods periods); fills the fields above.
 void judgeCount(Check& check, const std::vector<quint64>& rows);
