@@ -468,8 +468,9 @@ void TestTickets::verdictLawHoldsForSharedRows()
     }
 }
 
-// A syndicate's rows over a long period: the hits counted through the rows' subsets agree with
-// every row checked against every draw (the way taken when results are listed), and the verdict's
+// A syndicate's rows over a long period: the hits, the verdict's count and the number of results
+// counted through the rows' subsets agree with every row checked against every draw (the way
+// over a thousand draws or fewer), the results listed come first to last, and the verdict's
 // chances, over this many draws worked out through the transform of the law of one draw, agree
 // with fair periods simulated from that law within four standard errors.
 void TestTickets::manyRowsAgreeWithRowByRow()
@@ -487,11 +488,26 @@ void TestTickets::manyRowsAgreeWithRowByRow()
         rows.push_back(ticket(main, euro));
     }
     const std::vector<RawRecord> draws = raw(SimulatedDraws::make(4000, 5));
-    std::vector<Tickets::DrawResult> results;
-    const Tickets::Check bySubsets = Tickets::check(draws, rows);
-    const Tickets::Check byRows = Tickets::check(draws, rows, &results, false, 0);
+    // The row-by-row count taken a thousand draws at a time, each slice its own check.
+    std::vector<Tickets::DrawResult> first, listed;
+    const Tickets::Check bySubsets = Tickets::check(draws, rows, &first, false, 100);
+    Tickets::Check byRows;
+    for (size_t from = 0; from < draws.size(); from += 1000) {
+        std::vector<Tickets::DrawResult> slice;
+        const Tickets::Check part = Tickets::check(std::span(draws).subspan(from, 1000), rows, &slice);
+        byRows.threeOrMore += part.threeOrMore, byRows.listed += part.listed;
+        for (int k = 0; k < Tickets::Categories; ++k)
+            byRows.hits[size_t(k)] += part.hits[size_t(k)];
+        if (from == 0)
+            listed = slice;
+    }
     QVERIFY(bySubsets.threeOrMore > 0);
     QCOMPARE(bySubsets.threeOrMore, byRows.threeOrMore);
+    QCOMPARE(bySubsets.listed, byRows.listed);
+    QCOMPARE(first.size(), size_t(100));
+    for (size_t r = 0; r < first.size(); ++r)
+        QVERIFY(first[r].draw == listed[r].draw && first[r].row == listed[r].row &&
+                first[r].mainHits == listed[r].mainHits && first[r].euroHits == listed[r].euroHits);
     for (int k = 0; k < Tickets::Categories; ++k)
         QCOMPARE(bySubsets.hits[size_t(k)], byRows.hits[size_t(k)]);
     QVERIFY(!bySubsets.simulated && !bySubsets.uncomputed);

@@ -380,6 +380,14 @@ bool tailsByTransform(const Law& one, qint64 draws, qint64 count, std::pair<doub
 // The verdict's count (a system row once, 3 or more main numbers) is N3 - 3 N4 + 6 N5 over the
 // main numbers alone, each row counting once.
 class SubsetHits {
+    // The size of each subset 0..31 of a draw's five numbers.
+    static constexpr std::array<size_t, size_t(1) << Game::MainDrawn> SetSize = [] {
+        std::array<size_t, size_t(1) << Game::MainDrawn> size{};
+        for (size_t s = 0; s < size.size(); ++s)
+            size[s] = size_t(std::popcount(s));
+        return size;
+    }();
+
 public:
     SubsetHits()
     {
@@ -388,10 +396,12 @@ public:
                 m_choose[size_t(n)][size_t(k)] = qint64(std::llround(choose(n, k)));
         for (int k = 1; k <= Game::MainDrawn + 1; ++k)
             m_base[size_t(k)] = m_base[size_t(k - 1)] + m_choose[MainPool][size_t(k - 1)];
-        m_weight.assign(size_t(m_base[Game::MainDrawn + 1]) + 1, 0);
+        m_weight.assign(size_t(m_base[Game::MainDrawn + 1]) + 1, Weight{});
     }
 
-    void count(const std::vector<Masks>& drawn, const std::vector<Masks>& masks,
+    // Fills the categories' hits of `c` and gives how often a row (a system row once) caught
+    // i main numbers and j Euronumbers.
+    auto count(const std::vector<Masks>& drawn, const std::vector<Masks>& masks,
                const std::vector<TicketFile::Ticket>& tickets, Check& c)
     {
         // Each draw's sets of main numbers, as indices into the weights.
@@ -410,38 +420,26 @@ public:
             subsets(row.main, [this](qint32 at, int k) { m_rowSets.push_back({at, k}); });
             m_rowStart.push_back(m_rowSets.size());
         }
-        std::array<std::array<qint64, Game::EuroDrawn + 1>, Game::MainDrawn + 1> sums{};
+        // Every set U of at most two Euronumbers: the rows holding it weighed, then the draws
+        // holding it; once by the rows of 5 + 2 they stand for, once with every row counted once.
+        Sums spelt{}, once{};
         const quint32 euroAll = ((quint32(1) << EuroPool) - 1) << Game::EuroLow;
-        // Every set U of at most two Euronumbers: the rows holding it weighed, then the draws holding it.
-        for (quint32 u = 0; u <= euroAll; u = (u - euroAll) & euroAll) {
+        for (quint32 u = 0;; u = (u - euroAll) & euroAll) {
             const int l = std::popcount(u);
             if (l <= Game::EuroDrawn)
-                addOver(u, l, drawn, drawSets, masks, tickets, sums);
+                addOver(u, l, drawn, drawSets, masks, tickets, spelt, once);
             if (u == euroAll)
                 break;
         }
-        // The verdict's count: every row once, over the main numbers.
-        for (const RowSet& set : m_rowSets)
-            m_weight[size_t(set.at)] += set.size >= VerdictMain ? 1 : 0;
-        const qint64 factor[Game::MainDrawn + 1] = {0, 0, 0, 1, -3, 6};
-        for (size_t d = 0; d < drawn.size(); ++d)
-            for (size_t s = 0; s < size_t(1) << Game::MainDrawn; ++s) {
-                const qint32 at = drawSets[(d << Game::MainDrawn) + s];
-                c.threeOrMore += factor[size_t(std::popcount(s))] * m_weight[size_t(at)];
-            }
-        for (const RowSet& set : m_rowSets)
-            m_weight[size_t(set.at)] = 0;
-
+        const Sums hits = exactly(spelt);
         for (int i = 0; i <= Game::MainDrawn; ++i)
-            for (int j = 0; j <= Game::EuroDrawn; ++j) {
-                qint64 total = 0;
-                for (int k = i; k <= Game::MainDrawn; ++k)
-                    for (int l = j; l <= Game::EuroDrawn; ++l)
-                        total += ((k - i + l - j) % 2 == 0 ? 1 : -1) * m_choose[size_t(k)][size_t(i)] *
-                                 m_choose[size_t(l)][size_t(j)] * sums[size_t(k)][size_t(l)];
-                c.hits[size_t(category(i, j))] = total;
-            }
+            for (int j = 0; j <= Game::EuroDrawn; ++j)
+                c.hits[size_t(category(i, j))] = hits[size_t(i)][size_t(j)];
+        return exactly(once);
     }
+
+    // Entry [i][j]: how often i main numbers and j Euronumbers were caught.
+    using Sums = std::array<std::array<qint64, Game::EuroDrawn + 1>, Game::MainDrawn + 1>;
 
 private:
     // Calls take(index, size) for every set of at most five numbers of `main`; a draw's sets come
@@ -465,40 +463,65 @@ private:
         }
     }
 
+    // N(k,l) back to how often exactly i + j numbers were caught, by inclusion-exclusion.
+    Sums exactly(const Sums& sums) const
+    {
+        Sums out{};
+        for (int i = 0; i <= Game::MainDrawn; ++i)
+            for (int j = 0; j <= Game::EuroDrawn; ++j)
+                for (int k = i; k <= Game::MainDrawn; ++k)
+                    for (int l = j; l <= Game::EuroDrawn; ++l)
+                        out[size_t(i)][size_t(j)] += ((k - i + l - j) % 2 == 0 ? 1 : -1) *
+                                                     m_choose[size_t(k)][size_t(i)] * m_choose[size_t(l)][size_t(j)] *
+                                                     sums[size_t(k)][size_t(l)];
+        return out;
+    }
+
+    // Adds N(k,l) over the sets U = u of l Euronumbers: `spelt` by the rows of 5 + 2, `once` with
+    // every row counted once.
     void addOver(quint32 u, int l, const std::vector<Masks>& drawn, const std::vector<qint32>& drawSets,
-                 const std::vector<Masks>& masks, const std::vector<TicketFile::Ticket>& tickets,
-                 std::array<std::array<qint64, Game::EuroDrawn + 1>, Game::MainDrawn + 1>& sums)
+                 const std::vector<Masks>& masks, const std::vector<TicketFile::Ticket>& tickets, Sums& spelt,
+                 Sums& once)
     {
         bool any = false;
         for (size_t t = 0; t < masks.size(); ++t) {
             if ((masks[t].euro & u) != u)
                 continue;
             any = true;
-            const int m = int(tickets[t].main.size());
-            const qint64 euroRows = qint64(std::llround(choose(int(tickets[t].euro.size()) - l, Game::EuroDrawn - l)));
-            std::array<qint64, Game::MainDrawn + 1> rowsOf{};
-            for (int k = 0; k <= Game::MainDrawn; ++k)
-                rowsOf[size_t(k)] = euroRows * qint64(std::llround(choose(m - k, Game::MainDrawn - k)));
-            for (size_t i = m_rowStart[t]; i < m_rowStart[t + 1]; ++i)
-                m_weight[size_t(m_rowSets[i].at)] += rowsOf[size_t(m_rowSets[i].size)];
+            const size_t m = tickets[t].main.size();
+            const qint64 euroRows = m_choose[tickets[t].euro.size() - size_t(l)][size_t(Game::EuroDrawn - l)];
+            for (size_t i = m_rowStart[t]; i < m_rowStart[t + 1]; ++i) {
+                const size_t k = size_t(m_rowSets[i].size);
+                Weight& w = m_weight[size_t(m_rowSets[i].at)];
+                w.spelt += euroRows * m_choose[m - k][size_t(Game::MainDrawn) - k];
+                ++w.once;
+            }
         }
         if (!any)
             return;
         for (size_t d = 0; d < drawn.size(); ++d) {
             if ((drawn[d].euro & u) != u)
                 continue;
-            for (size_t s = 0; s < size_t(1) << Game::MainDrawn; ++s)
-                sums[size_t(std::popcount(s))][size_t(l)] += m_weight[size_t(drawSets[(d << Game::MainDrawn) + s])];
+            const qint32* sets = drawSets.data() + (d << Game::MainDrawn);
+            for (size_t s = 0; s < size_t(1) << Game::MainDrawn; ++s) {
+                const Weight& w = m_weight[size_t(sets[s])];
+                spelt[SetSize[s]][size_t(l)] += w.spelt;
+                once[SetSize[s]][size_t(l)] += w.once;
+            }
         }
         for (size_t t = 0; t < masks.size(); ++t)
             if ((masks[t].euro & u) == u)
                 for (size_t i = m_rowStart[t]; i < m_rowStart[t + 1]; ++i)
-                    m_weight[size_t(m_rowSets[i].at)] = 0;
+                    m_weight[size_t(m_rowSets[i].at)] = {};
     }
 
     std::array<std::array<qint64, Game::MainDrawn + 1>, MainPool + 1> m_choose{};
     std::array<qint64, Game::MainDrawn + 2> m_base{}; // where the sets of k numbers begin
-    std::vector<qint64> m_weight;                     // rows of 5 + 2 holding each set
+    struct Weight {
+        qint64 spelt = 0; // rows of 5 + 2 holding the set
+        qint64 once = 0;  // rows holding it, a system row once
+    };
+    std::vector<Weight> m_weight;
     struct RowSet {
         qint32 at;
         int size;
@@ -603,24 +626,31 @@ Check check(std::span<const RawRecord> draws, const std::vector<TicketFile::Tick
     std::vector<Masks> drawn(draws.size());
     for (size_t d = 0; d < draws.size(); ++d)
         drawn[d] = masksOf(draws[d]);
-    // Every row against every draw, unless there are many of both and no result to list.
-    const bool bySubsets =
-        results == nullptr && draws.size() > SubsetDraws && double(rows) * double(draws.size()) > DirectPairs;
-    if (bySubsets)
-        SubsetHits().count(drawn, masks, tickets, c);
+    // Every row against every draw, unless there are many of both.
+    const bool bySubsets = draws.size() > SubsetDraws && double(rows) * double(draws.size()) > DirectPairs;
+    if (bySubsets) {
+        const auto caught = SubsetHits().count(drawn, masks, tickets, c);
+        for (int a = 0; a <= Game::MainDrawn; ++a)
+            for (int b = 0; b <= Game::EuroDrawn; ++b) {
+                const qint64 times = caught[size_t(a)][size_t(b)];
+                c.threeOrMore += a >= VerdictMain ? times : 0;
+                c.listed += results && (everyResult || isWorthShowing(a, b)) ? times : 0;
+            }
+    }
     // How often each row caught a main numbers and b Euronumbers: caught[t * Pairs + pair(a, b)].
     std::vector<qint32> caught(bySubsets ? 0 : rows * Pairs, 0);
     if (!bySubsets)
         countPairs(drawn, masks, caught);
     if (results) {
-        for (size_t d = 0; d < drawn.size(); ++d)
+        // The results in order; with their number known already, only as many as are kept.
+        for (size_t d = 0; d < drawn.size() && !(bySubsets && results->size() >= most); ++d)
             for (size_t t = 0; t < rows; ++t) {
                 const Masks both{masks[t].main & drawn[d].main, masks[t].euro & drawn[d].euro};
                 const int a = std::popcount(both.main);
                 const int b = std::popcount(both.euro);
                 if (!everyResult && !isWorthShowing(a, b))
                     continue;
-                ++c.listed;
+                c.listed += bySubsets ? 0 : 1;
                 if (results->size() < most)
                     results->push_back(DrawResult{int(d), int(t), a, b, both});
             }
