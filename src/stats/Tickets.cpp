@@ -696,7 +696,8 @@ std::vector<double> countLawInOneDraw(const std::vector<quint64>& rows, double l
     double sets = 0;
     for (int s = 0; s <= Game::MainDrawn; ++s)
         sets += choose(u, s);
-    const double visiting = sets * double((rows.size() + 63) / 64) * 4;
+    const size_t words = (rows.size() + 63) / 64;
+    const double visiting = sets * double(words) * 4; // about four steps a word at every set
     const double subsets = SubsetCount::cost(rows);
     if (visiting <= std::min(limit, std::max(subsets, VisitBudget)))
         return OneDrawCount(rows, all).law();
