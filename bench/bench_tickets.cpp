@@ -129,3 +129,49 @@ static void BM_Tickets_Check_100RowsOver500Draws(benchmark::State& state)
     state.counters["simulated"] = Tickets::check(draws, rows).simulated ? 1 : 0;
 }
 BENCHMARK(BM_Tickets_Check_100RowsOver500Draws)->Unit(benchmark::kMillisecond);
+
+namespace {
+// A syndicate's `count` rows of 5 + 2, every 500th a system row (7 or 8 main numbers, 3
+// Euronumbers): together they cover every main number.
+std::vector<TicketFile::Ticket> syndicateTickets(int count)
+{
+    QRandomGenerator random(11);
+    std::vector<TicketFile::Ticket> rows;
+    for (int i = 0; i < count; ++i) {
+        const bool system = i % 500 == 0;
+        TicketFile::Ticket t;
+        for (int want = system ? 7 + i / 500 % 2 : 5; int(t.main.size()) < want;)
+            if (const int n = random.bounded(1, 51); std::find(t.main.begin(), t.main.end(), n) == t.main.end())
+                t.main.push_back(n);
+        for (int want = system ? 3 : 2; int(t.euro.size()) < want;)
+            if (const int n = random.bounded(1, 9); std::find(t.euro.begin(), t.euro.end(), n) == t.euro.end())
+                t.euro.push_back(n);
+        rows.push_back(t);
+    }
+    return rows;
+}
+}
+
+// A syndicate's rows checked over the last 500 draws (range(1) == 500) or every draw of the
+// archive (0): the categories' hits and the verdict, whose cost must not grow with the rows.
+static void BM_Tickets_Check_Syndicate(benchmark::State& state)
+{
+    bench::enterLargeArchive();
+    ArchiveState archive;
+    archive.reopenArchive();
+    const qint32 last = qint32(archive.DrawFile.recordCount());
+    const qint32 first = state.range(1) > 0 ? last - qint32(state.range(1)) + 1 : 1;
+    const std::vector<RawRecord> draws = archive.readPeriod(first, last);
+    const std::vector<TicketFile::Ticket> rows = syndicateTickets(int(state.range(0)));
+    Tickets::Check c;
+    bench::timed(state, [&] {
+        c = Tickets::check(draws, rows);
+        benchmark::DoNotOptimize(c.hits[0] + c.threeOrMore);
+    });
+    state.counters["draws"] = double(draws.size());
+    state.counters["simulated"] = c.simulated ? 1 : 0;
+}
+BENCHMARK(BM_Tickets_Check_Syndicate)
+    ->ArgsProduct({{1000, 10000, 100000}, {500, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

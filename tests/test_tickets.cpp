@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -71,6 +72,7 @@ private slots:
     void systemRowCountsAsItsRows();
     void expectationsAreTheClosedForms();
     void verdictLawHoldsForSharedRows();
+    void manyRowsAgreeWithRowByRow();
     void verdictIsCalibratedForSharedRows();
     void verdictTexts_data();
     void verdictTexts();
@@ -425,10 +427,11 @@ void TestTickets::verdictLawHoldsForSharedRows()
     std::vector<double> one;
     for (const qint64 n : draws)
         one.push_back(double(n) / 2118760);
-    const std::vector<double> law = Tickets::countLawInOneDraw(masks);
-    QCOMPARE(law.size(), one.size());
-    for (size_t x = 0; x < one.size(); ++x)
-        QVERIFY2(std::abs(law[x] - one[x]) < 1e-12, qPrintable(QString::number(x)));
+    for (const std::vector<double>& law : {Tickets::countLawInOneDraw(masks), Tickets::countLawBySubsets(masks)}) {
+        QCOMPARE(law.size(), one.size());
+        for (size_t x = 0; x < one.size(); ++x)
+            QVERIFY2(std::abs(law[x] - one[x]) < 1e-12, qPrintable(QString::number(x)));
+    }
     const qint64 D = 40;
     std::vector<double> period{1.0};
     for (qint64 d = 0; d < D; ++d) {
@@ -463,6 +466,61 @@ void TestTickets::verdictLawHoldsForSharedRows()
         QVERIFY(std::abs(simulated.chanceOfAtLeast - exact.chanceOfAtLeast) <= 4 * simulated.atLeastError);
         QVERIFY(std::abs(simulated.chanceOfAtMost - exact.chanceOfAtMost) <= 4 * simulated.atMostError);
     }
+}
+
+// A syndicate's rows over a long period: the hits, the verdict's count and the number of results
+// counted through the rows' subsets agree with every row checked against every draw (the way
+// over a thousand draws or fewer), the results listed come first to last, and the verdict's
+// chances, over this many draws worked out through the transform of the law of one draw, agree
+// with fair periods simulated from that law within four standard errors.
+void TestTickets::manyRowsAgreeWithRowByRow()
+{
+    QRandomGenerator random(17);
+    std::vector<Ticket> rows;
+    for (int i = 0; i < 3000; ++i) {
+        std::vector<int> main, euro;
+        for (size_t want = i % 300 == 0 ? 6 + size_t(i / 300 % 5) : 5; main.size() < want;)
+            if (const int n = random.bounded(1, 51); std::find(main.begin(), main.end(), n) == main.end())
+                main.push_back(n);
+        for (size_t want = i % 300 == 0 ? 2 + size_t(i / 300 % 4) : 2; euro.size() < want;)
+            if (const int n = random.bounded(1, 9); std::find(euro.begin(), euro.end(), n) == euro.end())
+                euro.push_back(n);
+        rows.push_back(ticket(main, euro));
+    }
+    const std::vector<RawRecord> draws = raw(SimulatedDraws::make(4000, 5));
+    // The row-by-row count taken a thousand draws at a time, each slice its own check.
+    std::vector<Tickets::DrawResult> first, listed;
+    const Tickets::Check bySubsets = Tickets::check(draws, rows, &first, false, 100);
+    Tickets::Check byRows;
+    for (size_t from = 0; from < draws.size(); from += 1000) {
+        std::vector<Tickets::DrawResult> slice;
+        const Tickets::Check part = Tickets::check(std::span(draws).subspan(from, 1000), rows, &slice);
+        byRows.threeOrMore += part.threeOrMore, byRows.listed += part.listed;
+        for (int k = 0; k < Tickets::Categories; ++k)
+            byRows.hits[size_t(k)] += part.hits[size_t(k)];
+        if (from == 0)
+            listed = slice;
+    }
+    QVERIFY(bySubsets.threeOrMore > 0);
+    QCOMPARE(bySubsets.threeOrMore, byRows.threeOrMore);
+    QCOMPARE(bySubsets.listed, byRows.listed);
+    QCOMPARE(first.size(), size_t(100));
+    for (size_t r = 0; r < first.size(); ++r)
+        QVERIFY(first[r].draw == listed[r].draw && first[r].row == listed[r].row &&
+                first[r].mainHits == listed[r].mainHits && first[r].euroHits == listed[r].euroHits);
+    for (int k = 0; k < Tickets::Categories; ++k)
+        QCOMPARE(bySubsets.hits[size_t(k)], byRows.hits[size_t(k)]);
+    QVERIFY(!bySubsets.simulated && !bySubsets.uncomputed);
+    std::vector<quint64> masks;
+    for (const Ticket& t : rows)
+        masks.push_back(Tickets::masksOf(t).main);
+    Tickets::Check exact = bySubsets, simulated = bySubsets;
+    exact.threeOrMore = simulated.threeOrMore = qint64(bySubsets.threeOrMoreExpected * 1.004); // about one sd up
+    Tickets::judgeCount(exact, masks);
+    Tickets::simulateCount(simulated, masks, 2000, 3);
+    QVERIFY(exact.chanceOfAtLeast > 0.05 && exact.chanceOfAtLeast < 0.5);
+    QVERIFY(std::abs(simulated.chanceOfAtLeast - exact.chanceOfAtLeast) <= 4 * simulated.atLeastError);
+    QVERIFY(std::abs(simulated.chanceOfAtMost - exact.chanceOfAtMost) <= 4 * simulated.atMostError);
 }
 
 // Fair archives checked with rows that win together: ten copies of one row, ten rows sharing
@@ -504,7 +562,7 @@ void TestTickets::verdictTexts_data()
     QTest::addColumn<double>("expected");
     QTest::addColumn<double>("atLeast");
     QTest::addColumn<double>("atMost");
-    QTest::addColumn<int>("periods"); // 0: the exact law
+    QTest::addColumn<int>("periods"); // 0: the exact law, -1: not computed
     QTest::addColumn<QString>("text");
     QTest::newRow("as random picks")
         << 7LL << 5.6 << 0.3241 << 0.8 << 0
@@ -522,6 +580,10 @@ void TestTickets::verdictTexts_data()
                                     << "3 or more main numbers: no draw reached this category; a fair draw expects 4.0 "
                                        "(chance of none: 2 %). Your rows did worse than random picks usually do: bad "
                                        "luck, since a fair draw favours no row.";
+    QTest::newRow("not computed")
+        << 12LL << 9.96 << 1.0 << 1.0 << -1
+        << "3 or more main numbers: 12 times; a fair draw expects 10.0. The chance of that in a fair draw was not "
+           "computed for so many rows.";
     QTest::newRow("simulated")
         << 12LL << 9.96 << 0.2104 << 0.85 << 20000
         << "3 or more main numbers: 12 times; a fair draw expects 10.0 (chance of 12 or more: "
@@ -540,7 +602,7 @@ void TestTickets::verdictTexts()
     Tickets::Check c;
     c.draws = 52, c.rows = 1, c.threeOrMore = count, c.threeOrMoreExpected = expected;
     c.chanceOfAtLeast = atLeast, c.chanceOfAtMost = atMost;
-    c.simulated = periods > 0, c.periods = periods;
+    c.simulated = periods > 0, c.periods = periods, c.uncomputed = periods < 0;
     c.atLeastError = std::sqrt(atLeast * (1 - atLeast) / std::max(periods, 1));
     QCOMPARE(Tickets::verdict(c), text);
     QCOMPARE(Tickets::expectationText(0.0996), QStringLiteral("0.10"));

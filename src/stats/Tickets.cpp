@@ -4,10 +4,13 @@
 
 #include <QDate>
 #include <boost/math/special_functions/binomial.hpp>
+#include <fftw3.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <complex>
+#include <mutex>
 #include <numeric>
 #include <tuple>
 
@@ -20,8 +23,22 @@ constexpr size_t Pairs = size_t(Game::MainDrawn + 1) * size_t(Game::EuroDrawn + 
 constexpr int pair(int a, int b) { return a * (Game::EuroDrawn + 1) + b; }
 // Trimmed off a law's ends: entries this much below its largest, a chance no figure shows.
 constexpr double Negligible = 1e-40;
-// The most multiplications the exact law over the period may take before simulation is quicker.
-constexpr double ConvolutionBudget = 2e9;
+// The most multiplications the law over the period may take by plain convolution; past it the
+// law is had through its Fourier transform.
+constexpr double ConvolutionBudget = 3e7;
+// The most points of that transform (32 MB of numbers, some 100 ms).
+constexpr size_t MostTransformPoints = size_t(1) << 22;
+// The most steps the law of one draw may take by visiting the sets of the rows' union: past it
+// the counts of the rows' subsets are quicker.
+constexpr double VisitBudget = 2e7;
+// The most row-draw pairs checked one by one for the categories' hits; past it, and when no result
+// is listed, the hits come from the counts of the rows' subsets.
+constexpr double DirectPairs = 4e6;
+// Below so many draws a row's sets cost more than its draws.
+constexpr size_t SubsetDraws = 1000;
+// The most steps of simulated periods (a row against a draw, or a look-up in the law of one draw)
+// before the chance is left uncomputed.
+constexpr double SimulationBudget = 3e8;
 constexpr quint64 SimulationSeed = 20260529;
 
 double choose(int n, int k)
@@ -184,6 +201,335 @@ private:
     std::array<double, Game::MainDrawn + 1> m_weight{};
 };
 
+// The count's law in one draw through every fair draw of five main numbers, with the rows'
+// subsets counted first. A row holding h of the draw's numbers holds C(h,3) of its 3-subsets,
+// C(h,4) of its 4-subsets and C(h,5) of its 5-subsets, so with N_k the sum over the draw's
+// k-subsets of the rows holding each, the rows with 3 or more are N3 - 3 N4 + 6 N5. The work is
+// the C(50,5) draws and each row's subsets (at most 582 for a system row of ten): it does not
+// grow with the rows otherwise.
+class SubsetCount {
+public:
+    static double cost(const std::vector<quint64>& rows)
+    {
+        double steps = choose(MainPool, Game::MainDrawn) * 12;
+        for (const quint64 r : rows) {
+            const int m = std::popcount(r);
+            steps += choose(m, 3) + choose(m, 4) + choose(m, 5);
+        }
+        return steps;
+    }
+    explicit SubsetCount(const std::vector<quint64>& rows) : m_rows(rows.size())
+    {
+        for (int n = 0; n <= MainPool; ++n)
+            for (int k = 0; k <= Game::MainDrawn; ++k)
+                m_choose[size_t(n)][size_t(k)] = quint32(std::llround(choose(n, k)));
+        m_three.assign(m_choose[MainPool][3], 0);
+        m_four.assign(m_choose[MainPool][4], 0);
+        m_five.assign(m_choose[MainPool][5], 0);
+        std::array<int, 64> at{};
+        for (const quint64 r : rows) {
+            int m = 0;
+            for (quint64 bits = r; bits != 0; bits &= bits - 1)
+                at[size_t(m++)] = std::countr_zero(bits) - Game::MainLow;
+            for (int a = 0; a < m; ++a)
+                for (int b = a + 1; b < m; ++b)
+                    for (int c = b + 1; c < m; ++c) {
+                        const quint32 r3 = rank(at[size_t(a)], at[size_t(b)], at[size_t(c)]);
+                        ++m_three[r3];
+                        for (int d = c + 1; d < m; ++d) {
+                            const quint32 r4 = r3 + m_choose[size_t(at[size_t(d)])][4];
+                            ++m_four[r4];
+                            for (int e = d + 1; e < m; ++e)
+                                ++m_five[r4 + m_choose[size_t(at[size_t(e)])][5]];
+                        }
+                    }
+        }
+    }
+    std::vector<double> law() const
+    {
+        std::vector<double> law(m_rows + 1, 0.0);
+        const auto& C = m_choose;
+        const qint32* three = m_three.data();
+        const qint32* four = m_four.data();
+        const qint32* five = m_five.data();
+        // Draws a < b < c < d < e in the order of their ranks C(a,1) + C(b,2) + ... + C(e,5).
+        size_t r5 = 0;
+        for (int e = 4; e < MainPool; ++e)
+            for (int d = 3; d < e; ++d)
+                for (int c = 2; c < d; ++c) {
+                    const qint64 cde = three[rank(c, d, e)];
+                    for (int b = 1; b < c; ++b) {
+                        const qint64 upper = cde + three[rank(b, c, d)] + three[rank(b, c, e)] + three[rank(b, d, e)] -
+                                             3 * qint64(four[rank(b, c, d) + C[size_t(e)][4]]);
+                        // With a added: its triples and quadruples, base rank plus a.
+                        const qint32* t1 = three + C[size_t(b)][2] + C[size_t(c)][3];
+                        const qint32* t2 = three + C[size_t(b)][2] + C[size_t(d)][3];
+                        const qint32* t3 = three + C[size_t(b)][2] + C[size_t(e)][3];
+                        const qint32* t4 = three + C[size_t(c)][2] + C[size_t(d)][3];
+                        const qint32* t5 = three + C[size_t(c)][2] + C[size_t(e)][3];
+                        const qint32* t6 = three + C[size_t(d)][2] + C[size_t(e)][3];
+                        const qint32* q1 = four + C[size_t(b)][2] + C[size_t(c)][3] + C[size_t(d)][4];
+                        const qint32* q2 = four + C[size_t(b)][2] + C[size_t(c)][3] + C[size_t(e)][4];
+                        const qint32* q3 = four + C[size_t(b)][2] + C[size_t(d)][3] + C[size_t(e)][4];
+                        const qint32* q4 = four + C[size_t(c)][2] + C[size_t(d)][3] + C[size_t(e)][4];
+                        for (int a = 0; a < b; ++a, ++r5) {
+                            const qint64 count = upper + t1[a] + t2[a] + t3[a] + t4[a] + t5[a] + t6[a] -
+                                                 3 * (qint64(q1[a]) + q2[a] + q3[a] + q4[a]) + 6 * qint64(five[r5]);
+                            law[size_t(count)] += 1;
+                        }
+                    }
+                }
+        for (double& x : law)
+            x /= double(r5);
+        return law;
+    }
+
+private:
+    // The rank of the numbers x < y < z (0-based) among all sets of three.
+    quint32 rank(int x, int y, int z) const
+    {
+        return m_choose[size_t(x)][1] + m_choose[size_t(y)][2] + m_choose[size_t(z)][3];
+    }
+
+    size_t m_rows;
+    std::array<std::array<quint32, Game::MainDrawn + 1>, MainPool + 1> m_choose{};
+    std::vector<qint32> m_three, m_four, m_five; // rows holding each set, by its rank
+};
+
+// Making and dropping a plan are the steps of FFTW that are not thread-safe.
+std::mutex& fftwPlanning()
+{
+    static std::mutex planning;
+    return planning;
+}
+
+// The law of the sum of `draws` independent counts of the law `one`, through the discrete Fourier
+// transform: the transform of the sum is the transform of `one` to the power `draws`. It is worked
+// out on a window of the sum's values that Bernstein's inequality leaves less than 1e-20 outside,
+// so the values folded onto it from outside weigh nothing a figure shows. Fills P(X >= count) and
+// P(X <= count); false when the window passes MostTransformPoints.
+bool tailsByTransform(const Law& one, qint64 draws, qint64 count, std::pair<double, double>& out)
+{
+    double total = 0, mean = 0, square = 0;
+    for (size_t i = 0; i < one.pmf.size(); ++i) {
+        total += one.pmf[i];
+        mean += double(i) * one.pmf[i];
+        square += double(i) * double(i) * one.pmf[i];
+    }
+    mean /= total;
+    const double variance = std::max(0.0, square / total - mean * mean);
+    const double widest = double(one.pmf.size() - 1);
+    const double level = std::log(2e20);
+    const double lead = level * widest / 3;
+    const double reach = lead + std::sqrt(lead * lead + 2 * level * double(draws) * variance) + 1;
+    const double centre = double(draws) * mean;
+    const qint64 low = std::max<qint64>(0, qint64(std::floor(centre - reach)));
+    const qint64 high =
+        std::min<qint64>(qint64(std::llround(double(draws) * widest)), qint64(std::ceil(centre + reach)));
+    const size_t span = size_t(high - low + 1);
+    const size_t points = std::bit_ceil(std::max(span, one.pmf.size()));
+    if (points > MostTransformPoints)
+        return false;
+
+    const size_t bins = points / 2 + 1;
+    double* values = fftw_alloc_real(points);
+    fftw_complex* transform = fftw_alloc_complex(bins);
+    fftw_plan forward = nullptr, backward = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(fftwPlanning());
+        forward = fftw_plan_dft_r2c_1d(int(points), values, transform, FFTW_ESTIMATE);
+        backward = fftw_plan_dft_c2r_1d(int(points), transform, values, FFTW_ESTIMATE);
+    }
+    std::fill(values, values + points, 0.0);
+    for (size_t i = 0; i < one.pmf.size(); ++i)
+        values[i] = one.pmf[i] / total;
+    fftw_execute(forward);
+    for (size_t k = 0; k < bins; ++k) {
+        const std::complex<double> z(transform[k][0], transform[k][1]);
+        const std::complex<double> power =
+            std::polar(std::pow(std::abs(z), double(draws)), std::arg(z) * double(draws));
+        transform[k][0] = power.real() / double(points);
+        transform[k][1] = power.imag() / double(points);
+    }
+    fftw_execute(backward);
+    double sum = 0, atLeast = 0, atMost = 0;
+    for (qint64 v = low; v <= high; ++v) {
+        const double p = std::max(0.0, values[size_t(v) % points]); // rounding leaves tiny negatives
+        const qint64 x = one.step * (draws * one.low + v);
+        sum += p;
+        atLeast += x >= count ? p : 0;
+        atMost += x <= count ? p : 0;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(fftwPlanning());
+        fftw_destroy_plan(forward);
+        fftw_destroy_plan(backward);
+    }
+    fftw_free(values);
+    fftw_free(transform);
+    out = {std::clamp(atLeast / sum, 0.0, 1.0), std::clamp(atMost / sum, 0.0, 1.0)};
+    return true;
+}
+
+// Every category's hits over the draws through the counts of the rows' subsets, in a work that
+// grows with rows plus draws rather than rows times draws. With N(k,l) the sum over every draw
+// and every set T of k of its main numbers and U of l of its Euronumbers of the rows of 5 + 2
+// holding T and U (a system row of m + e numbers holds C(m-k, 5-k) C(e-l, 2-l) such rows), a row
+// with i + j hits in a draw is counted C(i,k) C(j,l) times, so by inclusion-exclusion
+//   hits(i, j) = sum over k >= i, l >= j of (-1)^(k-i+l-j) C(k,i) C(l,j) N(k,l).
+// The verdict's count (a system row once, 3 or more main numbers) is N3 - 3 N4 + 6 N5 over the
+// main numbers alone, each row counting once.
+class SubsetHits {
+    // The size of each subset 0..31 of a draw's five numbers.
+    static constexpr std::array<size_t, size_t(1) << Game::MainDrawn> SetSize = [] {
+        std::array<size_t, size_t(1) << Game::MainDrawn> size{};
+        for (size_t s = 0; s < size.size(); ++s)
+            size[s] = size_t(std::popcount(s));
+        return size;
+    }();
+
+public:
+    SubsetHits()
+    {
+        for (int n = 0; n <= MainPool; ++n)
+            for (int k = 0; k <= Game::MainDrawn; ++k)
+                m_choose[size_t(n)][size_t(k)] = qint64(std::llround(choose(n, k)));
+        for (int k = 1; k <= Game::MainDrawn + 1; ++k)
+            m_base[size_t(k)] = m_base[size_t(k - 1)] + m_choose[MainPool][size_t(k - 1)];
+        m_weight.assign(size_t(m_base[Game::MainDrawn + 1]) + 1, Weight{});
+    }
+
+    // Fills the categories' hits of `c` and gives how often a row (a system row once) caught
+    // i main numbers and j Euronumbers.
+    auto count(const std::vector<Masks>& drawn, const std::vector<Masks>& masks,
+               const std::vector<TicketFile::Ticket>& tickets, Check& c)
+    {
+        // Each draw's sets of main numbers, as indices into the weights.
+        std::vector<qint32> drawSets;
+        drawSets.reserve(drawn.size() << Game::MainDrawn);
+        const qint32 none = qint32(m_weight.size() - 1); // a weight never given: a draw short of numbers
+        for (const Masks& d : drawn) {
+            const size_t start = drawSets.size();
+            subsets(d.main, [&drawSets](qint32 at, int) { drawSets.push_back(at); });
+            drawSets.resize(start + (size_t(1) << Game::MainDrawn), none);
+        }
+        // Each row's sets of at most five main numbers, found once for every pass below.
+        m_rowSets.clear();
+        m_rowStart.assign(1, 0);
+        for (const Masks& row : masks) {
+            subsets(row.main, [this](qint32 at, int k) { m_rowSets.push_back({at, k}); });
+            m_rowStart.push_back(m_rowSets.size());
+        }
+        // Every set U of at most two Euronumbers: the rows holding it weighed, then the draws
+        // holding it; once by the rows of 5 + 2 they stand for, once with every row counted once.
+        Sums spelt{}, once{};
+        const quint32 euroAll = ((quint32(1) << EuroPool) - 1) << Game::EuroLow;
+        for (quint32 u = 0;; u = (u - euroAll) & euroAll) {
+            const int l = std::popcount(u);
+            if (l <= Game::EuroDrawn)
+                addOver(u, l, drawn, drawSets, masks, tickets, spelt, once);
+            if (u == euroAll)
+                break;
+        }
+        const Sums hits = exactly(spelt);
+        for (int i = 0; i <= Game::MainDrawn; ++i)
+            for (int j = 0; j <= Game::EuroDrawn; ++j)
+                c.hits[size_t(category(i, j))] = hits[size_t(i)][size_t(j)];
+        return exactly(once);
+    }
+
+    // Entry [i][j]: how often i main numbers and j Euronumbers were caught.
+    using Sums = std::array<std::array<qint64, Game::EuroDrawn + 1>, Game::MainDrawn + 1>;
+
+private:
+    // Calls take(index, size) for every set of at most five numbers of `main`; a draw's sets come
+    // in the order of its bits' subsets 0..31, the bit s of the subset for its s-th number.
+    template <typename Take>
+    void subsets(quint64 main, Take take) const
+    {
+        std::array<int, 64> at{};
+        int m = 0;
+        for (quint64 bits = main; bits != 0; bits &= bits - 1)
+            at[size_t(m++)] = std::countr_zero(bits) - Game::MainLow;
+        for (quint64 s = 0; s < quint64(1) << m; ++s) {
+            const int k = std::popcount(s);
+            if (k > Game::MainDrawn)
+                continue;
+            qint64 rank = m_base[size_t(k)];
+            int place = 0;
+            for (quint64 bits = s; bits != 0; bits &= bits - 1)
+                rank += m_choose[size_t(at[size_t(std::countr_zero(bits))])][size_t(++place)];
+            take(qint32(rank), k);
+        }
+    }
+
+    // N(k,l) back to how often exactly i + j numbers were caught, by inclusion-exclusion.
+    Sums exactly(const Sums& sums) const
+    {
+        Sums out{};
+        for (int i = 0; i <= Game::MainDrawn; ++i)
+            for (int j = 0; j <= Game::EuroDrawn; ++j)
+                for (int k = i; k <= Game::MainDrawn; ++k)
+                    for (int l = j; l <= Game::EuroDrawn; ++l)
+                        out[size_t(i)][size_t(j)] += ((k - i + l - j) % 2 == 0 ? 1 : -1) *
+                                                     m_choose[size_t(k)][size_t(i)] * m_choose[size_t(l)][size_t(j)] *
+                                                     sums[size_t(k)][size_t(l)];
+        return out;
+    }
+
+    // Adds N(k,l) over the sets U = u of l Euronumbers: `spelt` by the rows of 5 + 2, `once` with
+    // every row counted once.
+    void addOver(quint32 u, int l, const std::vector<Masks>& drawn, const std::vector<qint32>& drawSets,
+                 const std::vector<Masks>& masks, const std::vector<TicketFile::Ticket>& tickets, Sums& spelt,
+                 Sums& once)
+    {
+        bool any = false;
+        for (size_t t = 0; t < masks.size(); ++t) {
+            if ((masks[t].euro & u) != u)
+                continue;
+            any = true;
+            const size_t m = tickets[t].main.size();
+            const qint64 euroRows = m_choose[tickets[t].euro.size() - size_t(l)][size_t(Game::EuroDrawn - l)];
+            for (size_t i = m_rowStart[t]; i < m_rowStart[t + 1]; ++i) {
+                const size_t k = size_t(m_rowSets[i].size);
+                Weight& w = m_weight[size_t(m_rowSets[i].at)];
+                w.spelt += euroRows * m_choose[m - k][size_t(Game::MainDrawn) - k];
+                ++w.once;
+            }
+        }
+        if (!any)
+            return;
+        for (size_t d = 0; d < drawn.size(); ++d) {
+            if ((drawn[d].euro & u) != u)
+                continue;
+            const qint32* sets = drawSets.data() + (d << Game::MainDrawn);
+            for (size_t s = 0; s < size_t(1) << Game::MainDrawn; ++s) {
+                const Weight& w = m_weight[size_t(sets[s])];
+                spelt[SetSize[s]][size_t(l)] += w.spelt;
+                once[SetSize[s]][size_t(l)] += w.once;
+            }
+        }
+        for (size_t t = 0; t < masks.size(); ++t)
+            if ((masks[t].euro & u) == u)
+                for (size_t i = m_rowStart[t]; i < m_rowStart[t + 1]; ++i)
+                    m_weight[size_t(m_rowSets[i].at)] = {};
+    }
+
+    std::array<std::array<qint64, Game::MainDrawn + 1>, MainPool + 1> m_choose{};
+    std::array<qint64, Game::MainDrawn + 2> m_base{}; // where the sets of k numbers begin
+    struct Weight {
+        qint64 spelt = 0; // rows of 5 + 2 holding the set
+        qint64 once = 0;  // rows holding it, a system row once
+    };
+    std::vector<Weight> m_weight;
+    struct RowSet {
+        qint32 at;
+        int size;
+    };
+    std::vector<RowSet> m_rowSets;  // every row's sets, row after row
+    std::vector<size_t> m_rowStart; // where each row's sets begin
+};
+
 // P(X >= count) and P(X <= count) under a law.
 std::pair<double, double> tails(const Law& law, qint64 count)
 {
@@ -277,27 +623,40 @@ Check check(std::span<const RawRecord> draws, const std::vector<TicketFile::Tick
         c.systemRows = c.systemRows || tickets[t].isSystem();
     }
 
-    // How often each row caught a main numbers and b Euronumbers: caught[t * Pairs + pair(a, b)].
-    std::vector<qint32> caught(rows * Pairs, 0);
     std::vector<Masks> drawn(draws.size());
     for (size_t d = 0; d < draws.size(); ++d)
         drawn[d] = masksOf(draws[d]);
-    countPairs(drawn, masks, caught);
+    // Every row against every draw, unless there are many of both.
+    const bool bySubsets = draws.size() > SubsetDraws && double(rows) * double(draws.size()) > DirectPairs;
+    if (bySubsets) {
+        const auto caught = SubsetHits().count(drawn, masks, tickets, c);
+        for (int a = 0; a <= Game::MainDrawn; ++a)
+            for (int b = 0; b <= Game::EuroDrawn; ++b) {
+                const qint64 times = caught[size_t(a)][size_t(b)];
+                c.threeOrMore += a >= VerdictMain ? times : 0;
+                c.listed += results && (everyResult || isWorthShowing(a, b)) ? times : 0;
+            }
+    }
+    // How often each row caught a main numbers and b Euronumbers: caught[t * Pairs + pair(a, b)].
+    std::vector<qint32> caught(bySubsets ? 0 : rows * Pairs, 0);
+    if (!bySubsets)
+        countPairs(drawn, masks, caught);
     if (results) {
-        for (size_t d = 0; d < drawn.size(); ++d)
+        // The results in order; with their number known already, only as many as are kept.
+        for (size_t d = 0; d < drawn.size() && !(bySubsets && results->size() >= most); ++d)
             for (size_t t = 0; t < rows; ++t) {
                 const Masks both{masks[t].main & drawn[d].main, masks[t].euro & drawn[d].euro};
                 const int a = std::popcount(both.main);
                 const int b = std::popcount(both.euro);
                 if (!everyResult && !isWorthShowing(a, b))
                     continue;
-                ++c.listed;
+                c.listed += bySubsets ? 0 : 1;
                 if (results->size() < most)
                     results->push_back(DrawResult{int(d), int(t), a, b, both});
             }
     }
 
-    for (size_t t = 0; t < rows; ++t) {
+    for (size_t t = 0; t < rows && !bySubsets; ++t) {
         const int m = int(tickets[t].main.size());
         const int e = int(tickets[t].euro.size());
         for (int a = 0; a <= Game::MainDrawn; ++a)
@@ -338,10 +697,16 @@ std::vector<double> countLawInOneDraw(const std::vector<quint64>& rows, double l
     for (int s = 0; s <= Game::MainDrawn; ++s)
         sets += choose(u, s);
     const size_t words = (rows.size() + 63) / 64;
-    if (sets * double(words) > limit)
-        return {};
-    return OneDrawCount(rows, all).law();
+    const double visiting = sets * double(words) * 4; // about four steps a word at every set
+    const double subsets = SubsetCount::cost(rows);
+    if (visiting <= std::min(limit, std::max(subsets, VisitBudget)))
+        return OneDrawCount(rows, all).law();
+    if (subsets <= limit)
+        return SubsetCount(rows).law();
+    return {};
 }
+
+std::vector<double> countLawBySubsets(const std::vector<quint64>& rows) { return SubsetCount(rows).law(); }
 
 void simulateCount(Check& c, const std::vector<quint64>& rows, int periods, quint64 seed, double lawLimit)
 {
@@ -349,6 +714,13 @@ void simulateCount(Check& c, const std::vector<quint64>& rows, int periods, quin
     const std::vector<double> one = countLawInOneDraw(rows, lawLimit);
     std::vector<double> cumulative(one.size());
     std::partial_sum(one.begin(), one.end(), cumulative.begin());
+    // A period's draws against every row, or one look-up in the law of one draw each.
+    const double steps = one.empty() ? double(rows.size()) : std::log2(double(one.size())) + 1;
+    if (double(periods) * double(c.draws) * steps > SimulationBudget) {
+        c.uncomputed = true; // more work than a player waits for
+        c.chanceOfAtLeast = c.chanceOfAtMost = 1;
+        return;
+    }
     qint64 atLeast = 0, atMost = 0;
     for (int p = 0; p < periods; ++p) {
         qint64 count = 0;
@@ -378,6 +750,7 @@ void simulateCount(Check& c, const std::vector<quint64>& rows, int periods, quin
 void judgeCount(Check& c, const std::vector<quint64>& rows)
 {
     c.simulated = false;
+    c.uncomputed = false;
     c.periods = 0;
     c.atLeastError = c.atMostError = 0;
     const std::vector<double> one = countLawInOneDraw(rows);
@@ -395,6 +768,11 @@ void judgeCount(Check& c, const std::vector<quint64>& rows)
         Law period;
         if (power(law, c.draws, period, ConvolutionBudget)) {
             std::tie(c.chanceOfAtLeast, c.chanceOfAtMost) = tails(period, c.threeOrMore);
+            return;
+        }
+        std::pair<double, double> chances;
+        if (tailsByTransform(law, c.draws, c.threeOrMore, chances)) {
+            std::tie(c.chanceOfAtLeast, c.chanceOfAtMost) = chances;
             return;
         }
     }
@@ -427,6 +805,14 @@ QString verdict(const Check& c)
                            : percent(p);
     };
     const QString systems = c.systemRows ? QStringLiteral(" (a system row counts once a draw)") : QString();
+    if (c.uncomputed)
+        return QStringLiteral("%1 or more main numbers: %2 %3%4; a fair draw expects %5. The chance of that in a fair "
+                              "draw was not computed for so many rows.")
+            .arg(VerdictMain)
+            .arg(c.threeOrMore)
+            .arg(c.threeOrMore == 1 ? QStringLiteral("time") : QStringLiteral("times"))
+            .arg(systems)
+            .arg(expectationText(c.threeOrMoreExpected));
     QString text;
     if (c.threeOrMore == 0)
         text = QStringLiteral("%1 or more main numbers: no draw reached this category%2; a fair draw expects %3 "

@@ -83,6 +83,8 @@ struct Check {
     int periods = 0;
     double atLeastError = 0;
     double atMostError = 0;
+    // When even simulation would take too long, the chances are not worked out (both stay 1).
+    bool uncomputed = false;
     bool systemRows = false;
     qint64 listed = 0; // results that passed the filter, also those past the list's limit
 };
@@ -92,16 +94,21 @@ struct Check {
 // the law is worked out for the rows as they are. In one draw, the count depends only on which
 // numbers of the rows' union the draw holds: every such set of at most five numbers is visited
 // once, weighted by the draws holding exactly it, which gives the count's law in one draw
-// exactly. The draws are independent, so the law over D draws is that law convolved D times.
-// Where the union or the period is too large for that, fair periods are simulated with the rows,
-// from a fixed seed so that the figure stays the same from one check to the next.
+// exactly; for many rows the same law comes quicker from every fair draw of five numbers and
+// the counts of the rows' subsets of three, four and five numbers. The draws are independent, so
+// the law over D draws is that law convolved D times, by plain convolution or, over a long
+// period, through the Fourier transform. Where the law of one draw cannot be had, fair periods
+// are simulated with the rows, from a fixed seed so that the figure stays the same from one check
+// to the next, and beyond a bounded work the chance is said not to be computed.
 inline constexpr int VerdictMain = 3;
 inline constexpr double UnusualLevel = 0.05; // below it either way the rows did better or worse
 inline constexpr int SimulatedPeriods = 20000;
 // Entry x: the chance that x of the rows (given by their main numbers, bit n for number n)
-// catch VerdictMain or more main numbers in one fair draw. Empty when the sets to visit, times
-// the rows, pass `limit`.
+// catch VerdictMain or more main numbers in one fair draw. Empty when the work of both ways,
+// visiting the sets of the union or counting the rows' subsets, passes `limit`.
 std::vector<double> countLawInOneDraw(const std::vector<quint64>& rows, double limit = 4e8);
+// The same law always through the counts of the rows' subsets (the way for many rows).
+std::vector<double> countLawBySubsets(const std::vector<quint64>& rows);
 // The chances of `count` or more and of `count` or fewer over `draws` fair draws, exact where it
 // can be had, else simulated (at least SimulatedPeriods periods); fills the fields above.
 void judgeCount(Check& check, const std::vector<quint64>& rows);
