@@ -73,22 +73,25 @@ private slots:
             {"TForm1", "SpeedButton7"},    {"Taggiorna", "BitBtn3"},     {"TForm1", "BitBtn1"},
             {"TForm1", "SpeedButton4"},    {"TForm1", "SpeedButton3"},
         };
-        run(app, round);
+        // The first rounds fill the caches (fonts, pictures, the sanitizer's quarantine of freed
+        // memory): what is measured is the growth over the ninety rounds after them.
+        for (int i = 0; i < 10; ++i)
+            run(app, round);
         const qint64 first = residentBytes();
         const qint64 firstHeap = heapBytes();
-        for (int i = 1; i < 100; ++i) {
+        for (int i = 10; i < 100; ++i) {
             run(app, round);
             if (QTest::currentTestFailed())
                 return;
         }
         const qint64 last = residentBytes();
         const qint64 lastHeap = heapBytes();
-        qInfo("resident memory: %.1f MB after the first round, %.1f MB after the hundredth", double(first) / 1048576.0,
+        qInfo("resident memory: %.1f MB after the tenth round, %.1f MB after the hundredth", double(first) / 1048576.0,
               double(last) / 1048576.0);
         QVERIFY(first > 0);
         QVERIFY2(last - first <= 5 * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes").arg(last - first)));
         if (firstHeap >= 0) {
-            qInfo("heap in use: %.1f MB after the first round, %.1f MB after the hundredth",
+            qInfo("heap in use: %.1f MB after the tenth round, %.1f MB after the hundredth",
                   double(firstHeap) / 1048576.0, double(lastHeap) / 1048576.0);
             QVERIFY2(lastHeap - firstHeap <= 5 * 1024 * 1024,
                      qPrintable(QStringLiteral("heap grew by %1 bytes").arg(lastHeap - firstHeap)));
