@@ -78,6 +78,17 @@ bool run(QSqlQuery& query, QString& why)
     return false;
 }
 
+// Ends a transaction: committed when every step went through, else rolled back with `why` set.
+bool finish(QSqlDatabase& db, bool ok, QString& why)
+{
+    if (ok && db.commit())
+        return true;
+    if (ok)
+        why = QStringLiteral("the history cannot be written: %1").arg(sqlText(db.lastError()));
+    db.rollback();
+    return false;
+}
+
 // The versions folder of earlier releases: one file a version, taken over once.
 namespace Folder {
 const QByteArray Magic = "SORTIVO VERSION 1\n";
@@ -348,14 +359,8 @@ bool Store::settle(QString& why)
             undone.addBindValue(int(ChangeKind));
             ok = run(undone, why);
         }
-        if (ok && !db.commit()) {
-            why = QStringLiteral("the history cannot be written: %1").arg(sqlText(db.lastError()));
-            ok = false;
-        }
-        if (!ok) {
-            db.rollback();
+        if (!finish(db, ok, why))
             return false;
-        }
     }
     return true;
 }
@@ -416,14 +421,8 @@ bool Store::takeOverFolder(QString& why)
     QSqlQuery mark(db);
     mark.prepare(QStringLiteral("INSERT INTO meta(key, value) VALUES('folder', 'taken over')"));
     ok = ok && run(mark, why);
-    if (ok && !db.commit()) {
-        why = QStringLiteral("the history cannot be written: %1").arg(sqlText(db.lastError()));
-        ok = false;
-    }
-    if (!ok) {
-        db.rollback();
+    if (!finish(db, ok, why))
         return false;
-    }
     // What the folder held is in the history now; only its own version files go.
     for (const QString& name : names)
         QFile::remove(folder.filePath(name));
