@@ -258,7 +258,9 @@ TFairness::TFairness(TForm1& form1)
     GapChart->setObjectName(QStringLiteral("GapChart"));
     GapChart->setAccessibleName(chart->title());
     GapChart->setRenderHint(QPainter::Antialiasing);
-    GapChart->setMinimumSize(420, 260);
+    // Wide enough for the figures above it to keep to two lines or three, so that on a short
+    // screen (larger fonts) the chart, which gives up height first, keeps room for its axes.
+    GapChart->setMinimumSize(500, 190);
     right->addWidget(GapChart, 1);
 
     NoPrediction = newLabel(
@@ -280,6 +282,7 @@ TFairness::TFairness(TForm1& form1)
     onClick(CloseButton, this, &TFairness::CloseButtonClick);
 
     resize(std::max(sizeHint().width(), 1200), 700);
+    screenShare = 0.95; // the taller, the more rows of the grid and the more room for the chart
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }
