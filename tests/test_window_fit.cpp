@@ -77,12 +77,23 @@ private slots:
         MessageCapture messages;
         App app;
         QStringList outside;
+        // Windows whose columns shrink, or scroll sideways, to fit a small screen.
+        const QStringList shrinking{"TForm1", "TFairness", "TTickets"};
         for (const QString& name : AllWindows) {
             QWidget* window = app.window(name);
             QVERIFY2(window && shownFramed(window), qPrintable(name));
             qInfo("%s", qPrintable(where(window)));
             if (!window->screen()->availableGeometry().contains(frameOf(window)))
                 outside << where(window);
+            // Where the screen has room for all its columns, a window that can shrink does not
+            // (give or take the pixel a fractional scale rounds away).
+            const QSize room = window->screen()->availableGeometry().size() - (frameOf(window).size() - window->size());
+            if (shrinking.contains(name) && window->sizeHint().width() <= room.width() &&
+                window->width() + 1 < window->sizeHint().width())
+                outside << QStringLiteral("%1: %2 px wide, narrower than the %3 px it asks with room for it")
+                               .arg(name)
+                               .arg(window->width())
+                               .arg(window->sizeHint().width());
             if (name == QLatin1StringView("Tmigliori")) {
                 // After the wizard's calculation and its test on past draws, Close is still in view.
                 for (const char* button : {"SpeedButton2", "BitBtn1", "BackTest"})
@@ -99,20 +110,7 @@ private slots:
         }
         for (const QString& w : outside)
             qWarning("outside: %s", qPrintable(w));
-        // With fonts at 125 % these windows are still wider than 1366 px: their columns keep
-        // widths taken from today's font. Once one fits, this expected failure turns into a failure.
-        const QStringList stillTooWide{"TForm1", "TFairness", "TTickets"};
-        QStringList others;
-        QStringList wide;
-        for (const QString& w : outside)
-            (stillTooWide.contains(w.section(u':', 0, 0)) ? wide : others) << w;
-        QVERIFY(others.isEmpty());
-        if (qEnvironmentVariableIsSet("QT_FONT_DPI")) {
-            QEXPECT_FAIL("", "three windows still too wide with fonts at 125 %", Continue);
-            QVERIFY(wide.isEmpty());
-        } else {
-            QVERIFY(wide.isEmpty());
-        }
+        QVERIFY(outside.isEmpty());
     }
 };
 

@@ -37,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -96,10 +97,12 @@ QWidget* TForm1::buildDrawDisplay(QWidget* central)
     Label14 = newLabel(drawBox, QStringLiteral("Label14"), QStringLiteral("Draw shown n. "));
     Label17 = newLabel(drawBox, QStringLiteral("Label17"), QString());
     Label17->setFont(boldFont(Label17, 1.3));
-    Label17->setMinimumWidth(60);
+    // Widths from what they show in their own font: a draw's number, a date, two digits.
+    Label17->setMinimumWidth(Label17->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
     Panelda = newPanel(drawBox, QStringLiteral("Panelda"), QString());
     Panelda->setFont(boldFont(Panelda, 1.3));
-    Panelda->setMinimumWidth(130);
+    Panelda->setMinimumWidth(Panelda->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) +
+                             2 * Panelda->frameWidth() + 12);
     auto* counter = new QHBoxLayout;
     counter->addWidget(Label14);
     counter->addWidget(Label17);
@@ -116,7 +119,8 @@ QWidget* TForm1::buildDrawDisplay(QWidget* central)
     for (int i = 0; i < 7; ++i) {
         auto* panel = newPanel(drawBox, QString::fromLatin1(numberPanelNames[i]), QString());
         panel->setFont(boldFont(panel, 1.6));
-        panel->setMinimumSize(46, 40);
+        panel->setMinimumSize(
+            panel->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 2 * panel->frameWidth() + 10, 40);
         setTextColor(panel, i < 5 ? Colors::Blue : Colors::Red);
         NumberPanels[size_t(i)] = panel;
         drawGrid->addWidget(panel, 2, i);
@@ -239,7 +243,8 @@ QWidget* TForm1::buildStatisticsButtons(QWidget* central)
     menu->addWidget(label5, 0, 0);
     menu->addWidget(label6, 0, 1);
     auto menuButton = [&](QPushButton*& button, const char* name, const char* caption, int row, int column) {
-        button = newButton(panel11, QString::fromLatin1(name), QString::fromLatin1(caption));
+        // Narrower than their captions where the window must be (larger fonts): cut, not hidden.
+        button = newShrinkingButton(panel11, QString::fromLatin1(name), QString::fromLatin1(caption), 22);
         button->setMinimumHeight(30);
         menu->addWidget(button, row, column);
     };
@@ -628,6 +633,10 @@ void TForm1::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_framed && !event->spontaneous()) {
         m_framed = true;
+        // As wide as the columns ask where the screen has room (Qt would open a window at two
+        // thirds of the screen at most, which cuts the menu buttons' captions for nothing).
+        if (const QScreen* s = screen())
+            resize(size().expandedTo(sizeHint().boundedTo(s->availableGeometry().size())));
         keepFrameInWorkArea(this);
     }
 }

@@ -52,6 +52,14 @@ TextGrid::TextGrid(QWidget* parent, const QString& name, int columns, int rows, 
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+QSize TextGrid::sizeHint() const
+{
+    QSize hint = QTableWidget::sizeHint();
+    if (m_preferredWidth > 0)
+        hint.setWidth(m_preferredWidth);
+    return hint;
+}
+
 void TextGrid::setRows(int rows) { setRowCount(qMax(0, rows - 1)); }
 
 QString TextGrid::cellText(int column, int row) const

@@ -19,6 +19,15 @@ public:
     // Makes the cell the current one, when it exists.
     void setCurrent(int column, int row);
 
+    // The width the grid asks for in its layout (every column whole, say), while its minimum
+    // may be smaller: a narrower grid scrolls sideways. 0 leaves the view's own.
+    void setPreferredWidth(int width)
+    {
+        m_preferredWidth = width;
+        updateGeometry();
+    }
+    QSize sizeHint() const override;
+
     // The selected cells (the current one when none is selected), one row a line, the cells of
     // a row separated by tabs; cells inside the selection's bounds that are not selected are empty.
     QString selectedText() const;
@@ -50,4 +59,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int m_preferredWidth = 0;
 };

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSvgRenderer>
 #include <QTextDocument>
 #include <QTimer>
@@ -57,6 +59,68 @@ QPushButton* newButton(QWidget* parent, const QString& name, const QString& capt
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     // Return presses the button that has the focus, as Space does.
+    button->setAutoDefault(true);
+    return button;
+}
+
+namespace {
+class ShrinkingButton final : public QPushButton {
+public:
+    ShrinkingButton(const QString& caption, QWidget* parent, int kept) : QPushButton(caption, parent), m_kept(kept)
+    {
+        setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize hint = sizeHint();
+        const QString caption = text();
+        if (caption.size() > m_kept) {
+            const int cut = fontMetrics().horizontalAdvance(caption) -
+                            fontMetrics().horizontalAdvance(caption.simplified().left(m_kept) + QChar(0x2026));
+            hint.setWidth(hint.width() - std::max(0, cut));
+        }
+        return hint;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const int room = textRoom(option);
+        if (option.fontMetrics.horizontalAdvance(option.text) > room)
+            option.text =
+                option.fontMetrics.elidedText(option.text.simplified(), Qt::ElideRight, room, Qt::TextShowMnemonic);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+
+    // A cut caption is read whole in the tip.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPushButton::resizeEvent(event);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const bool cut = option.fontMetrics.horizontalAdvance(option.text) > textRoom(option);
+        setToolTip(cut ? text().simplified() : QString());
+    }
+
+private:
+    int textRoom(const QStyleOptionButton& option) const
+    {
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        return contents.width() - style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+    }
+
+    int m_kept;
+};
+}
+
+QPushButton* newShrinkingButton(QWidget* parent, const QString& name, const QString& caption, int kept)
+{
+    auto* button = new ShrinkingButton(caption, parent, kept);
+    button->setObjectName(name);
     button->setAutoDefault(true);
     return button;
 }

@@ -34,6 +34,9 @@ QLabel* newPanel(QWidget* parent, const QString& name, const QString& caption,
 // A panel that holds other controls.
 QFrame* newFrame(QWidget* parent, const QString& name);
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption);
+// A button that may be narrower than its caption, down to the caption's first `kept` characters:
+// what does not fit is cut with an ellipsis (the whole caption stays its text and its tip).
+QPushButton* newShrinkingButton(QWidget* parent, const QString& name, const QString& caption, int kept);
 QLineEdit* newEdit(QWidget* parent, const QString& name, int maxLength, const QString& text = {});
 // Gives an edit box the width of `characters` digits in its own font, so typed text is never cut.
 void fitToCharacters(QLineEdit* edit, int characters);

@@ -172,14 +172,25 @@ TFairness::TFairness(TForm1& form1)
     }
     // Each column at least as wide as its heading needs in the style and font of the day.
     const int widths[GridColumns] = {56, 76, 72, 84, 56, 130, 268};
+    // The grid asks for every column whole; where the window is narrower (larger fonts, a small
+    // screen) it keeps the number, its frequency and the expected one in view and scrolls sideways
+    // to the rest.
+    constexpr int ColumnsAlwaysInView = 3;
     int total = 0;
+    int inView = 0;
     for (int c = 0; c < GridColumns; ++c) {
         const int width = std::max(widths[c], FairGrid->horizontalHeader()->sectionSizeHint(c));
         FairGrid->setColumnWidth(c, width);
         total += width;
+        if (c < ColumnsAlwaysInView)
+            inView += width;
     }
+    FairGrid->horizontalHeader()->setStretchLastSection(false);
+    FairGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FairGrid->setCellText(0, EuroHeadingRow, QStringLiteral("Euronumbers"));
-    FairGrid->setMinimumWidth(total + FairGrid->verticalScrollBar()->sizeHint().width() + 2 * FairGrid->frameWidth());
+    const int edges = FairGrid->verticalScrollBar()->sizeHint().width() + 2 * FairGrid->frameWidth();
+    FairGrid->setPreferredWidth(total + edges);
+    FairGrid->setMinimumWidth(inView + edges);
     auto* left = new QVBoxLayout;
     left->addWidget(FairGrid, 1);
     FairGridCaption = newLabel(this, QStringLiteral("FairGridCaption"), gridNote(0));
@@ -247,7 +258,9 @@ TFairness::TFairness(TForm1& form1)
     GapChart->setObjectName(QStringLiteral("GapChart"));
     GapChart->setAccessibleName(chart->title());
     GapChart->setRenderHint(QPainter::Antialiasing);
-    GapChart->setMinimumSize(420, 260);
+    // Wide enough for the figures above it to keep to two lines or three, so that on a short
+    // screen (larger fonts) the chart, which gives up height first, keeps room for its axes.
+    GapChart->setMinimumSize(500, 190);
     right->addWidget(GapChart, 1);
 
     NoPrediction = newLabel(
@@ -268,7 +281,8 @@ TFairness::TFairness(TForm1& form1)
 
     onClick(CloseButton, this, &TFairness::CloseButtonClick);
 
-    resize(std::max(minimumSizeHint().width(), 1200), 700);
+    resize(std::max(sizeHint().width(), 1200), 700);
+    screenShare = 0.95; // the taller, the more rows of the grid and the more room for the chart
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }

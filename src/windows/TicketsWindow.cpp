@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -262,12 +263,16 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     period->addWidget(CheckTo);
     period->addWidget(CheckTickets);
     period->addStretch();
-    period->addWidget(ShowAllResults);
     checkColumn->addLayout(period);
+    // The choice of results stands beside the draws checked, not after the period: the line of
+    // the period stays whole in a narrow window.
+    auto* shown = new QHBoxLayout;
     TicketPeriod = newLabel(this, QStringLiteral("TicketPeriod"), QString());
     TicketPeriod->setAccessibleDescription(QStringLiteral("Draws checked"));
     TicketPeriod->setWordWrap(true);
-    checkColumn->addWidget(TicketPeriod);
+    shown->addWidget(TicketPeriod, 1);
+    shown->addWidget(ShowAllResults, 0, Qt::AlignTop);
+    checkColumn->addLayout(shown);
 
     TicketResultGrid = new TextGrid(this, QStringLiteral("TicketResultGrid"), ResultColumns, 1, 80, 18);
     TicketResultGrid->setAccessibleName(QStringLiteral("Results by draw and row"));
@@ -278,7 +283,13 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     TicketResultGrid->setColumnWidth(1, 40);
     TicketResultGrid->setColumnWidth(2, 40);
     TicketResultGrid->setColumnWidth(3, 260);
-    TicketResultGrid->setMinimumWidth(80 + 40 + 40 + 260 + 120);
+    // Every column in view where there is room; in a narrow window the date, the row and its
+    // hits stay and the grid scrolls sideways to the numbers and the label.
+    const int resultEdges =
+        TicketResultGrid->verticalScrollBar()->sizeHint().width() + 2 * TicketResultGrid->frameWidth();
+    TicketResultGrid->setPreferredWidth(80 + 40 + 40 + 260 + 120 + resultEdges);
+    TicketResultGrid->setMinimumWidth(80 + 40 + 40 + resultEdges);
+    TicketResultGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     checkColumn->addWidget(TicketResultGrid, 1);
 
     // ---- The summary, the verdict and the actions ----
@@ -294,7 +305,11 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
         TicketSummary->setCellText(0, k + 1, Tickets::categoryName(k));
     TicketSummary->setColumnWidth(0, 70);
     TicketSummary->setColumnWidth(1, 70);
-    TicketSummary->setMinimumWidth(300);
+    // Each heading whole at the least; wider where there is room.
+    TicketSummary->setPreferredWidth(300);
+    TicketSummary->setMinimumWidth(70 + 70 + TicketSummary->horizontalHeader()->sectionSizeHint(2) +
+                                   2 * TicketSummary->frameWidth());
+    TicketSummary->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TicketSummary->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // every category fits
     // Every category in view at once.
     TicketSummary->setMinimumHeight(TicketSummary->horizontalHeader()->height() + Tickets::Categories * 18 +
