@@ -19,6 +19,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <type_traits>
@@ -68,6 +69,5 @@ SortivoWindows::~SortivoWindows()
     // reverse of the order they were listed in.
     std::vector<std::function<void()>> destroy;
     eachWindowSlot(*m_form1, [&destroy](auto& slot) { destroy.emplace_back([&slot] { slot.destroy(); }); });
-    for (auto it = destroy.rbegin(); it != destroy.rend(); ++it)
-        (*it)();
+    std::for_each(destroy.rbegin(), destroy.rend(), [](const auto& step) { step(); });
 }

@@ -88,7 +88,7 @@ ImportPlan planImport(const QString& resultsPath, const QString& archivePath)
     const auto tooLarge = [&] {
         plan.problem = QStringLiteral("Cannot read %1: it holds more than the %2 MB a results file may have.")
                            .arg(resultsPath)
-                           .arg(MaxResultsFileBytes / (1024 * 1024));
+                           .arg(MaxResultsFileBytes / (qint64{1024} * 1024));
     };
     if (info.size() > MaxResultsFileBytes) {
         tooLarge();
@@ -136,7 +136,7 @@ ImportPlan planUpdate(const QByteArray& download, const QString& archivePath)
     // Each record of the download is one row, numbered from 1 like the draws.
     ResultsFile::Result file;
     file.columns = QStringLiteral("the publisher's archive file");
-    RawRecord record;
+    RawRecord record{};
     for (qsizetype at = 0; at + RawRecord::Size <= download.size(); at += RawRecord::Size) {
         std::memcpy(record.bytes, download.constData() + at, RawRecord::Size);
         ResultsFile::Draw draw;

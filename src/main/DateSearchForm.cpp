@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 void TForm1::BitBtn1Click()
 {
@@ -90,9 +91,6 @@ void TForm1::BitBtn2Click()
     Edit2->setText(date.mid(3, 2));
     Edit3->setText(date.mid(6, 4));
     // The buttons come back even when the search itself fails.
-    struct Reenable {
-        TForm1* form;
-        ~Reenable() { form->setNavigationEnabled(true); }
-    } reenable{this};
+    const auto reenable = qScopeGuard([this] { setNavigationEnabled(true); });
     BitBtn1Click();
 }

@@ -50,6 +50,8 @@ public:
             throw InOutError(
                 QStringLiteral("The archive could not be kept as a version (%1): nothing was changed.").arg(why));
     }
+    KeptVersion(const KeptVersion&) = delete;
+    KeptVersion& operator=(const KeptVersion&) = delete;
     ~KeptVersion()
     {
         if (!m_done)

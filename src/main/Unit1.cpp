@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -430,10 +431,7 @@ void TForm1::FormCreate()
 void TForm1::carica()
 {
     // However the load ends, the status line and the first-start panel follow it.
-    struct Refresh {
-        TForm1& form;
-        ~Refresh() { form.showArchiveStatus(); }
-    } refresh{*this};
+    const auto refresh = qScopeGuard([this] { showArchiveStatus(); });
     bindArchive();
     if (!DrawFile.exists())
         return;
@@ -540,7 +538,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     QWidget* focus = focusWidget();
     if (enter && (focus == SpeedButton1 || focus == SpeedButton2) && focus->isEnabled()) {
-        static_cast<QAbstractButton*>(focus)->click();
+        qobject_cast<QAbstractButton*>(focus)->click();
         return;
     }
     if (event->modifiers() == Qt::NoModifier && !qobject_cast<QLineEdit*>(focusWidget()) && SpeedButton2->isEnabled()) {

@@ -46,6 +46,7 @@ class TForm1 : public QMainWindow, public ArchiveState, public StatsResults {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+    Q_DISABLE_COPY_MOVE(TForm1)
 
     // The other windows, each built the first time it is reached (see SortivoWindows).
     WindowSlot<Tritardi> ritardi;

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -84,20 +85,14 @@ void TForm1::BitBtn3Click()
     // is still held, then the lock is released and the button comes back.
     ArchiveLock lock(Game::archiveFile());
     QFile download;
-    struct Cleanup {
-        QPushButton* button;
-        QFile& download;
-        ArchiveLock& lock;
-        ~Cleanup()
-        {
-            if (download.isOpen()) {
-                download.close();
-                QFile::remove(Game::downloadFile());
-            }
-            lock.unlock();
-            button->setEnabled(true);
+    const auto cleanup = qScopeGuard([button = BitBtn3, &download, &lock] {
+        if (download.isOpen()) {
+            download.close();
+            QFile::remove(Game::downloadFile());
         }
-    } cleanup{BitBtn3, download, lock};
+        lock.unlock();
+        button->setEnabled(true);
+    });
 
     QString why;
     if (archiveIsReadOnly() || (DrawFile.isOpen() && DrawFile.isReadOnly()))

@@ -11,6 +11,7 @@ class WindowSlot {
 public:
     using Window = W;
     WindowSlot() = default;
+    ~WindowSlot() = default; // leaves the window alone: the application destroy()s every slot, in order
     WindowSlot(const WindowSlot&) = delete;
     WindowSlot& operator=(const WindowSlot&) = delete;
 

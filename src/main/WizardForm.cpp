@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <algorithm>
 
 void TForm1::calcolamigliori()
@@ -21,10 +22,7 @@ void TForm1::calcolamigliori()
     WizardCutOff = 1;
     // The calculation switches the mode off after its scans; an error before them must not
     // leave it on for the delay window's next run.
-    struct CutOffReset {
-        qint16& flag;
-        ~CutOffReset() { flag = 0; }
-    } reset{WizardCutOff};
+    const auto reset = qScopeGuard([this] { WizardCutOff = 0; });
     Calcolarita1();
 
     // A period without a draw gives every number the same nothing: there is no proposal to make.

@@ -12,7 +12,7 @@ class ClickPanelAccessible : public QAccessibleWidget {
 public:
     explicit ClickPanelAccessible(ClickPanel* panel) : QAccessibleWidget(panel, QAccessible::Button) {}
 
-    ClickPanel* panel() const { return static_cast<ClickPanel*>(widget()); }
+    ClickPanel* panel() const { return qobject_cast<ClickPanel*>(widget()); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -57,7 +57,7 @@ QAccessibleInterface* sortivoInterface(const QString& className, QObject* object
     if (!widget)
         return nullptr;
     if (className == QLatin1StringView("ClickPanel"))
-        return new ClickPanelAccessible(static_cast<ClickPanel*>(widget));
+        return new ClickPanelAccessible(qobject_cast<ClickPanel*>(widget));
     // Each secondary window (their common class lies above the platform layer).
     if (className == QLatin1StringView("SecondaryWindow"))
         return new WindowAccessible(widget);

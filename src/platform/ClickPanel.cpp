@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ClickPanel::ClickPanel(QWidget* parent, const QString& name, const QString& caption, const QColor& color)
+ClickPanel::ClickPanel(QWidget* parent, const QString& name, const QString& caption, const QColor& background)
     : QLabel(caption, parent)
 {
     setObjectName(name);
@@ -15,7 +15,7 @@ ClickPanel::ClickPanel(QWidget* parent, const QString& name, const QString& capt
     setFrameShadow(QFrame::Raised);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
-    setBackground(this, color);
+    setBackground(this, background);
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -32,10 +32,10 @@ ScopedFileChooser::ScopedFileChooser(FileChooser c) : Scoped(chooser(), std::mov
 
 QString dialogFolder()
 {
-    const QString last = userSettings()->value(FolderKey).toString();
+    QString last = userSettings()->value(FolderKey).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();

@@ -30,7 +30,7 @@ int& deadlineCap()
 QString kilobytes(qint64 bytes) { return QStringLiteral("%1 KB").arg((bytes + 1023) / 1024); }
 
 // How far Qt may read ahead of the body written so far.
-constexpr qint64 ReadAhead = 64 * 1024;
+constexpr qint64 ReadAhead = qint64{64} * 1024;
 
 bool isIdentityEncoding(const QByteArray& encoding)
 {

@@ -78,6 +78,7 @@ void printWidget(QPrinter& printer, QWidget* window)
 }
 
 struct LinePrinter::Impl {
+    QPrinter* printer = nullptr;
     QPainter painter;
     int lineHeight = 0;
     int ascent = 0;
@@ -86,6 +87,7 @@ struct LinePrinter::Impl {
 
 LinePrinter::LinePrinter(QPrinter& printer, const QFont& font, const QColor& color) : d(std::make_unique<Impl>())
 {
+    d->printer = &printer;
     if (!d->painter.begin(&printer))
         return;
     d->painter.setFont(font);
@@ -107,7 +109,7 @@ void LinePrinter::writeLine(const QString& line)
 {
     if (!d->painter.isActive())
         return;
-    auto* printer = static_cast<QPrinter*>(d->painter.device());
+    QPrinter* printer = d->printer;
     const int pageHeight = d->painter.viewport().height();
     if (d->y > 0 && d->y + d->lineHeight > pageHeight) {
         printer->newPage();

@@ -35,7 +35,7 @@ public:
         case Qt::AccessibleTextRole:
             return m_lines[index.row()];
         case Qt::SizeHintRole:
-            return QSize(int(std::min<qsizetype>(m_widest + 2 * TextMargin, INT_MAX)), m_lineHeight);
+            return QSize(int(std::min<qsizetype>(m_widest + 2 * qsizetype{TextMargin}, INT_MAX)), m_lineHeight);
         default:
             return {};
         }

@@ -147,7 +147,7 @@ QString TextGrid::csvText() const
     return out;
 }
 
-void TextGrid::copySelection() { QGuiApplication::clipboard()->setText(selectedText()); }
+void TextGrid::copySelection() const { QGuiApplication::clipboard()->setText(selectedText()); }
 
 void TextGrid::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -175,9 +175,10 @@ void TextGrid::keyPressEvent(QKeyEvent* event)
 
 bool TextGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() != Qt::RightButton) {
-        const int column = horizontalHeader()->logicalIndexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    const auto* release =
+        event->type() == QEvent::MouseButtonRelease ? dynamic_cast<const QMouseEvent*>(event) : nullptr;
+    if (watched == horizontalHeader()->viewport() && release && release->button() != Qt::RightButton) {
+        const int column = horizontalHeader()->logicalIndexAt(release->position().toPoint());
         if (column >= 0)
             emit cellReleased(column, 0);
     }

@@ -34,7 +34,7 @@ public:
     // Every row, header row first, as CSV (fields quoted where they must be), one row a line.
     QString csvText() const;
     // Puts selectedText() on the clipboard.
-    void copySelection();
+    void copySelection() const;
 
     // While alive, the grid neither repaints nor sorts: for filling many cells at once.
     class Filling {

@@ -35,13 +35,13 @@ QLabel* newLabel(QWidget* parent, const QString& name, const QString& text)
     return label;
 }
 
-QLabel* newPanel(QWidget* parent, const QString& name, const QString& caption, const QColor& color)
+QLabel* newPanel(QWidget* parent, const QString& name, const QString& caption, const QColor& background)
 {
     auto* panel = newLabel(parent, name, caption);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);
-    setBackground(panel, color);
+    setBackground(panel, background);
     return panel;
 }
 
@@ -455,7 +455,9 @@ public:
     {
         if (event->type() != QEvent::ToolTip || watched != m_view->viewport())
             return false;
-        const auto* help = static_cast<QHelpEvent*>(event);
+        const auto* help = dynamic_cast<const QHelpEvent*>(event);
+        if (!help)
+            return false;
         const QModelIndex index = m_view->indexAt(help->pos());
         if (!index.isValid() || index.data(Qt::ToolTipRole).isValid())
             return false; // the cell's own tip

@@ -39,6 +39,7 @@ public:
     };
     DelayChartWindow(TForm1& form1, const Texts& texts);
     ~DelayChartWindow() override;
+    Q_DISABLE_COPY_MOVE(DelayChartWindow)
 
     // Series 0 is `Series1` (blue, delays), series 1 `Series2` (red, frequencies).
     BarChart* chart = nullptr;

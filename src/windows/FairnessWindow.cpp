@@ -50,8 +50,8 @@ QString tooFewDraws(FairDraw::Pool pool)
 // The 95 % range's heading note, with what a fair draw leaves outside it over `draws` draws.
 QString rangeTip(qint64 draws)
 {
-    const QString rule = QStringLiteral("A fair draw keeps a number's frequency inside this range at least 95 times in "
-                                        "100, at most 2.5 times in 100 below it and at most 2.5 above.");
+    QString rule = QStringLiteral("A fair draw keeps a number's frequency inside this range at least 95 times in "
+                                  "100, at most 2.5 times in 100 below it and at most 2.5 above.");
     if (draws <= 0)
         return rule;
     return rule + QStringLiteral(" Over %1 draws about %2 of the 50 numbers fall outside it by chance alone.")

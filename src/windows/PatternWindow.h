@@ -35,8 +35,8 @@ struct PeriodBox {
 
 // One line of a pattern chart's legend; `spaceAfter` pixels stand below it.
 struct LegendLine {
-    const char* name;
-    const char* text;
+    const char* name = nullptr;
+    const char* text = nullptr;
     bool bold = false;
     QColor color = {};
     int spaceAfter = 0;

@@ -15,6 +15,7 @@ class SecondaryWindow : public QWidget {
 public:
     SecondaryWindow(TForm1& form1, const QString& className, const QString& caption);
     ~SecondaryWindow() override;
+    Q_DISABLE_COPY_MOVE(SecondaryWindow)
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -60,6 +60,7 @@ class TTickets : public SecondaryWindow {
 public:
     explicit TTickets(TForm1& form1);
     ~TTickets() override;
+    Q_DISABLE_COPY_MOVE(TTickets)
 
     // Columns of TicketGrid.
     enum Column { NumbersColumn, LabelColumn, RowsColumn };

@@ -16,6 +16,7 @@ class Tdistanze : public SecondaryWindow {
 public:
     explicit Tdistanze(TForm1& form1);
     ~Tdistanze() override;
+    Q_DISABLE_COPY_MOVE(Tdistanze)
 
     void BitBtn1Click(); // "Calculate": distances 2..12
     void Button2Click(); // "Group Distance 2 - 12"

@@ -18,6 +18,7 @@ class Tconsecutivi : public SecondaryWindow {
 public:
     explicit Tconsecutivi(TForm1& form1);
     ~Tconsecutivi() override;
+    Q_DISABLE_COPY_MOVE(Tconsecutivi)
 
     void BitBtn1Click(); // "Calculate": groups 1..19
     void Button2Click(); // "Block 1 - 15"

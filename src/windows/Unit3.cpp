@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -475,10 +476,7 @@ void Tstat1::SpeedButton21Click()
     Label9->clear();
     setSearching(true);
     // However the search ends, the window is ready for the next one.
-    struct Ready {
-        Tstat1* window;
-        ~Ready() { window->setSearching(false); }
-    } ready{this};
+    const auto ready = qScopeGuard([this] { setSearching(false); });
     const int minimum = strToInt(Edit1->text());
     Form1.GroupMinimum = Game::saturated16(minimum);
     Form1.Calcolastat1();
