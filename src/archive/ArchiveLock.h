@@ -1,6 +1,8 @@
 #pragma once
 // One copy of the program at a time changes the archive. Every writer (the update, the manual
-// editor) holds this lock, a lock file beside the archive, while it writes; a second copy that
+// editor, an import, a delete, a new archive, an undo or a restore of the history, and the
+// player's rows in My tickets) holds this lock, a lock file beside the archive, while it
+// writes; a second copy that
 // cannot take it changes nothing. A lock nobody holds is taken over at once: the lock of a copy
 // of this machine that died, and a lock file left empty or unreadable.
 #include <QLockFile>
