@@ -3,6 +3,7 @@
 #include "AnalyticReference.h"
 #include "main/Unit1.h"
 #include "platform/Printing.h"
+#include "platform/TextGrid.h"
 #include "support/TestSupport.h"
 #include "windows/Unit5.h"
 
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <map>
 
@@ -22,11 +22,11 @@ namespace {
 // The analytic sheet as the user reaches it: the main window's button shows it.
 struct Sheet {
     App& app;
-    QTableWidget* grid = nullptr;
+    TextGrid* grid = nullptr;
     explicit Sheet(App& a) : app(a)
     {
         click(app.get<QPushButton>("TForm1", "SpeedButton11"));
-        grid = app.get<QTableWidget>("Tstat2", "StringGrid1");
+        grid = app.get<TextGrid>("Tstat2", "StringGrid1");
     }
     QWidget* window() { return app.window("Tstat2"); }
     QPushButton* button(const char* name) { return app.get<QPushButton>("Tstat2", QString::fromLatin1(name)); }
@@ -41,14 +41,14 @@ struct Sheet {
     {
         QStringList cells;
         for (int c = 0; c < SheetColumns - 1; ++c)
-            cells << (grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text() : QString());
+            cells << grid->cellText(c, 0);
         return cells.join(u'|') + u'|';
     }
     // Every row below the header, "delay|text|date|", over the sheet's three columns.
     QStringList rows() const
     {
         QStringList out;
-        for (int r = 0; r < grid->rowCount(); ++r) {
+        for (int r = 0; r < grid->rows() - 1; ++r) {
             QStringList cells;
             for (int c = 0; c < SheetColumns - 1; ++c)
                 cells << text(r, c);
@@ -60,11 +60,11 @@ struct Sheet {
     QStringList fairRows() const
     {
         QStringList out;
-        for (int r = 0; r < grid->rowCount() && !text(r, 3).isEmpty(); ++r)
+        for (int r = 0; r < grid->rows() - 1 && !text(r, 3).isEmpty(); ++r)
             out << text(r, 3) + u' ' + text(r, 4);
         return out;
     }
-    QString text(int r, int c) const { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); }
+    QString text(int r, int c) const { return grid->cellText(c, r + 1); }
     // Releases the mouse over the cell of a row below the header (1 = the first).
     void releaseOver(int row, int column)
     {
@@ -177,8 +177,8 @@ private slots:
         QVERIFY(sheet.window()->isVisible());
         QCOMPARE(sheet.window()->windowTitle(),
                  QStringLiteral("Analytic Sheet showing delay of duet and single numbers"));
-        QCOMPARE(sheet.grid->rowCount() + 1, 4006);
-        QCOMPARE(sheet.grid->columnCount(), 5);
+        QCOMPARE(sheet.grid->rows(), 4006);
+        QCOMPARE(sheet.grid->columns(), 5);
         QCOMPARE(sheet.header(), QStringLiteral("|||"));
         QCOMPARE(sheet.rows().filter(QRegularExpression(QStringLiteral("[^|]"))), QStringList());
         QVERIFY(sheet.label3()->isHidden());
@@ -198,8 +198,8 @@ private slots:
         ThreeDrawSheet three;
         auto& [dir, written, messages, app, sheet] = three;
         sheet.single();
-        QCOMPARE(sheet.grid->horizontalHeaderItem(3)->text(), QStringLiteral("Observed with this delay or more"));
-        QCOMPARE(sheet.grid->horizontalHeaderItem(4)->text(), QStringLiteral("Fair draw expects"));
+        QCOMPARE(sheet.grid->cellText(3, 0), QStringLiteral("Observed with this delay or more"));
+        QCOMPARE(sheet.grid->cellText(4, 0), QStringLiteral("Fair draw expects"));
         QCOMPARE(sheet.fairRows(), (QStringList{"38 36.5", "40 40.5", "45 45.0"}));
         sheet.duet();
         QCOMPARE(sheet.fairRows(), (QStringList{"1198 1195.2", "1205 1205.1", "1215 1215.0"}));
@@ -291,7 +291,7 @@ private slots:
         auto& [dir, written, messages, app, sheet] = three;
         TForm1& form1 = app.form1();
         sheet.duet();
-        const int rowCount = sheet.grid->rowCount();
+        const int rowCount = sheet.grid->rows() - 1;
         QVERIFY(!form1.DuetGroupText[3].isEmpty());
         click(sheet.button("SpeedButton4"));
         QVERIFY(!sheet.window()->isVisible());
@@ -350,7 +350,7 @@ private slots:
             sheet.single();
             QCOMPARE(messages.take(), QStringList{"File not open: estrazioni.dat"});
             QCOMPARE(sheet.header(), QStringLiteral("Delay (Draws)|Numbers|Date Last Drawn|"));
-            QCOMPARE(sheet.grid->rowCount() + 1, 4006);
+            QCOMPARE(sheet.grid->rows(), 4006);
             sheet.duet();
             QCOMPARE(messages.take(), QStringList{"File not open: estrazioni.dat"});
             QCOMPARE(sheet.header(), QStringLiteral("Delay (Draws)|Numbers|Date Last Drawn|"));
@@ -362,7 +362,7 @@ private slots:
         Sheet sheet(app);
         QVERIFY(QFile::remove(dir.archivePath()));
         sheet.single();
-        QCOMPARE(sheet.grid->rowCount(), 0); // the header row only
+        QCOMPARE(sheet.grid->rows(), 1); // the header row only
         QCOMPARE(messages.take(), QStringList());
         // That scan let go of the archive: the next fill finds none open.
         sheet.duet();

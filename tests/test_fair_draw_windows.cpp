@@ -40,7 +40,7 @@ void writeTwoDraws(const QString& path)
 QString row(const TextGrid* grid, int r)
 {
     QStringList cells;
-    for (int c = 0; c < grid->columnCount(); ++c)
+    for (int c = 0; c < grid->columns(); ++c)
         cells << grid->cellText(c, r);
     return cells.join(u'|');
 }

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -320,7 +321,8 @@ void ImportWindowTest::gridAndReportCopyAndSave()
     QVERIFY(grid && !grid->cellText(1, 2).isEmpty());
 
     grid->clearSelection();
-    grid->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 2), true); // rows 1-2, columns 0-2
+    grid->selectionModel()->select(QItemSelection(grid->model()->index(0, 0), grid->model()->index(1, 2)),
+                                   QItemSelectionModel::Select); // rows 1-2, columns 0-2
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     QString expected;
     for (int row = 1; row <= 2; ++row)
@@ -344,7 +346,7 @@ void ImportWindowTest::gridAndReportCopyAndSave()
     }
 
     // The left button's release still shows the cell; the right one is the context menu's.
-    const QPoint cell = grid->visualItemRect(grid->item(1, 1)).center();
+    const QPoint cell = grid->visualRect(grid->model()->index(1, 1)).center();
     messages.take();
     QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, cell);
     QCOMPARE(messages.take(), QStringList());

@@ -14,12 +14,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -102,7 +102,7 @@ QStringList gridRows(const TextGrid* grid)
     QStringList out;
     for (int r = 1; r < grid->rows(); ++r) {
         QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
+        for (int c = 0; c < grid->columns(); ++c)
             cells << grid->cellText(c, r);
         out << cells.join(u'|');
     }

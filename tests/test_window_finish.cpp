@@ -28,7 +28,6 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QValueAxis>
@@ -178,10 +177,10 @@ private slots:
         App app;
         auto* grid = app.get<TextGrid>("Tstat2", "StringGrid1");
         for (const char* button : {"SpeedButton1", "SpeedButton2"}) {
-            grid->setCurrentCell(5, 2);
+            grid->setCurrentIndex(grid->model()->index(5, 2));
             click(app.get<QPushButton>("Tstat2", QString::fromLatin1(button)));
-            QCOMPARE(grid->currentRow(), 0);
-            QCOMPARE(grid->currentColumn(), 1);
+            QCOMPARE(grid->currentIndex().row(), 0);
+            QCOMPARE(grid->currentIndex().column(), 1);
         }
         QTest::keyClick(grid, Qt::Key_Return);
         QCOMPARE(messages.take(), QStringList{grid->cellText(1, 1)});
@@ -346,7 +345,7 @@ private slots:
             auto* memo = app.get<QWidget>("Tritardi", "Memo1");
             QVERIFY(contrastRatio(memo->palette().color(QPalette::Base), memo->palette().color(QPalette::Text)) >= 4.5);
             // The fair-draw grid's headings are shown whole in this style.
-            QHeaderView* header = app.get<QTableWidget>("TFairness", "FairGrid")->horizontalHeader();
+            QHeaderView* header = app.get<TextGrid>("TFairness", "FairGrid")->horizontalHeader();
             const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
             for (int c = 0; c < header->count(); ++c) {
                 const QString heading = header->model()->headerData(c, Qt::Horizontal).toString();

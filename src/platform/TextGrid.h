@@ -1,19 +1,25 @@
 #pragma once
-// A text grid with one fixed header row, over QTableWidget. Rows are numbered as the user sees
-// them in the grid: row 0 is the header row (the table's horizontal header, which stays in
-// place while the rows scroll), rows 1.. are the table's rows; rows() counts the header too.
-#include <QTableWidget>
+// A text grid with one fixed header row, a QTableView over a table model of its own. Rows are
+// numbered as the user sees them in the grid: row 0 is the header row (the view's horizontal
+// header, which stays in place while the rows scroll), rows 1.. are the model's rows; rows()
+// counts the header too. Rows are as tall as a line of the grid's font and a small margin.
+#include <QTableView>
 
-class TextGrid : public QTableWidget {
+class TextGridModel;
+
+class TextGrid : public QTableView {
     Q_OBJECT
 public:
-    TextGrid(QWidget* parent, const QString& name, int columns, int rows, int columnWidth, int rowHeight);
+    TextGrid(QWidget* parent, const QString& name, int columns, int rows, int columnWidth);
 
-    int rows() const { return rowCount() + 1; }
+    int rows() const;
+    int columns() const;
     // Sets the row count, header row included (at least 1).
     void setRows(int rows);
     QString cellText(int column, int row) const;
     void setCellText(int column, int row, const QString& text);
+    // The tool tip of a column's header cell.
+    void setHeaderToolTip(int column, const QString& text);
     // Empties every cell below the header row; the row count and the header row stay.
     void clearRows();
     // Makes the cell the current one, when it exists.
@@ -36,7 +42,8 @@ public:
     // Puts selectedText() on the clipboard.
     void copySelection() const;
 
-    // While alive, the grid neither repaints nor sorts: for filling many cells at once.
+    // While alive, the grid neither repaints nor reports each cell changed: for filling many
+    // cells at once.
     class Filling {
     public:
         explicit Filling(TextGrid& grid);
@@ -46,7 +53,6 @@ public:
 
     private:
         TextGrid& m_grid;
-        bool m_sorting;
     };
 
 signals:
@@ -59,7 +65,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fitRowHeight();
+
+    TextGridModel* m_model;
     int m_preferredWidth = 0;
 };

@@ -147,7 +147,7 @@ TFairness::TFairness(TForm1& form1)
     auto* body = new QHBoxLayout;
     page->addLayout(body, 1);
 
-    FairGrid = new TextGrid(this, QStringLiteral("FairGrid"), GridColumns, GridRows, 92, 16);
+    FairGrid = new TextGrid(this, QStringLiteral("FairGrid"), GridColumns, GridRows, 92);
     FairGrid->setAccessibleName(QStringLiteral("Figures beside a fair draw's"));
     const QString stillNote =
         QStringLiteral(" A long delay changes nothing: its chance of being drawn next is still 10 % "
@@ -168,7 +168,7 @@ TFairness::TFairness(TForm1& form1)
     };
     for (int c = 0; c < GridColumns; ++c) {
         FairGrid->setCellText(c, 0, headers[c].first);
-        FairGrid->horizontalHeaderItem(c)->setToolTip(headers[c].second);
+        FairGrid->setHeaderToolTip(c, headers[c].second);
     }
     // Each column at least as wide as its heading needs in the style and font of the day.
     const int widths[GridColumns] = {56, 76, 72, 84, 56, 130, 268};
@@ -291,7 +291,7 @@ void TFairness::showFigures(const FairnessFigures::Figures& figures)
 {
     DrawsChecked->setText(QStringLiteral("Draws checked: %1").arg(figures.draws));
     FairGridCaption->setText(gridNote(figures.draws));
-    FairGrid->horizontalHeaderItem(3)->setToolTip(rangeTip(figures.draws));
+    FairGrid->setHeaderToolTip(3, rangeTip(figures.draws));
     {
         TextGrid::Filling filling(*FairGrid);
         const auto fill = [this](int row, const FairnessFigures::NumberRow& r) {

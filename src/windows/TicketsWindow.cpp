@@ -274,7 +274,7 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     shown->addWidget(ShowAllResults, 0, Qt::AlignTop);
     checkColumn->addLayout(shown);
 
-    TicketResultGrid = new TextGrid(this, QStringLiteral("TicketResultGrid"), ResultColumns, 1, 80, 18);
+    TicketResultGrid = new TextGrid(this, QStringLiteral("TicketResultGrid"), ResultColumns, 1, 80);
     TicketResultGrid->setAccessibleName(QStringLiteral("Results by draw and row"));
     const QStringList resultHeaders{QStringLiteral("Date"), QStringLiteral("Row"), QStringLiteral("Hits"),
                                     QStringLiteral("Numbers (drawn ones in [ ])"), QStringLiteral("Label")};
@@ -295,8 +295,7 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     // ---- The summary, the verdict and the actions ----
     auto* side = new QVBoxLayout;
     page->addLayout(side, 2);
-    TicketSummary =
-        new TextGrid(this, QStringLiteral("TicketSummary"), SummaryColumns, Tickets::Categories + 1, 90, 18);
+    TicketSummary = new TextGrid(this, QStringLiteral("TicketSummary"), SummaryColumns, Tickets::Categories + 1, 90);
     TicketSummary->setAccessibleName(QStringLiteral("Hits by category beside a fair draw"));
     TicketSummary->setCellText(0, 0, QStringLiteral("Category"));
     TicketSummary->setCellText(1, 0, QStringLiteral("Hits"));
@@ -312,7 +311,8 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     TicketSummary->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TicketSummary->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // every category fits
     // Every category in view at once.
-    TicketSummary->setMinimumHeight(TicketSummary->horizontalHeader()->height() + Tickets::Categories * 18 +
+    TicketSummary->setMinimumHeight(TicketSummary->horizontalHeader()->height() +
+                                    Tickets::Categories * TicketSummary->verticalHeader()->defaultSectionSize() +
                                     2 * TicketSummary->frameWidth() + 2);
     side->addWidget(TicketSummary);
     TicketVerdict = newLabel(this, QStringLiteral("TicketVerdict"), QString());

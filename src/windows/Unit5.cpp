@@ -65,7 +65,7 @@ Tstat2::Tstat2(TForm1& form1)
     // The help text lies over the grid; the printing notice stands beside it.
     auto* body = new QHBoxLayout;
     auto* gridArea = new QGridLayout;
-    StringGrid1 = new TextGrid(this, QStringLiteral("StringGrid1"), GridColumns, GridRowsAtStart, 120, 16);
+    StringGrid1 = new TextGrid(this, QStringLiteral("StringGrid1"), GridColumns, GridRowsAtStart, 120);
     StringGrid1->viewport()->setCursor(Qt::PointingHandCursor);
     StringGrid1->setAccessibleName(QStringLiteral("Analytic sheet"));
     EmptyNote::add(StringGrid1);
@@ -127,12 +127,12 @@ void Tstat2::setHeader(const QString& middle)
     StringGrid1->setCellText(2, 0, QStringLiteral("Date Last Drawn"));
     StringGrid1->setCellText(3, 0, QStringLiteral("Observed with this delay or more"));
     StringGrid1->setCellText(4, 0, QStringLiteral("Fair draw expects"));
-    StringGrid1->horizontalHeaderItem(3)->setToolTip(
-        QStringLiteral("How many of the sheet's numbers (or duets) have been out this long or longer."));
-    StringGrid1->horizontalHeaderItem(4)->setToolTip(
-        QStringLiteral("How many a fair draw expects to be out this long or longer over the whole archive. A long "
-                       "delay changes nothing: a number's chance of being drawn next is still 10 %, as for every "
-                       "number."));
+    StringGrid1->setHeaderToolTip(
+        3, QStringLiteral("How many of the sheet's numbers (or duets) have been out this long or longer."));
+    StringGrid1->setHeaderToolTip(
+        4, QStringLiteral("How many a fair draw expects to be out this long or longer over the whole archive. A long "
+                          "delay changes nothing: a number's chance of being drawn next is still 10 %, as for every "
+                          "number."));
 }
 
 void Tstat2::fillRows(const std::vector<AnalyticSheet::Row>& rows)

@@ -259,14 +259,15 @@ Tmigliori::Tmigliori(TForm1& form1)
         QStringLiteral("p is the chance that random picks of ten numbers catch this many or more in as many draws. "
                        "Below 0.05 the rows did better than chance would; otherwise they did not."));
     backTest->addWidget(BackTestVerdict);
-    BackTestGrid = new TextGrid(backTestBox, QStringLiteral("BackTestGrid"), 3, FairDraw::RowSize + 2, 80, 16);
+    BackTestGrid = new TextGrid(backTestBox, QStringLiteral("BackTestGrid"), 3, FairDraw::RowSize + 2, 80);
     BackTestGrid->setAccessibleName(QStringLiteral("Hits of the rows against a fair draw"));
     BackTestGrid->setCellText(0, 0, QStringLiteral("Hits"));
     BackTestGrid->setCellText(1, 0, QStringLiteral("Rows"));
     BackTestGrid->setCellText(2, 0, QStringLiteral("Fair draw"));
     for (int hits = 0; hits <= FairDraw::RowSize; ++hits)
         BackTestGrid->setCellText(0, hits + 1, QString::number(hits));
-    BackTestGrid->setFixedHeight(BackTestGrid->horizontalHeader()->height() + (FairDraw::RowSize + 1) * 16 +
+    BackTestGrid->setFixedHeight(BackTestGrid->horizontalHeader()->height() +
+                                 (FairDraw::RowSize + 1) * BackTestGrid->verticalHeader()->defaultSectionSize() +
                                  2 * BackTestGrid->frameWidth() + 2);
     BackTestGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // every row is in sight
     BackTestGrid->setMinimumWidth(3 * 80 + 2 * BackTestGrid->frameWidth());
