@@ -69,10 +69,11 @@ long long floorRun()
             if (n >= 1 && n <= 50)
                 ++counts[size_t(n)];
         }
-    long long sum = 0;
+    // A hash of the counts, so that the work cannot be optimised away: it wraps, unsigned.
+    unsigned long long sum = 0;
     for (long long c : counts)
-        sum = sum * 31 + c;
-    return sum;
+        sum = sum * 31 + static_cast<unsigned long long>(c);
+    return static_cast<long long>(sum);
 }
 
 double floorSeconds()
