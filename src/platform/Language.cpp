@@ -1,0 +1,79 @@
+#include "platform/Language.h"
+#include "base/Shown.h"
+#include "platform/Settings.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+const QString LanguageKey = QStringLiteral("language");
+
+struct Named {
+    LanguageChoice choice;
+    const char* key;
+};
+constexpr Named Choices[] = {{LanguageChoice::System, "system"},
+                             {LanguageChoice::English, "en"},
+                             {LanguageChoice::Italian, "it"},
+                             {LanguageChoice::German, "de"}};
+}
+
+LanguageChoice chosenLanguage()
+{
+    const QString key = userSettings()->value(LanguageKey).toString();
+    for (const Named& n : Choices)
+        if (key == QLatin1String(n.key))
+            return n.choice;
+    return LanguageChoice::System;
+}
+
+void rememberLanguage(LanguageChoice choice)
+{
+    for (const Named& n : Choices)
+        if (n.choice == choice)
+            userSettings()->setValue(LanguageKey, QString::fromLatin1(n.key));
+}
+
+QString languageCode(LanguageChoice choice)
+{
+    switch (choice) {
+    case LanguageChoice::English:
+        return QStringLiteral("en");
+    case LanguageChoice::Italian:
+        return QStringLiteral("it");
+    case LanguageChoice::German:
+        return QStringLiteral("de");
+    case LanguageChoice::System:
+        break;
+    }
+    // The first of the system's languages the program speaks; English when none is.
+    for (const QString& name : QLocale::system().uiLanguages()) {
+        const QString code = name.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        if (code == u"en" || code == u"it" || code == u"de")
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
+void installLanguage(const QString& code, bool forWindows)
+{
+    if (code == u"en")
+        return;
+    QCoreApplication* app = QCoreApplication::instance();
+    // Qt's own texts first, so that the program's catalogue, installed last, is searched first.
+    auto* qt = new QTranslator(app);
+    if (qt->load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    auto* own = new QTranslator(app);
+    if (own->load(QStringLiteral(":/i18n/sortivo_") + code))
+        QCoreApplication::installTranslator(own);
+    else
+        delete own;
+    if (forWindows)
+        setShownLocale(QLocale(code));
+}
