@@ -1,6 +1,7 @@
 #include "main/Application.h"
 #include "main/CommandLine.h"
 #include "main/Unit1.h"
+#include "platform/Language.h"
 #include "platform/Widgets.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     if (!early.needsWindows() ||
         (early.action == CommandLine::Request::Action::Error && !CommandLine::mayHoldToolkitOptions(arguments))) {
         QCoreApplication app(argc, argv);
+        installLanguage(languageCode(chosenLanguage()), false);
         QTextStream out(stdout);
         QTextStream err(stderr);
         return CommandLine::run(app.arguments(), out, err);
@@ -30,13 +32,17 @@ int main(int argc, char* argv[])
     app.setApplicationName(QStringLiteral("Sortivo"));
     app.setWindowIcon(vectorIcon(QStringLiteral(":/sortivo/sortivo.svg")));
     app.setDesktopFileName(QStringLiteral("sortivo"));
+    // The command line keeps the point in its numbers; the windows take the language's separator.
+    const QString language = languageCode(chosenLanguage());
     // Qt's own options (-style, -platform, ...) are gone from the arguments now.
     const CommandLine::Request request = CommandLine::parse(app.arguments());
     if (request.action != CommandLine::Request::Action::Windows) {
+        installLanguage(language, false);
         QTextStream out(stdout);
         QTextStream err(stderr);
         return CommandLine::run(request, out, err);
     }
+    installLanguage(language, true);
     QString why;
     if (!request.folder.isEmpty() && !CommandLine::enterFolder(request.folder, why)) {
         std::fprintf(stderr, "sortivo: %s\n", qPrintable(why));
