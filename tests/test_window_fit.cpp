@@ -2,6 +2,7 @@
 // inside the work area the manager announces, and the wizard's Close in view after its test.
 // Run by support/under-openbox.sh at each screen setting; it needs the xcb platform.
 #include "main/Unit1.h"
+#include "platform/Language.h"
 #include "support/TestSupport.h"
 
 #include <QGuiApplication>
@@ -68,10 +69,21 @@ QString where(const QWidget* window)
 class WindowFitTest : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { installLanguage(QStringLiteral("en"), true); }
+
+    // In every language the program speaks: the German captions are the longest.
+    void everyWindowIsWholeInTheWorkArea_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char* code : {"en", "it", "de"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
     void everyWindowIsWholeInTheWorkArea()
     {
         if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
             QSKIP("needs a window manager: run through support/under-openbox.sh");
+        QFETCH(QString, code);
+        installLanguage(code, true);
         WorkDir dir;
         ArchiveBuilder().simulated(600).writeTo(dir.archivePath());
         MessageCapture messages;
@@ -109,7 +121,7 @@ private slots:
                 window->hide();
         }
         for (const QString& w : outside)
-            qWarning("outside: %s", qPrintable(w));
+            qWarning("outside (%s): %s", qPrintable(code), qPrintable(w));
         QVERIFY(outside.isEmpty());
     }
 };

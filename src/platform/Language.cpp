@@ -8,7 +8,17 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
+QString& inUse()
+{
+    static QString code = QStringLiteral("en");
+    return code;
+}
+
 const QString LanguageKey = QStringLiteral("language");
 
 struct Named {
@@ -60,20 +70,26 @@ QString languageCode(LanguageChoice choice)
 
 void installLanguage(const QString& code, bool forWindows)
 {
+    // The catalogues installed before go first, so that a language replaces the one before it.
+    static std::vector<std::unique_ptr<QTranslator>> installed;
+    for (const auto& t : installed)
+        QCoreApplication::removeTranslator(t.get());
+    installed.clear();
+    setShownLocale(QLocale::c());
+    inUse() = code;
     if (code == u"en")
         return;
-    QCoreApplication* app = QCoreApplication::instance();
     // Qt's own texts first, so that the program's catalogue, installed last, is searched first.
-    auto* qt = new QTranslator(app);
-    if (qt->load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
-    auto* own = new QTranslator(app);
-    if (own->load(QStringLiteral(":/i18n/sortivo_") + code))
-        QCoreApplication::installTranslator(own);
-    else
-        delete own;
+    const std::pair<QString, QString> catalogues[] = {
+        {QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+        {QStringLiteral("sortivo_") + code, QStringLiteral(":/i18n")}};
+    for (const auto& [name, folder] : catalogues) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(name, folder) && QCoreApplication::installTranslator(t.get()))
+            installed.push_back(std::move(t));
+    }
     if (forWindows)
         setShownLocale(QLocale(code));
 }
+
+QString languageInUse() { return inUse(); }

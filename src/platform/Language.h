@@ -16,6 +16,10 @@ void rememberLanguage(LanguageChoice choice);
 // The language `choice` comes to on this system: "en", "it" or "de".
 QString languageCode(LanguageChoice choice);
 
-// Installs the catalogues of `code` ("en" installs none). With `forWindows` the windows' numbers
-// also take that language's decimal separator. Called once at start-up, before any text is made.
+// Installs the catalogues of `code` in place of those installed before ("en" installs none). With
+// `forWindows` the windows' numbers also take that language's decimal separator. Called at
+// start-up before any text is made; windows built before keep the texts they were built with.
 void installLanguage(const QString& code, bool forWindows);
+
+// The language whose catalogues are installed now: "en", "it" or "de".
+QString languageInUse();
