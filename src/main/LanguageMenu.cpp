@@ -8,7 +8,9 @@
 #include <QMenuBar>
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("LanguageMenu", text); }
+class LanguageMenu {
+    Q_DECLARE_TR_FUNCTIONS(LanguageMenu)
+};
 
 // Each language by its own name, as its speakers look for it in a list.
 QString nameOf(const QString& code)
@@ -32,13 +34,14 @@ constexpr Entry Entries[] = {{LanguageChoice::System, "LanguageSystem"},
 
 void addLanguageMenu(QMenuBar* bar, QWidget* owner)
 {
-    QMenu* menu = bar->addMenu(tr("&Language"));
+    QMenu* menu = bar->addMenu(LanguageMenu::tr("&Language"));
     menu->setObjectName(QStringLiteral("LanguageMenu"));
     auto* group = new QActionGroup(menu);
     const LanguageChoice chosen = chosenLanguage();
     for (const Entry& e : Entries) {
         const QString code = languageCode(e.choice);
-        const QString caption = e.choice == LanguageChoice::System ? tr("System (%1)").arg(nameOf(code)) : nameOf(code);
+        const QString caption =
+            e.choice == LanguageChoice::System ? LanguageMenu::tr("System (%1)").arg(nameOf(code)) : nameOf(code);
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(e.objectName));
         action->setCheckable(true);
@@ -47,10 +50,11 @@ void addLanguageMenu(QMenuBar* bar, QWidget* owner)
         QObject::connect(action, &QAction::triggered, owner, [choice = e.choice, code] {
             rememberLanguage(choice);
             if (code == languageInUse())
-                showMessage(
-                    tr("Sortivo speaks %1 now; the choice is remembered for the next starts.").arg(nameOf(code)));
+                showMessage(LanguageMenu::tr("Sortivo speaks %1 now; the choice is remembered for the next starts.")
+                                .arg(nameOf(code)));
             else
-                showMessage(tr("Sortivo will speak %1 from its next start; the windows open now keep their language.")
+                showMessage(LanguageMenu::tr(
+                                "Sortivo will speak %1 from its next start; the windows open now keep their language.")
                                 .arg(nameOf(code)));
         });
     }
