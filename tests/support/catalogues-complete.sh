@@ -12,7 +12,7 @@ status=0
 for ts in "$@"; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
-  if ! "$lupdate" -silent -no-obsolete -locations none "$src" -ts "$copy" >"$work/lupdate.log" 2>&1; then
+  if ! "$lupdate" -silent -no-obsolete -locations none "$src" -I "$src" -ts "$copy" >"$work/lupdate.log" 2>&1; then
     echo "$ts: lupdate failed"; cat "$work/lupdate.log"; status=1; continue
   fi
   if grep -q 'warning\|error' "$work/lupdate.log"; then
