@@ -3,7 +3,8 @@
 # put the desktop entry, the AppStream metadata and the manual page where they are looked for;
 # the metadata launches that desktop entry; the manual page has an entry for every option of
 # `sortivo --help` and every exit status of CommandLine.h, and none for anything else; the
-# program's version is the page's and the metadata's newest release.
+# program's version is the page's and the metadata's newest release; the metadata's screenshots
+# are those of docs/screenshots.
 #   check-package-data.sh BUILD_DIR PROGRAM SOURCE_DIR
 set -euo pipefail
 build=$1 program=$2 source=$3
@@ -45,6 +46,17 @@ differ "the options of --help and of the manual page" \
 differ "the exit statuses of CommandLine.h and of the manual page" \
   "$(sed -n '/^enum ExitStatus/,/^};/p' "$source/src/main/CommandLine.h" | grep -oE '= [0-9]+' | cut -c3- | sort -n)" \
   "$(section 'EXIT STATUS' | grep -oE '^ {7}[0-9]+' | tr -d ' ' | sort -n)"
+
+# Each screenshot is one of docs/screenshots, at the address they are published under.
+screenshots=$(grep -oE '<image[^>]*>[^<]+' "$metainfo" | sed 's/.*>//')
+[ -n "$screenshots" ] || { echo "the metadata shows no screenshot"; fail=1; }
+for url in $screenshots; do
+  case $url in
+  https://www.example.com/sortivo/screenshots/*.png)
+    [ -f "$source/docs/screenshots/${url##*/}" ] || { echo "$url: no such file in docs/screenshots"; fail=1; } ;;
+  *) echo "$url: not under https://www.example.com/sortivo/screenshots/"; fail=1 ;;
+  esac
+done
 
 version=$("$program" --version | sed -n 's/^Sortivo //p')
 differ "the program's version and the manual page's" "$version" \
