@@ -3,23 +3,39 @@
 #include "platform/Guard.h"
 #include "platform/Widgets.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
+
 DelayChartWindow::Texts texts()
 {
     return {
         QStringLiteral("TRitardieuro"),
-        QStringLiteral("Delay and Frequency in Euro Numbers...last two numbers in draw"),
-        QStringLiteral("This graph shows the delay and frequency of last two numbers (Euro Numbers). "),
-        QStringLiteral("Delay and Frequency of Numbers - Last two numbers (Euro Numbers) in results are considered "),
-        {QStringLiteral("Delays and Frequency"), QString(), QStringLiteral("In this graph is shawn delay and"),
-         QStringLiteral("frequency of last two numbers"), QStringLiteral("in the draw"), QString(),
-         QStringLiteral("You can order bars from left to"), QStringLiteral("right by delay or by frequency."),
-         QString(), QStringLiteral("You can revert order at any time"),
-         QStringLiteral("to evaluate best numbers to play."), QString()}};
+        //: Window title
+        QCoreApplication::translate("TRitardieuro", "Delay and Frequency in Euro Numbers...last two numbers in draw"),
+        QCoreApplication::translate("TRitardieuro",
+                                    "This graph shows the delay and frequency of last two numbers (Euro Numbers). "),
+        //: Title of the chart
+        QCoreApplication::translate(
+            "TRitardieuro",
+            "Delay and Frequency of Numbers - Last two numbers (Euro Numbers) in results are considered "),
+        //: The help memo beside the chart, one line of the memo a line here; the memo is narrow,
+        //: keep the lines about this long.
+        QCoreApplication::translate("TRitardieuro", "Delays and Frequency\n"
+                                                    "\n"
+                                                    "In this graph is shawn delay and\n"
+                                                    "frequency of last two numbers\n"
+                                                    "in the draw\n"
+                                                    "\n"
+                                                    "You can order bars from left to\n"
+                                                    "right by delay or by frequency.\n"
+                                                    "\n"
+                                                    "You can revert order at any time\n"
+                                                    "to evaluate best numbers to play.\n")
+            .split(u'\n')};
 }
 }
 
@@ -28,8 +44,8 @@ TRitardieuro::TRitardieuro(TForm1& form1) : DelayChartWindow(form1, texts())
     setFont(QFont(QStringLiteral("Tahoma")));
     fairPool = FairDraw::Euronumbers;
     Label8 = newLabel(this, QStringLiteral("Label8"),
-                      QStringLiteral("Note: When user chooses  to see delays, last two numbers drawn in the last draw "
-                                     "are not shown..delay is zero."));
+                      tr("Note: When user chooses  to see delays, last two numbers drawn in the last draw "
+                         "are not shown..delay is zero."));
     mainLayout->addWidget(Label8);
     onClick(BitBtn1, this, &TRitardieuro::BitBtn1Click);
 }

@@ -11,6 +11,7 @@
 #include "platform/Widgets.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,66 +66,67 @@ QToolButton* presetButton(QWidget* parent, int number, const QIcon& icon)
     return button;
 }
 
-const QStringList& helpLines()
+QStringList helpLines()
 {
-    static const QStringList lines{"The panel you see is",
-                                   "designed to be SIMPLE",
-                                   "TO USE and offers",
-                                   "the possibility of studying all",
-                                   "possible combinations",
-                                   "of 90 numbers.",
-                                   "",
-                                   "How to proceed:",
-                                   "",
-                                   "1 - CHOOSE  THE NUMBERS ",
-                                   "TO ANALYZE OUT OF  50",
-                                   "(minimum two) by clicking",
-                                   "on each button to highlight",
-                                   "individually or use tools for",
-                                   "group selection.",
-                                   "",
-                                   "Groups can be done of  numbers",
-                                   "that you choose individually out of 50",
-                                   "or can be numbers ending",
-                                   "with a specific digit.",
-                                   "",
-                                   "You can also choose",
-                                   "all odd or even numbers.",
-                                   "",
-                                   "ONE CLICK SELECTION",
-                                   "a powerfull set of tools for",
-                                   "your studying of drawn",
-                                   "numbers in Vintara.",
-                                   "",
-                                   "2-Set the  miimum quantity of",
-                                   "numbers to be found to consider",
-                                   "and show the draws where numbers",
-                                   "are found.",
-                                   "",
-                                   "At this point, click the button",
-                                   "CALCULATE, all draws are",
-                                   "shown as choosen numbers",
-                                   "are found.",
-                                   "",
-                                   "REAL TIME FAST SEARCH",
-                                   "COMPLETES IN FEW SECONDS.",
-                                   "So you can examine COMPLETE",
-                                   "archive in few seconds to check",
-                                   "your numbers.",
-                                   "Please note that ALWAYS entire",
-                                   "draws of 7 numbers are shown",
-                                   "but the numbers you choose to",
-                                   "check must be in the first 5,",
-                                   "just the quintet."};
-    return lines;
+    //: The help memo, one line of the memo a line here; the memo is narrow, keep the lines about
+    //: this long.
+    return QCoreApplication::translate("Tstat1", "The panel you see is\n"
+                                                 "designed to be SIMPLE\n"
+                                                 "TO USE and offers\n"
+                                                 "the possibility of studying all\n"
+                                                 "possible combinations\n"
+                                                 "of 90 numbers.\n"
+                                                 "\n"
+                                                 "How to proceed:\n"
+                                                 "\n"
+                                                 "1 - CHOOSE  THE NUMBERS \n"
+                                                 "TO ANALYZE OUT OF  50\n"
+                                                 "(minimum two) by clicking\n"
+                                                 "on each button to highlight\n"
+                                                 "individually or use tools for\n"
+                                                 "group selection.\n"
+                                                 "\n"
+                                                 "Groups can be done of  numbers\n"
+                                                 "that you choose individually out of 50\n"
+                                                 "or can be numbers ending\n"
+                                                 "with a specific digit.\n"
+                                                 "\n"
+                                                 "You can also choose\n"
+                                                 "all odd or even numbers.\n"
+                                                 "\n"
+                                                 "ONE CLICK SELECTION\n"
+                                                 "a powerfull set of tools for\n"
+                                                 "your studying of drawn\n"
+                                                 "numbers in Vintara.\n"
+                                                 "\n"
+                                                 "2-Set the  miimum quantity of\n"
+                                                 "numbers to be found to consider\n"
+                                                 "and show the draws where numbers\n"
+                                                 "are found.\n"
+                                                 "\n"
+                                                 "At this point, click the button\n"
+                                                 "CALCULATE, all draws are\n"
+                                                 "shown as choosen numbers\n"
+                                                 "are found.\n"
+                                                 "\n"
+                                                 "REAL TIME FAST SEARCH\n"
+                                                 "COMPLETES IN FEW SECONDS.\n"
+                                                 "So you can examine COMPLETE\n"
+                                                 "archive in few seconds to check\n"
+                                                 "your numbers.\n"
+                                                 "Please note that ALWAYS entire\n"
+                                                 "draws of 7 numbers are shown\n"
+                                                 "but the numbers you choose to\n"
+                                                 "check must be in the first 5,\n"
+                                                 "just the quintet.")
+        .split(u'\n');
 }
 }
 
 Tstat1::Tstat1(TForm1& form1)
     : SecondaryWindow(
           form1, QStringLiteral("Tstat1"),
-          QStringLiteral(
-              "Search for groups of numbers in the past draws. Check if your numbers have been drawn and when"))
+          tr("Search for groups of numbers in the past draws. Check if your numbers have been drawn and when"))
 {
     buildWindow();
 }
@@ -142,8 +144,7 @@ void Tstat1::buildWindow()
     auto* content = new QWidget(m_scroll);
     content->setObjectName(QStringLiteral("Content"));
     auto* outer = new QVBoxLayout(content);
-    Label10 = label(this, "Label10", QStringLiteral("Examine groups of numbers. Check your numbers in draws"),
-                    Colors::Blue, true);
+    Label10 = label(this, "Label10", tr("Examine groups of numbers. Check your numbers in draws"), Colors::Blue, true);
     styleText(Label10, Colors::Blue, true, 1.6);
     outer->addWidget(Label10);
 
@@ -151,14 +152,13 @@ void Tstat1::buildWindow()
     outer->addLayout(top);
     auto* selection = new QVBoxLayout;
     top->addLayout(selection);
-    Label11 = label(this, "Label11", QStringLiteral("Select at least 2 numbers  to search for in past draws"),
-                    Colors::Red, false);
+    Label11 = label(this, "Label11", tr("Select at least 2 numbers  to search for in past draws"), Colors::Red, false);
     selection->addWidget(Label11);
     selection->addWidget(buildNumberGrid());
     auto* selectionButtons = new QHBoxLayout;
-    SpeedButton20 = newButton(this, QStringLiteral("SpeedButton20"), QStringLiteral("Reset"));
-    SpeedButton25 = newButton(this, QStringLiteral("SpeedButton25"), QStringLiteral("Select even "));
-    SpeedButton26 = newButton(this, QStringLiteral("SpeedButton26"), QStringLiteral("Select odd"));
+    SpeedButton20 = newButton(this, QStringLiteral("SpeedButton20"), tr("Reset"));
+    SpeedButton25 = newButton(this, QStringLiteral("SpeedButton25"), tr("Select even "));
+    SpeedButton26 = newButton(this, QStringLiteral("SpeedButton26"), tr("Select odd"));
     for (QPushButton* b : {SpeedButton20, SpeedButton25, SpeedButton26})
         selectionButtons->addWidget(b);
     selectionButtons->addStretch();
@@ -181,7 +181,7 @@ void Tstat1::buildWindow()
     setTextColor(re1, Colors::Blue);
     re1->appendLines({QString()});
     re1->setMinimumSize(420, 6 * re1->fontMetrics().lineSpacing());
-    re1->setAccessibleName(QStringLiteral("Report"));
+    re1->setAccessibleName(tr("Report"));
     bottom->addWidget(re1, 1);
     bottom->addWidget(buildResults());
 
@@ -236,7 +236,7 @@ QFrame* Tstat1::buildNumberGrid()
         auto* toggle = new ClickPanel(Panel1, QStringLiteral("p%1").arg(n), QString::number(n), Colors::Aqua);
         setBold(toggle);
         toggle->setMinimumSize(34, 28);
-        toggle->setAccessibleName(QStringLiteral("Number %1").arg(n));
+        toggle->setAccessibleName(tr("Number %1").arg(n));
         toggle->setCheckedRule([](const ClickPanel& panel) { return background(&panel) == Colors::White; });
         if (n > 1) // Tab stops at one number of the grid; the arrows move to the others
             toggle->setFocusPolicy(Qt::ClickFocus);
@@ -245,17 +245,14 @@ QFrame* Tstat1::buildNumberGrid()
     }
     for (int row = 0; row < 5; ++row) {
         RowPresets[size_t(row)] = presetButton(Panel1, row + 1, icon);
-        RowPresets[size_t(row)]->setToolTip(QStringLiteral("Select %1 - %2").arg(10 * row + 1).arg(10 * row + 10));
-        RowPresets[size_t(row)]->setAccessibleName(
-            QStringLiteral("Numbers %1 to %2").arg(10 * row + 1).arg(10 * row + 10));
+        RowPresets[size_t(row)]->setToolTip(tr("Select %1 - %2").arg(10 * row + 1).arg(10 * row + 10));
+        RowPresets[size_t(row)]->setAccessibleName(tr("Numbers %1 to %2").arg(10 * row + 1).arg(10 * row + 10));
         grid->addWidget(RowPresets[size_t(row)], row, 10);
     }
     for (int column = 0; column < 10; ++column) {
         ColumnPresets[size_t(column)] = presetButton(Panel1, column + 10, icon);
-        ColumnPresets[size_t(column)]->setToolTip(
-            QStringLiteral("Select the numbers ending with %1").arg((column + 1) % 10));
-        ColumnPresets[size_t(column)]->setAccessibleName(
-            QStringLiteral("Numbers ending with %1").arg((column + 1) % 10));
+        ColumnPresets[size_t(column)]->setToolTip(tr("Select the numbers ending with %1").arg((column + 1) % 10));
+        ColumnPresets[size_t(column)]->setAccessibleName(tr("Numbers ending with %1").arg((column + 1) % 10));
         grid->addWidget(ColumnPresets[size_t(column)], 5, column, Qt::AlignCenter);
     }
     return Panel1;
@@ -265,10 +262,10 @@ QFrame* Tstat1::buildPeriodPanel()
 {
     Panel3 = newFrame(this, QStringLiteral("Panel3"));
     auto* box = new QVBoxLayout(Panel3);
-    Label6 = label(Panel3, "Label6", QStringLiteral("Stats period"), Colors::Blue, true);
-    RadioButton1 = new QRadioButton(QStringLiteral("Complete archive"), Panel3);
+    Label6 = label(Panel3, "Label6", tr("Stats period"), Colors::Blue, true);
+    RadioButton1 = new QRadioButton(tr("Complete archive"), Panel3);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton4 = new QRadioButton(QStringLiteral("Dall'inizio effettivo, primo concorso del 3 / 12 / 1997"), Panel3);
+    RadioButton4 = new QRadioButton(tr("Dall'inizio effettivo, primo concorso del 3 / 12 / 1997"), Panel3);
     RadioButton4->setObjectName(QStringLiteral("RadioButton4"));
     auto* group = new QButtonGroup(Panel3);
     group->addButton(RadioButton1, 0);
@@ -286,8 +283,7 @@ QFrame* Tstat1::buildMinimumPanel()
     Panel2 = newFrame(this, QStringLiteral("Panel2"));
     auto* box = new QVBoxLayout(Panel2);
     auto* minimum = new QHBoxLayout;
-    Label1 =
-        label(Panel2, "Label1", QStringLiteral("Minimum quantity of numbers drawn to consider "), Colors::Blue, false);
+    Label1 = label(Panel2, "Label1", tr("Minimum quantity of numbers drawn to consider "), Colors::Blue, false);
     Edit1 = newEdit(Panel2, QStringLiteral("Edit1"), 1, QStringLiteral("2"));
     styleText(Edit1, Colors::Blue, true);
     fitToCharacters(Edit1, 1);
@@ -296,14 +292,14 @@ QFrame* Tstat1::buildMinimumPanel()
     minimum->addWidget(Edit1);
     minimum->addStretch();
     box->addLayout(minimum);
-    Label12 = label(Panel2, "Label12", QStringLiteral("the quintet in stats and show it:"), Colors::Blue, false);
-    Label13 = label(Panel2, "Label13", QStringLiteral("Important notes:"), Colors::Red, true);
-    Label2 = label(Panel2, "Label2", QStringLiteral("If you set 2, then a quintet in past drawn is  considered only"),
-                   Colors::Red, false);
-    Label3 = label(Panel2, "Label3", QStringLiteral("if a minimum of 2 numbers of the choosen group are found."),
-                   Colors::Red, false);
-    Label14 = label(Panel2, "Label14", QStringLiteral("Anyway are always shown  the complete draws of 7 numbers "),
-                    Colors::Red, true);
+    Label12 = label(Panel2, "Label12", tr("the quintet in stats and show it:"), Colors::Blue, false);
+    Label13 = label(Panel2, "Label13", tr("Important notes:"), Colors::Red, true);
+    Label2 = label(Panel2, "Label2", tr("If you set 2, then a quintet in past drawn is  considered only"), Colors::Red,
+                   false);
+    Label3 =
+        label(Panel2, "Label3", tr("if a minimum of 2 numbers of the choosen group are found."), Colors::Red, false);
+    Label14 =
+        label(Panel2, "Label14", tr("Anyway are always shown  the complete draws of 7 numbers "), Colors::Red, true);
     for (QLabel* l : {Label12, Label13, Label2, Label3, Label14})
         box->addWidget(l);
     return Panel2;
@@ -317,7 +313,7 @@ QWidget* Tstat1::buildResults()
     column->setContentsMargins(0, 0, 0, 0);
 
     auto* start = new QHBoxLayout;
-    SpeedButton21 = newButton(side, QStringLiteral("SpeedButton21"), QStringLiteral("Start searching"));
+    SpeedButton21 = newButton(side, QStringLiteral("SpeedButton21"), tr("Start searching"));
     styleText(SpeedButton21, palette().color(QPalette::ButtonText), true);
     SpeedButton21->setMinimumHeight(34);
     Animate1 = new BusyAnimation(side);
@@ -326,7 +322,7 @@ QWidget* Tstat1::buildResults()
     start->addWidget(SpeedButton21, 1);
     start->addWidget(Animate1);
     column->addLayout(start);
-    SpeedButton24 = newButton(side, QStringLiteral("SpeedButton24"), QStringLiteral("Print"));
+    SpeedButton24 = newButton(side, QStringLiteral("SpeedButton24"), tr("Print"));
     column->addWidget(SpeedButton24);
 
     // The help memo shares the figures' cell and covers them while it is shown.
@@ -335,18 +331,16 @@ QWidget* Tstat1::buildResults()
     auto* figures = new QWidget(side);
     figures->setObjectName(QStringLiteral("Figures"));
     auto* grid = new QGridLayout(figures);
-    Label8 = label(figures, "Label8", QStringLiteral("Examined draws:"), Colors::Red, true);
+    Label8 = label(figures, "Label8", tr("Examined draws:"), Colors::Red, true);
     Label9 = label(figures, "Label9", QString(), Colors::Blue, true);
-    Label5 = label(figures, "Label5", QStringLiteral("Frequency of the group"), Colors::Blue, false);
-    Label4 = label(figures, "Label4", QStringLiteral("Actual delay of group"), Colors::Blue, false);
-    Label7 = label(figures, "Label7", QStringLiteral("Historical delay of group"), Colors::Blue, false);
+    Label5 = label(figures, "Label5", tr("Frequency of the group"), Colors::Blue, false);
+    Label4 = label(figures, "Label4", tr("Actual delay of group"), Colors::Blue, false);
+    Label7 = label(figures, "Label7", tr("Historical delay of group"), Colors::Blue, false);
     Edit2 = newEdit(figures, QStringLiteral("Edit2"), Game::drawNumberDigits());
     Edit3 = newEdit(figures, QStringLiteral("Edit3"), Game::drawNumberDigits());
     Edit5 = newEdit(figures, QStringLiteral("Edit5"), Game::drawNumberDigits());
-    LabelExpected =
-        label(figures, "LabelExpected", QStringLiteral("Fair draw expects (frequency)"), Colors::Navy, false);
-    LabelChance = label(figures, "LabelChance", QStringLiteral("Fair draw: chance of this delay or more (%)"),
-                        Colors::Navy, false);
+    LabelExpected = label(figures, "LabelExpected", tr("Fair draw expects (frequency)"), Colors::Navy, false);
+    LabelChance = label(figures, "LabelChance", tr("Fair draw: chance of this delay or more (%)"), Colors::Navy, false);
     EditExpected = newEdit(figures, QStringLiteral("EditExpected"), Game::drawNumberDigits() + 2);
     EditChance = newEdit(figures, QStringLiteral("EditChance"), 5);
     for (QLineEdit* e : {Edit2, Edit3, Edit5, EditExpected, EditChance}) {
@@ -371,7 +365,7 @@ QWidget* Tstat1::buildResults()
     grid->addWidget(EditExpected, 4, 1);
     grid->addWidget(LabelChance, 5, 0);
     grid->addWidget(EditChance, 5, 1);
-    const QString fairTip = QStringLiteral(
+    const QString fairTip = tr(
         "What a fair draw gives a group of this size and minimum over the examined draws: the frequency it expects, "
         "and the chance of an actual delay this long or longer. Whatever the delay, the group's chance of coming out "
         "in the next draw stays the same as in every draw.");
@@ -380,8 +374,8 @@ QWidget* Tstat1::buildResults()
     FairHelp = newFiguresHelpButton(figures, Form1, QStringLiteral("FairHelp"), QStringLiteral("chance"));
     grid->addWidget(FairHelp, 7, 0, 1, 2, Qt::AlignLeft);
     Label15 = label(figures, "Label15",
-                    QStringLiteral("The numbers you choose are then found between the first 5, just the quintet. "
-                                   "Euronumbers are NOT considered here. "),
+                    tr("The numbers you choose are then found between the first 5, just the quintet. "
+                       "Euronumbers are NOT considered here. "),
                     Colors::Blue, true);
     Label15->setWordWrap(true);
     grid->addWidget(Label15, 6, 0, 1, 2);
@@ -395,8 +389,8 @@ QWidget* Tstat1::buildResults()
     Memo1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     overlay->addWidget(Memo1, 0, 0);
 
-    SpeedButton23 = newButton(side, QStringLiteral("SpeedButton23"), QStringLiteral("Help"));
-    SpeedButton22 = newButton(side, QStringLiteral("SpeedButton22"), QStringLiteral("Close"));
+    SpeedButton23 = newButton(side, QStringLiteral("SpeedButton23"), tr("Help"));
+    SpeedButton22 = newButton(side, QStringLiteral("SpeedButton22"), tr("Close"));
     escapeButton = SpeedButton22;
     return side;
 }
@@ -500,10 +494,10 @@ void Tstat1::SpeedButton23Click()
     if (Memo1->isHidden()) {
         Memo1->show();
         Memo1->raise();
-        SpeedButton23->setText(QStringLiteral("Close Help"));
+        SpeedButton23->setText(tr("Close Help"));
     } else {
         Memo1->hide();
-        SpeedButton23->setText(QStringLiteral("Help"));
+        SpeedButton23->setText(tr("Help"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/Widgets.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,81 +17,105 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+// The texts are translated where they are shown: the tables are built before any translation
+// is installed.
 struct Taggiorna::ConfirmTexts {
     QLatin1StringView lowestYear;
-    QString yearError;
-    QString writeDay;
-    QString writeMonth;
-    QString dayDigits;
-    QString monthDigits;
-    QString emptyCells;
+    const char* yearError;
+    const char* writeDay;
+    const char* writeMonth;
+    const char* dayDigits;
+    const char* monthDigits;
+    const char* emptyCells;
     // One text per DrawRules::Problem, in its order.
-    std::array<QString, 5> problems;
+    std::array<const char*, 5> problems;
     // The archive holds a draw of the date already: %1 its date, %2 its number, %3 its numbers.
-    QString sameDate;
+    const char* sameDate;
     // Where a draw goes in date order: %1 its date, %2 the number it takes, %3 where it lies.
-    QString placeQuestion;
+    const char* placeQuestion;
     // Where that is: %1 the date of the draw before it, %2 that of the draw after it.
-    QString between;
-    QString beforeFirst; // %1 the date of the first draw
-    QString afterLast;   // %1 the date of the last draw
+    const char* between;
+    const char* beforeFirst; // %1 the date of the first draw
+    const char* afterLast;   // %1 the date of the last draw
 };
+
+namespace {
+QString shown(const char* text) { return QCoreApplication::translate("Taggiorna", text); }
+}
 
 const Taggiorna::ConfirmTexts Taggiorna::Adding{
     QLatin1StringView("2012"),
-    QStringLiteral("ERROR, check year"),
-    QStringLiteral("Write day (gg)"),
-    QStringLiteral("Write month (mm)"),
-    QStringLiteral("Please write day with 2 digits"),
-    QStringLiteral("Please write month with 2 digits"),
-    QStringLiteral("Some cells are empty"),
-    {QStringLiteral("This date does not exist, check day, month and year"),
-     QStringLiteral("The first 5 numbers must be whole numbers from 1 to 50"),
-     QStringLiteral("The first 5 numbers must all be different"),
-     QStringLiteral("EuroNumbers must be whole numbers from 1 to 8"),
-     QStringLiteral("The two EuroNumbers must be different")},
-    QStringLiteral("The archive already holds the draw of %1 (draw %2: %3): a date has one draw only. To "
-                   "change it, show it in the main window and press MODIFY DRAW that is shawn."),
-    QStringLiteral("The draw of %1 is older than the last draw of the archive. It goes in its place in date "
-                   "order, as draw %2, %3; the draws after it move one on. Add it there?"),
-    QStringLiteral("between the draws of %1 and %2"),
-    QStringLiteral("before the first draw, of %1"),
-    QStringLiteral("after the draw of %1"),
+    QT_TRANSLATE_NOOP("Taggiorna", "ERROR, check year"),
+    QT_TRANSLATE_NOOP("Taggiorna", "Write day (gg)"),
+    QT_TRANSLATE_NOOP("Taggiorna", "Write month (mm)"),
+    QT_TRANSLATE_NOOP("Taggiorna", "Please write day with 2 digits"),
+    QT_TRANSLATE_NOOP("Taggiorna", "Please write month with 2 digits"),
+    QT_TRANSLATE_NOOP("Taggiorna", "Some cells are empty"),
+    {QT_TRANSLATE_NOOP("Taggiorna", "This date does not exist, check day, month and year"),
+     QT_TRANSLATE_NOOP("Taggiorna", "The first 5 numbers must be whole numbers from 1 to 50"),
+     QT_TRANSLATE_NOOP("Taggiorna", "The first 5 numbers must all be different"),
+     QT_TRANSLATE_NOOP("Taggiorna", "EuroNumbers must be whole numbers from 1 to 8"),
+     QT_TRANSLATE_NOOP("Taggiorna", "The two EuroNumbers must be different")},
+    //: %1 a date, %2 the number of its draw, %3 its numbers; the capital words are the caption of
+    //: the button that starts a modification.
+    QT_TRANSLATE_NOOP("Taggiorna",
+                      "The archive already holds the draw of %1 (draw %2: %3): a date has one draw only. To "
+                      "change it, show it in the main window and press MODIFY DRAW that is shawn."),
+    //: %1 the new draw's date, %2 the number it takes, %3 where it goes (one of the three texts
+    //: "between the draws of...", "before the first draw...", "after the draw of...").
+    QT_TRANSLATE_NOOP("Taggiorna",
+                      "The draw of %1 is older than the last draw of the archive. It goes in its place in date "
+                      "order, as draw %2, %3; the draws after it move one on. Add it there?"),
+    //: Goes into "... as draw %2, %3; ...": %1 and %2 are dates.
+    QT_TRANSLATE_NOOP("Taggiorna", "between the draws of %1 and %2"),
+    //: Goes into "... as draw %2, %3; ...": %1 is a date.
+    QT_TRANSLATE_NOOP("Taggiorna", "before the first draw, of %1"),
+    //: Goes into "... as draw %2, %3; ...": %1 is a date.
+    QT_TRANSLATE_NOOP("Taggiorna", "after the draw of %1"),
 };
 
+// The modifying side has always spoken Italian; the translations give it the other languages.
 const Taggiorna::ConfirmTexts Taggiorna::Modifying{
     QLatin1StringView("1936"),
-    QStringLiteral("ERRORE, controlla l'anno"),
-    QStringLiteral("Scrivi il giorno"),
-    QStringLiteral("Scrivi il mese"),
-    QStringLiteral("Scrivi il giorno con DUE cifre"),
-    QStringLiteral("Scrivi il mese con DUE cifre"),
-    QStringLiteral("Non tutte le caselle sono riempite"),
-    {QStringLiteral("Questa data non esiste, controlla giorno, mese e anno"),
-     QStringLiteral("I primi 5 numeri devono essere interi da 1 a 50"),
-     QStringLiteral("I primi 5 numeri devono essere tutti diversi"),
-     QStringLiteral("Gli EuroNumeri devono essere interi da 1 a 8"),
-     QStringLiteral("I due EuroNumeri devono essere diversi")},
-    QStringLiteral("L'archivio ha gi\u00e0 l'estrazione del %1 (n. %2: %3): ogni data ha una sola estrazione. Per "
-                   "cambiarla, mostrala nel pannello principale e premi MODIFY DRAW that is shawn."),
-    QStringLiteral("Con la data %1 l'estrazione va al suo posto in ordine di data, come n. %2, %3; le estrazioni "
-                   "fra le due posizioni si spostano di un posto. Spostarla?"),
-    QStringLiteral("fra le estrazioni del %1 e del %2"),
-    QStringLiteral("prima della prima estrazione, del %1"),
-    QStringLiteral("dopo l'estrazione del %1"),
+    QT_TRANSLATE_NOOP("Taggiorna", "ERRORE, controlla l'anno"),
+    QT_TRANSLATE_NOOP("Taggiorna", "Scrivi il giorno"),
+    QT_TRANSLATE_NOOP("Taggiorna", "Scrivi il mese"),
+    QT_TRANSLATE_NOOP("Taggiorna", "Scrivi il giorno con DUE cifre"),
+    QT_TRANSLATE_NOOP("Taggiorna", "Scrivi il mese con DUE cifre"),
+    QT_TRANSLATE_NOOP("Taggiorna", "Non tutte le caselle sono riempite"),
+    {QT_TRANSLATE_NOOP("Taggiorna", "Questa data non esiste, controlla giorno, mese e anno"),
+     QT_TRANSLATE_NOOP("Taggiorna", "I primi 5 numeri devono essere interi da 1 a 50"),
+     QT_TRANSLATE_NOOP("Taggiorna", "I primi 5 numeri devono essere tutti diversi"),
+     QT_TRANSLATE_NOOP("Taggiorna", "Gli EuroNumeri devono essere interi da 1 a 8"),
+     QT_TRANSLATE_NOOP("Taggiorna", "I due EuroNumeri devono essere diversi")},
+    //: %1 a date, %2 the number of its draw, %3 its numbers; the capital words are the caption of
+    //: the button that starts a modification.
+    QT_TRANSLATE_NOOP("Taggiorna",
+                      "L'archivio ha già l'estrazione del %1 (n. %2: %3): ogni data ha una sola estrazione. Per "
+                      "cambiarla, mostrala nel pannello principale e premi MODIFY DRAW that is shawn."),
+    //: %1 the draw's new date, %2 the number it takes, %3 where it goes (one of the three texts
+    //: "fra le estrazioni...", "prima della prima...", "dopo l'estrazione...").
+    QT_TRANSLATE_NOOP("Taggiorna",
+                      "Con la data %1 l'estrazione va al suo posto in ordine di data, come n. %2, %3; le estrazioni "
+                      "fra le due posizioni si spostano di un posto. Spostarla?"),
+    //: Goes into "..., come n. %2, %3; ...": %1 and %2 are dates.
+    QT_TRANSLATE_NOOP("Taggiorna", "fra le estrazioni del %1 e del %2"),
+    //: Goes into "..., come n. %2, %3; ...": %1 is a date.
+    QT_TRANSLATE_NOOP("Taggiorna", "prima della prima estrazione, del %1"),
+    //: Goes into "..., come n. %2, %3; ...": %1 is a date.
+    QT_TRANSLATE_NOOP("Taggiorna", "dopo l'estrazione del %1"),
 };
 
-Taggiorna::Taggiorna(TForm1& form1)
-    : SecondaryWindow(form1, QStringLiteral("Taggiorna"), QStringLiteral("Update archive by hand"))
+Taggiorna::Taggiorna(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("Taggiorna"), tr("Update archive by hand"))
 {
     buildWindow();
     FormCreate();
 }
 
 namespace {
-QLabel* wrapped(QWidget* parent, const char* name, const char* text)
+QLabel* wrapped(QWidget* parent, const char* name, const QString& text)
 {
-    QLabel* label = newLabel(parent, QString::fromLatin1(name), QString::fromLatin1(text));
+    QLabel* label = newLabel(parent, QString::fromLatin1(name), text);
     label->setWordWrap(true);
     return label;
 }
@@ -110,7 +135,7 @@ void Taggiorna::buildWindow()
 // The title and how to add or modify a draw.
 void Taggiorna::buildInstructions(QVBoxLayout* column)
 {
-    auto* label7 = newLabel(this, QStringLiteral("Label7"), QStringLiteral("New draw / Modiffy draw "));
+    auto* label7 = newLabel(this, QStringLiteral("Label7"), tr("New draw / Modiffy draw "));
     label7->setFont(boldFont(label7, 1.4));
     setTextColor(label7, Colors::Navy);
     column->addWidget(label7);
@@ -119,12 +144,12 @@ void Taggiorna::buildInstructions(QVBoxLayout* column)
     auto* instructions = new QVBoxLayout(panel1);
     instructions->addWidget(
         wrapped(panel1, "Label4",
-                "To ADD a new draw clic on  NEW  DRAW, write numbers and date of draw (gg,mm,aaaa) then CONFIRM"));
+                tr("To ADD a new draw clic on  NEW  DRAW, write numbers and date of draw (gg,mm,aaaa) then CONFIRM")));
     instructions->addWidget(wrapped(panel1, "Label5",
-                                    "To MODIFY numbers of a past draw you must first SHOW positioning on it in the "
-                                    "Menu Panel. Then press Modify "));
+                                    tr("To MODIFY numbers of a past draw you must first SHOW positioning on it in the "
+                                       "Menu Panel. Then press Modify ")));
     instructions->addWidget(
-        wrapped(panel1, "Label1", "in this panel and make changes, alway press CONFIRM  at end of operations"));
+        wrapped(panel1, "Label1", tr("in this panel and make changes, alway press CONFIRM  at end of operations")));
     column->addWidget(panel1);
 }
 
@@ -134,8 +159,8 @@ QWidget* Taggiorna::buildInputPanel()
     auto* panel2 = newFrame(this, QStringLiteral("Panel2"));
     setBackground(panel2, Colors::Green);
     auto* input = new QGridLayout(panel2);
-    auto whiteLabel = [panel2](const char* name, const char* text) {
-        QLabel* label = newLabel(panel2, QString::fromLatin1(name), QString::fromLatin1(text));
+    auto whiteLabel = [panel2](const char* name, const QString& text) {
+        QLabel* label = newLabel(panel2, QString::fromLatin1(name), text);
         setTextColor(label, Colors::White);
         label->setFont(boldFont(label));
         return label;
@@ -147,10 +172,10 @@ QWidget* Taggiorna::buildInputPanel()
         edit->setAlignment(Qt::AlignCenter);
         return edit;
     };
-    input->addWidget(whiteLabel("Label2", "Write DATE, gg  mm aaaa (Year must have 4 digits))"), 0, 0, 1, 7);
-    ed1 = field("ed1", 2, 2, QStringLiteral("Day"));
-    ed2 = field("ed2", 2, 2, QStringLiteral("Month"));
-    ed3 = field("ed3", 4, 4, QStringLiteral("Year"));
+    input->addWidget(whiteLabel("Label2", tr("Write DATE, gg  mm aaaa (Year must have 4 digits))")), 0, 0, 1, 7);
+    ed1 = field("ed1", 2, 2, tr("Day"));
+    ed2 = field("ed2", 2, 2, tr("Month"));
+    ed3 = field("ed3", 4, 4, tr("Year"));
     auto* date = new QHBoxLayout;
     date->addWidget(ed1);
     date->addWidget(ed2);
@@ -158,25 +183,24 @@ QWidget* Taggiorna::buildInputPanel()
     date->addStretch();
     input->addLayout(date, 1, 0, 1, 7);
 
-    input->addWidget(whiteLabel("Label3", "Write first 5 numbers"), 2, 0, 1, 5);
-    input->addWidget(whiteLabel("Label6", "Write EuroNumbers"), 2, 5, 1, 2);
+    input->addWidget(whiteLabel("Label3", tr("Write first 5 numbers")), 2, 0, 1, 5);
+    input->addWidget(whiteLabel("Label6", tr("Write EuroNumbers")), 2, 5, 1, 2);
     static const char* const numberNames[7] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"};
     QLineEdit** numberMembers[7] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7};
     for (int i = 0; i < 7; ++i) {
         *numberMembers[i] =
-            field(numberNames[i], 2, 2,
-                  i < 5 ? QStringLiteral("Number %1").arg(i + 1) : QStringLiteral("Euronumber %1").arg(i - 4));
+            field(numberNames[i], 2, 2, i < 5 ? tr("Number %1").arg(i + 1) : tr("Euronumber %1").arg(i - 4));
         input->addWidget(*numberMembers[i], 3, i);
     }
-    input->addWidget(whiteLabel("Label10", "Press CONFIRM when done."), 4, 0, 1, 7);
+    input->addWidget(whiteLabel("Label10", tr("Press CONFIRM when done.")), 4, 0, 1, 7);
 
-    BitBtn1 = newButton(panel2, QStringLiteral("BitBtn1"), QStringLiteral("Add NEW DRAW"));
-    BitBtn2 = newButton(panel2, QStringLiteral("BitBtn2"), QStringLiteral("Confirm"));
-    SpeedButton2 = newButton(panel2, QStringLiteral("SpeedButton2"), QStringLiteral("Cancel"));
-    SpeedButton1 = newButton(panel2, QStringLiteral("SpeedButton1"), QStringLiteral("MODIFY DRAW that is shawn"));
-    SpeedButton4 = newButton(panel2, QStringLiteral("SpeedButton4"), QStringLiteral("Confirm change"));
-    SpeedButton5 = newButton(panel2, QStringLiteral("SpeedButton5"), QStringLiteral("Cancel change"));
-    BitBtn3 = newButton(panel2, QStringLiteral("BitBtn3"), QStringLiteral("Close / Back to menu"));
+    BitBtn1 = newButton(panel2, QStringLiteral("BitBtn1"), tr("Add NEW DRAW"));
+    BitBtn2 = newButton(panel2, QStringLiteral("BitBtn2"), tr("Confirm"));
+    SpeedButton2 = newButton(panel2, QStringLiteral("SpeedButton2"), tr("Cancel"));
+    SpeedButton1 = newButton(panel2, QStringLiteral("SpeedButton1"), tr("MODIFY DRAW that is shawn"));
+    SpeedButton4 = newButton(panel2, QStringLiteral("SpeedButton4"), tr("Confirm change"));
+    SpeedButton5 = newButton(panel2, QStringLiteral("SpeedButton5"), tr("Cancel change"));
+    BitBtn3 = newButton(panel2, QStringLiteral("BitBtn3"), tr("Close / Back to menu"));
     escapeButton = BitBtn3;
     auto* adding = new QHBoxLayout;
     adding->addWidget(BitBtn1);
@@ -201,16 +225,16 @@ QWidget* Taggiorna::buildNotes()
     auto* note = new QVBoxLayout(panel3);
     note->addWidget(
         wrapped(panel3, "Label9",
-                "Using this panel you can add new draws or modify the draw that is shown in the first  panel "
-                "(so you must find and show before)"));
+                tr("Using this panel you can add new draws or modify the draw that is shown in the first  panel "
+                   "(so you must find and show before)")));
     QLabel* label8 =
         wrapped(panel3, "Label8",
-                "From the FIRST PANEL (Menu) you can update archive through the internet if you are connected. "
-                "Please unblock  in firewall  if requested.");
+                tr("From the FIRST PANEL (Menu) you can update archive through the internet if you are connected. "
+                   "Please unblock  in firewall  if requested."));
     setTextColor(label8, Colors::Red);
     note->addWidget(label8);
-    QLabel* label11 = wrapped(panel3, "Label11",
-                              "Important:  After updating, program must be closed and open again to refresh stats.");
+    QLabel* label11 = wrapped(
+        panel3, "Label11", tr("Important:  After updating, program must be closed and open again to refresh stats."));
     setTextColor(label11, Colors::Red);
     label11->setFont(boldFont(label11));
     note->addWidget(label11);
@@ -281,24 +305,24 @@ bool Taggiorna::confirmChecks(const ConfirmTexts& texts)
 {
     const QString year = ed3->text();
     if (year < texts.lowestYear || year > QLatin1StringView("2099")) {
-        showMessage(texts.yearError);
+        showMessage(shown(texts.yearError));
         ed3->clear();
     }
     if (ed1->text().isEmpty())
-        showMessage(texts.writeDay);
+        showMessage(shown(texts.writeDay));
     if (ed2->text().isEmpty())
-        showMessage(texts.writeMonth);
+        showMessage(shown(texts.writeMonth));
     if (ed1->text().size() == 1) {
-        showMessage(texts.dayDigits);
+        showMessage(shown(texts.dayDigits));
         ed1->clear();
     }
     if (ed2->text().size() == 1) {
-        showMessage(texts.monthDigits);
+        showMessage(shown(texts.monthDigits));
         ed2->clear();
     }
     const std::array<QLineEdit*, 7> numbers = numberFields();
     if (std::any_of(numbers.begin(), numbers.end(), [](QLineEdit* f) { return f->text().isEmpty(); }))
-        showMessage(texts.emptyCells);
+        showMessage(shown(texts.emptyCells));
     const std::array<QLineEdit*, 10> fields = inputFields();
     if (std::any_of(fields.begin(), fields.end(), [](QLineEdit* f) { return f->text().isEmpty(); }))
         return false;
@@ -309,7 +333,7 @@ bool Taggiorna::confirmChecks(const ConfirmTexts& texts)
         typed.numbers[i] = numbers[i]->text();
     const QList<DrawRules::Problem> problems = DrawRules::check(typed);
     for (DrawRules::Problem problem : problems)
-        showMessage(texts.problems[size_t(problem)]);
+        showMessage(shown(texts.problems[size_t(problem)]));
     if (!problems.isEmpty())
         return false;
 
@@ -336,7 +360,7 @@ int Taggiorna::placeTypedDraw(const ConfirmTexts& texts, qint32 replacing, Archi
     const std::vector<RawRecord>& records = plan.plan.archive.records;
     if (plan.sameDate >= 0) {
         const RawRecord& there = records[size_t(plan.sameDate)];
-        showMessage(texts.sameDate.arg(dateOf(there)).arg(plan.sameDate + 1).arg(numbersOf(there)));
+        showMessage(shown(texts.sameDate).arg(dateOf(there)).arg(plan.sameDate + 1).arg(numbersOf(there)));
         return Refused;
     }
     // Over the limit, or no archive: the plain store reports it.
@@ -350,13 +374,13 @@ int Taggiorna::placeTypedDraw(const ConfirmTexts& texts, qint32 replacing, Archi
         Form1.DrawFile.requireWritable();
     QString where;
     if (plan.at == 0)
-        where = texts.beforeFirst.arg(dateOf(merged[1]));
+        where = shown(texts.beforeFirst).arg(dateOf(merged[1]));
     else if (plan.at == last)
-        where = texts.afterLast.arg(dateOf(merged[size_t(last - 1)]));
+        where = shown(texts.afterLast).arg(dateOf(merged[size_t(last - 1)]));
     else
-        where = texts.between.arg(dateOf(merged[size_t(plan.at - 1)]), dateOf(merged[size_t(plan.at + 1)]));
+        where = shown(texts.between).arg(dateOf(merged[size_t(plan.at - 1)]), dateOf(merged[size_t(plan.at + 1)]));
     const RawRecord& draw = merged[size_t(plan.at)];
-    return askYesNo(texts.placeQuestion.arg(dateOf(draw)).arg(plan.at + 1).arg(where)) ? Moved : Refused;
+    return askYesNo(shown(texts.placeQuestion).arg(dateOf(draw)).arg(plan.at + 1).arg(where)) ? Moved : Refused;
 }
 
 // ---- Adding ----
@@ -389,7 +413,7 @@ void Taggiorna::BitBtn2Click()
         Form1.Saverecord();
         break;
     }
-    showMessage(QStringLiteral("Updated !"));
+    showMessage(tr("Updated !"));
     setIdleMode();
 }
 
@@ -414,8 +438,8 @@ void Taggiorna::SpeedButton1Click()
     Form1.DrawFile.seek(ModifyRecNo);
     Form1.DrawFile.read(Form1.CurrentDraw);
     Form1.ModifyDraw = Form1.CurrentDraw;
-    showMessage(QStringLiteral("Modifica Estrazione del ") + Form1.CurrentDraw.DateText +
-                QStringLiteral(" (se errato rispondi OK poi ANNULLA)"));
+    //: %1 the date of the draw being modified; ANNULLA is the button that cancels the change.
+    showMessage(tr("Modifica Estrazione del %1 (se errato rispondi OK poi ANNULLA)").arg(Form1.CurrentDraw.DateText));
 }
 
 void Taggiorna::SpeedButton4Click()
@@ -431,7 +455,7 @@ void Taggiorna::SpeedButton4Click()
         if (placed == Moved) {
             Form1.Insertrecord(plan, Versions::drawChange(Form1.CurrentDraw.DateText, QStringLiteral("modified")));
             setIdleMode();
-            showMessage(QStringLiteral("Archivio aggiornato !"));
+            showMessage(tr("Archivio aggiornato !"));
             Form1.SpeedButton3Click();
             return;
         }
@@ -443,14 +467,15 @@ void Taggiorna::SpeedButton4Click()
         setIdleMode();
         clearFields();
         Form1.SpeedButton3Click();
-        showMessage(QStringLiteral("The archive changed since the modification started: the draw of %1 is no longer "
-                                   "in it. Nothing was changed and the modification was left; the last draw is "
-                                   "shown.")
+        //: %1 the date of the draw that was being modified.
+        showMessage(tr("The archive changed since the modification started: the draw of %1 is no longer "
+                       "in it. Nothing was changed and the modification was left; the last draw is "
+                       "shown.")
                         .arg(date));
         return;
     }
     setIdleMode();
-    showMessage(QStringLiteral("Archivio aggiornato !"));
+    showMessage(tr("Archivio aggiornato !"));
     Form1.SpeedButton3Click();
 }
 
@@ -465,7 +490,7 @@ void Taggiorna::SpeedButton5Click()
 void Taggiorna::BitBtn3Click()
 {
     if (BitBtn2->isEnabled()) {
-        showMessage(QStringLiteral("Sei in inserimento, annulla o conferma prima di chiudere"));
+        showMessage(tr("Sei in inserimento, annulla o conferma prima di chiudere"));
         return;
     }
     clearFields();
