@@ -80,50 +80,42 @@ private slots:
     void everyTextOfTheWindowsIsTranslated_data()
     {
         QTest::addColumn<QString>("window");
-        // Controls another part of the program makes and fills, with texts of its own.
+        // Whole windows but the controls another part of the program makes and fills; of the
+        // charts, whose frame is made elsewhere, their title and the controls named.
         QTest::addColumn<QStringList>("foreign");
+        QTest::addColumn<QStringList>("only");
         // A button whose caption changes: clicked twice, the window checked after each click.
         QTest::addColumn<QString>("toggle");
-        QTest::newRow("group search") << "Tstat1" << QStringList{"FairHelp", "re1"} << "SpeedButton23";
-        QTest::newRow("editor") << "Taggiorna" << QStringList{} << QString();
-        QTest::newRow("other programs") << "Taltri" << QStringList{} << QString();
+        const QStringList none;
+        QTest::newRow("group search") << "Tstat1" << QStringList{"FairHelp", "re1"} << none << "SpeedButton23";
+        QTest::newRow("editor") << "Taggiorna" << none << none << QString();
+        QTest::newRow("other programs") << "Taltri" << none << none << QString();
+        QTest::newRow("main numbers") << "Tritardi" << none << QStringList{"Label1", "Memo1", "RadioGroup1Item1"}
+                                      << QString();
+        QTest::newRow("Euronumbers") << "TRitardieuro" << none << QStringList{"Label1", "Memo1", "Label8"} << QString();
     }
     void everyTextOfTheWindowsIsTranslated()
     {
         QFETCH(QString, window);
         QFETCH(QStringList, foreign);
+        QFETCH(QStringList, only);
         QFETCH(QString, toggle);
         WorkDir dir;
         ArchiveBuilder().simulated(30, 3).writeTo(dir.archivePath());
         App app;
         QWidget* shown = app.window(window);
         shown->show();
+        if (!only.isEmpty()) {
+            QVERIFY(shown->windowTitle().startsWith(u'[' + window + u']'));
+            for (const QString& name : only)
+                QCOMPARE(unmarkedOf(app.get<QWidget>(window, name), window), QStringList());
+            return;
+        }
         QCOMPARE(unmarked(shown, window, foreign), QStringList());
         for (int i = 0; !toggle.isEmpty() && i < 2; ++i) {
             click(app.get<QPushButton>(window, toggle));
             QCOMPARE(unmarked(shown, window, foreign), QStringList());
         }
-    }
-
-    // The charts' own texts: their caption, explanation, help memo, note and period item.
-    void theChartsTextsAreTranslated_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("controls");
-        QTest::newRow("main numbers") << "Tritardi" << QStringList{"Label1", "Memo1", "RadioGroup1Item1"};
-        QTest::newRow("Euronumbers") << "TRitardieuro" << QStringList{"Label1", "Memo1", "Label8"};
-    }
-    void theChartsTextsAreTranslated()
-    {
-        QFETCH(QString, window);
-        QFETCH(QStringList, controls);
-        WorkDir dir;
-        ArchiveBuilder().simulated(30, 3).writeTo(dir.archivePath());
-        App app;
-        QWidget* chart = app.window(window);
-        QVERIFY(chart->windowTitle().startsWith(u'[' + window + u']'));
-        for (const QString& name : controls)
-            QCOMPARE(unmarkedOf(app.get<QWidget>(window, name), window), QStringList());
     }
 
     // The messages of the editor, shown long after its tables of texts were built.
