@@ -2,6 +2,7 @@
 // possible draw, and against many simulated fair archives: a simulated mean must lie within five
 // standard errors of the formula. The walk-forward test against the wizard run from scratch.
 #include "archive/SimulatedDraws.h"
+#include "base/Shown.h"
 #include "stats/ConsecutiveGroups.h"
 #include "stats/Delays.h"
 #include "stats/Distances.h"
@@ -573,33 +574,51 @@ void TestFairDraw::unusualArchivesAreFlagged()
 
 void TestFairDraw::figuresForPeople_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QString>("p");
-    QTest::newRow("zero") << 0.0 << "0.0"
+    QTest::newRow("zero") << "C" << 0.0 << "0.0"
                           << "p = 0.000";
-    QTest::newRow("tiny") << 1e-9 << "< 0.1"
+    QTest::newRow("tiny") << "C" << 1e-9 << "< 0.1"
                           << "p < 0.001";
-    QTest::newRow("rounds up") << 0.0006 << "0.1"
+    QTest::newRow("rounds up") << "C" << 0.0006 << "0.1"
                                << "p = 0.001";
-    QTest::newRow("just below") << 0.00049 << "< 0.1"
+    QTest::newRow("just below") << "C" << 0.00049 << "< 0.1"
                                 << "p < 0.001";
-    QTest::newRow("middle") << 0.0466 << "4.7"
+    QTest::newRow("middle") << "C" << 0.0466 << "4.7"
                             << "p = 0.047";
-    QTest::newRow("near one") << 0.99996 << "> 99.9"
+    QTest::newRow("near one") << "C" << 0.99996 << "> 99.9"
                               << "p > 0.999";
-    QTest::newRow("one") << 1.0 << "100.0"
+    QTest::newRow("one") << "C" << 1.0 << "100.0"
                          << "p = 1.000";
+    // The windows in Italian or German: the same roundings, shown with the comma.
+    QTest::newRow("German zero") << "de" << 0.0 << "0,0"
+                                 << "p = 0,000";
+    QTest::newRow("German tiny") << "de" << 1e-9 << "< 0,1"
+                                 << "p < 0,001";
+    QTest::newRow("German middle") << "de" << 0.0466 << "4,7"
+                                   << "p = 0,047";
+    QTest::newRow("Italian near one") << "it" << 0.99996 << "> 99,9"
+                                      << "p > 0,999";
+    QTest::newRow("Italian one") << "it" << 1.0 << "100,0"
+                                 << "p = 1,000";
 }
 
 void TestFairDraw::figuresForPeople()
 {
+    QFETCH(QString, language);
     QFETCH(double, value);
     QFETCH(QString, percent);
     QFETCH(QString, p);
-    QCOMPARE(FairDraw::percentText(value), percent);
-    QCOMPARE(FairDraw::chanceText(value), percent + " %");
-    QCOMPARE(FairDraw::pValueText(value), p);
+    setShownLocale(QLocale(language));
+    const QString shownPercent = FairDraw::percentText(value);
+    const QString shownChance = FairDraw::chanceText(value);
+    const QString shownP = FairDraw::pValueText(value);
+    setShownLocale(QLocale::c());
+    QCOMPARE(shownPercent, percent);
+    QCOMPARE(shownChance, percent + " %");
+    QCOMPARE(shownP, p);
 }
 
 QTEST_GUILESS_MAIN(TestFairDraw)

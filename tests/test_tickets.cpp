@@ -4,6 +4,7 @@
 #include "archive/SimulatedDraws.h"
 #include "archive/TicketFile.h"
 #include "archive/Versions.h"
+#include "base/Shown.h"
 #include "stats/FairSimulation.h"
 #include "stats/Tickets.h"
 #include "support/CoreSupport.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <bit>
@@ -580,6 +582,9 @@ void TestTickets::verdictTexts_data()
                                     << "3 or more main numbers: no draw reached this category; a fair draw expects 4.0 "
                                        "(chance of none: 2 %). Your rows did worse than random picks usually do: bad "
                                        "luck, since a fair draw favours no row.";
+    QTest::newRow("once") << 1LL << 0.5 << 0.4 << 0.9 << 0
+                          << "3 or more main numbers: 1 time; a fair draw expects 0.5 (chance of 1 or more: 40 %). "
+                             "Your rows did as well as random picks would.";
     QTest::newRow("not computed")
         << 12LL << 9.96 << 1.0 << 1.0 << -1
         << "3 or more main numbers: 12 times; a fair draw expects 10.0. The chance of that in a fair draw was not "
@@ -608,6 +613,14 @@ void TestTickets::verdictTexts()
     QCOMPARE(Tickets::expectationText(0.0996), QStringLiteral("0.10"));
     QCOMPARE(Tickets::expectationText(7.2e-7, 2), QStringLiteral("0.00000072"));
     QCOMPARE(Tickets::expectationText(5.734, 2), QStringLiteral("5.73"));
+    // The window in German: the same words and digits, with the comma.
+    setShownLocale(QLocale(QLocale::German));
+    const QStringList german = {Tickets::verdict(c), Tickets::expectationText(0.0996),
+                                Tickets::expectationText(7.2e-7, 2), Tickets::expectationText(5.734, 2)};
+    setShownLocale(QLocale::c());
+    const QRegularExpression point(QStringLiteral("(\\d)\\.(\\d)"));
+    QCOMPARE(german,
+             (QStringList{QString(text).replace(point, QStringLiteral("\\1,\\2")), "0,10", "0,00000072", "5,73"}));
 }
 
 void TestTickets::period()

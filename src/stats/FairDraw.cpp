@@ -1,4 +1,7 @@
 #include "stats/FairDraw.h"
+#include "base/Shown.h"
+
+#include <QCoreApplication>
 
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
@@ -307,12 +310,13 @@ namespace FairDraw {
 
 QString percentText(double chance)
 {
-    QString text = QString::number(100 * chance, 'f', 1);
+    // The rounding is judged on the point form; the window shows the language's separator.
+    const QString text = QString::number(100 * chance, 'f', 1);
     if (chance > 0 && text == QLatin1StringView("0.0"))
-        return QStringLiteral("< 0.1");
+        return QStringLiteral("< ") + shownDecimal(0.1, 1);
     if (chance < 1 && text == QLatin1StringView("100.0"))
-        return QStringLiteral("> 99.9");
-    return text;
+        return QStringLiteral("> ") + shownDecimal(99.9, 1);
+    return shownDecimal(100 * chance, 1);
 }
 
 QString chanceText(double chance) { return percentText(chance) + QStringLiteral(" %"); }
@@ -321,15 +325,16 @@ QString pValueText(double p)
 {
     const QString text = QString::number(p, 'f', 3);
     if (p > 0 && text == QLatin1StringView("0.000"))
-        return QStringLiteral("p < 0.001");
+        return QStringLiteral("p < ") + shownDecimal(0.001, 3);
     if (p < 1 && text == QLatin1StringView("1.000"))
-        return QStringLiteral("p > 0.999");
-    return QStringLiteral("p = ") + text;
+        return QStringLiteral("p > ") + shownDecimal(0.999, 3);
+    return QStringLiteral("p = ") + shownDecimal(p, 3);
 }
 
 QString nextDrawNote(Pool pool)
 {
-    return QStringLiteral("its chance of being drawn next is still %1 %, as for every number.")
+    //: The close of a sentence that begins "Whatever its delay, "; %1 is 10 (main numbers) or 25 (Euronumbers).
+    return QCoreApplication::translate("FairDraw", "its chance of being drawn next is still %1 %, as for every number.")
         .arg(QString::number(100 * pool.chance()));
 }
 

@@ -1,6 +1,7 @@
 #include "stats/GroupSearch.h"
 #include "base/Convert.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -101,8 +102,9 @@ QString numbersLine(const RawRecord& record)
 
 QStringList summaryLines(const Outcome& outcome)
 {
-    return {QStringLiteral(" "), QStringLiteral("Examined draws: ") + QString::number(outcome.examined),
-            QStringLiteral("Actual delay : ") + QString::number(outcome.delay),
-            QStringLiteral("Frequency : ") + QString::number(outcome.frequency)};
+    return {QStringLiteral(" "), QCoreApplication::translate("GroupSearch", "Examined draws: %1").arg(outcome.examined),
+            //: The group's delay: draws since the group last came out.
+            QCoreApplication::translate("GroupSearch", "Actual delay : %1").arg(outcome.delay),
+            QCoreApplication::translate("GroupSearch", "Frequency : %1").arg(outcome.frequency)};
 }
 }

@@ -1,7 +1,9 @@
 #include "stats/Tickets.h"
 #include "archive/DrawDate.h"
+#include "base/Shown.h"
 #include "stats/FairSimulation.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <boost/math/special_functions/binomial.hpp>
 #include <fftw3.h>
@@ -546,9 +548,9 @@ std::pair<double, double> tails(const Law& law, qint64 count)
 QString percent(double chance)
 {
     if (chance < 0.01)
-        return QStringLiteral("less than 1 %");
+        return QCoreApplication::translate("TicketsCheck", "less than 1 %");
     if (chance > 0.99 && chance < 1)
-        return QStringLiteral("more than 99 %");
+        return QCoreApplication::translate("TicketsCheck", "more than 99 %");
     return QStringLiteral("%1 %").arg(std::lround(100 * chance));
 }
 }
@@ -781,63 +783,88 @@ void judgeCount(Check& c, const std::vector<quint64>& rows)
 
 QString expectationText(double value, int decimals)
 {
+    // The digits are chosen on the point form; the window shows the language's separator.
     if (value <= 0)
         return QStringLiteral("0");
     if (value >= 0.1)
-        return QString::number(value, 'f', decimals);
+        return shownDecimal(value, decimals);
     // Two significant figures: as many decimals as put the second of them last.
-    const int shown = 1 - int(std::floor(std::log10(value)));
-    QString text = QString::number(value, 'f', shown);
-    if (text.startsWith(QLatin1StringView("0.1"))) // 0.0996 rounds up: "0.10"
-        text = QString::number(value, 'f', 2);
-    return text;
+    int shown = 1 - int(std::floor(std::log10(value)));
+    if (QString::number(value, 'f', shown).startsWith(QLatin1StringView("0.1"))) // 0.0996 rounds up: "0.10"
+        shown = 2;
+    return shownDecimal(value, shown);
 }
 
 QString verdict(const Check& c)
 {
     if (c.draws == 0 || c.rows == 0)
-        return QStringLiteral("No draws and rows to check.");
+        return QCoreApplication::translate("TicketsCheck", "No draws and rows to check.");
     const auto chance = [&c](double p, double error) {
-        return c.simulated ? QStringLiteral("%1 \u00b1\u00a0%2 %, simulated over %3 fair periods with your rows")
-                                 .arg(percent(p))
-                                 .arg(QString::number(100 * error, 'f', 1))
-                                 .arg(c.periods)
-                           : percent(p);
+        return c.simulated
+                   //: %1 is a chance ("12 %", "less than 1 %"), %2 its margin in per cent, %3 the periods simulated.
+                   ? QCoreApplication::translate("TicketsCheck",
+                                                 "%1 \u00b1\u00a0%2 %, simulated over %3 fair periods with your rows")
+                         .arg(percent(p))
+                         .arg(shownDecimal(100 * error, 1))
+                         .arg(c.periods)
+                   : percent(p);
     };
-    const QString systems = c.systemRows ? QStringLiteral(" (a system row counts once a draw)") : QString();
+    const QString systems =
+        c.systemRows
+            //: Put into the verdict's first sentence, right after how many times the rows reached the category.
+            ? QCoreApplication::translate("TicketsCheck", " (a system row counts once a draw)")
+            : QString();
+    const bool once = c.threeOrMore == 1;
     if (c.uncomputed)
-        return QStringLiteral("%1 or more main numbers: %2 %3%4; a fair draw expects %5. The chance of that in a fair "
-                              "draw was not computed for so many rows.")
+        return (once
+                    //: %1 is 3, %2 how many times (1), %3 an optional note in brackets, %4 what a fair draw expects.
+                    ? QCoreApplication::translate("TicketsCheck",
+                                                  "%1 or more main numbers: %2 time%3; a fair draw expects %4. The "
+                                                  "chance of that in a fair draw was not computed for so many rows.")
+                    //: %1 is 3, %2 how many times, %3 an optional note in brackets, %4 what a fair draw expects.
+                    : QCoreApplication::translate("TicketsCheck",
+                                                  "%1 or more main numbers: %2 times%3; a fair draw expects %4. The "
+                                                  "chance of that in a fair draw was not computed for so many rows."))
             .arg(VerdictMain)
             .arg(c.threeOrMore)
-            .arg(c.threeOrMore == 1 ? QStringLiteral("time") : QStringLiteral("times"))
             .arg(systems)
             .arg(expectationText(c.threeOrMoreExpected));
     QString text;
     if (c.threeOrMore == 0)
-        text = QStringLiteral("%1 or more main numbers: no draw reached this category%2; a fair draw expects %3 "
-                              "(chance of none: %4). ")
-                   .arg(VerdictMain)
-                   .arg(systems)
-                   .arg(expectationText(c.threeOrMoreExpected))
-                   .arg(chance(c.chanceOfAtMost, c.atMostError));
+        text =
+            //: %1 is 3, %2 an optional note in brackets, %3 what a fair draw expects, %4 the chance of no such draw.
+            QCoreApplication::translate("TicketsCheck", "%1 or more main numbers: no draw reached this category%2; a "
+                                                        "fair draw expects %3 (chance of none: %4). ")
+                .arg(VerdictMain)
+                .arg(systems)
+                .arg(expectationText(c.threeOrMoreExpected))
+                .arg(chance(c.chanceOfAtMost, c.atMostError));
     else
-        text = QStringLiteral("%1 or more main numbers: %2 %3%4; a fair draw expects %5 (chance of %2 or more: %6). ")
+        text = (once
+                    //: %1 is 3, %2 how many times (1), %3 an optional note in brackets, %4 what a fair draw expects,
+                    //: %5 the chance of so many or more.
+                    ? QCoreApplication::translate(
+                          "TicketsCheck",
+                          "%1 or more main numbers: %2 time%3; a fair draw expects %4 (chance of %2 or more: %5). ")
+                    //: %1 is 3, %2 how many times, %3 an optional note in brackets, %4 what a fair draw expects,
+                    //: %5 the chance of so many or more.
+                    : QCoreApplication::translate(
+                          "TicketsCheck",
+                          "%1 or more main numbers: %2 times%3; a fair draw expects %4 (chance of %2 or more: %5). "))
                    .arg(VerdictMain)
                    .arg(c.threeOrMore)
-                   .arg(c.threeOrMore == 1 ? QStringLiteral("time") : QStringLiteral("times"))
                    .arg(systems)
                    .arg(expectationText(c.threeOrMoreExpected))
                    .arg(chance(c.chanceOfAtLeast, c.atLeastError));
     // Five per cent either way counts as out of the ordinary.
     if (c.chanceOfAtLeast < UnusualLevel)
-        text += QStringLiteral("Your rows did better than random picks usually do: luck, since a fair draw favours "
-                               "no row.");
+        text += QCoreApplication::translate("TicketsCheck", "Your rows did better than random picks usually do: luck, "
+                                                            "since a fair draw favours no row.");
     else if (c.chanceOfAtMost < UnusualLevel)
-        text += QStringLiteral("Your rows did worse than random picks usually do: bad luck, since a fair draw "
-                               "favours no row.");
+        text += QCoreApplication::translate("TicketsCheck", "Your rows did worse than random picks usually do: bad "
+                                                            "luck, since a fair draw favours no row.");
     else
-        text += QStringLiteral("Your rows did as well as random picks would.");
+        text += QCoreApplication::translate("TicketsCheck", "Your rows did as well as random picks would.");
     return text;
 }
 

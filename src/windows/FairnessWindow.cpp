@@ -1,4 +1,5 @@
 #include "windows/FairnessWindow.h"
+#include "base/Shown.h"
 #include "main/Unit1.h"
 #include "platform/Guard.h"
 #include "platform/TextGrid.h"
@@ -11,6 +12,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,7 +33,7 @@ constexpr int GridRows = EuroHeadingRow + (Game::EuroHigh - Game::EuroLow + 1) +
 // The gap chart shows gaps of 1 up to this many draws, where nearly all of them lie.
 constexpr int LongestGapShown = 40;
 
-QString oneDecimal(double value) { return QString::number(value, 'f', 1); }
+QString oneDecimal(double value) { return shownDecimal(value, 1); }
 
 QLabel* figureLabel(QWidget* parent, const QString& name, const QString& toolTip = QString())
 {
@@ -44,17 +46,20 @@ QLabel* figureLabel(QWidget* parent, const QString& name, const QString& toolTip
 
 QString tooFewDraws(FairDraw::Pool pool)
 {
-    return QStringLiteral("Too few draws to judge: this test needs at least %1.").arg(FairDraw::minimumDraws(pool));
+    return QCoreApplication::translate("TFairness", "Too few draws to judge: this test needs at least %1.")
+        .arg(FairDraw::minimumDraws(pool));
 }
 
 // The 95 % range's heading note, with what a fair draw leaves outside it over `draws` draws.
 QString rangeTip(qint64 draws)
 {
-    QString rule = QStringLiteral("A fair draw keeps a number's frequency inside this range at least 95 times in "
-                                  "100, at most 2.5 times in 100 below it and at most 2.5 above.");
+    QString rule = QCoreApplication::translate(
+        "TFairness", "A fair draw keeps a number's frequency inside this range at least 95 "
+                     "times in 100, at most 2.5 times in 100 below it and at most 2.5 above.");
     if (draws <= 0)
         return rule;
-    return rule + QStringLiteral(" Over %1 draws about %2 of the 50 numbers fall outside it by chance alone.")
+    return rule + QCoreApplication::translate(
+                      "TFairness", " Over %1 draws about %2 of the 50 numbers fall outside it by chance alone.")
                       .arg(draws)
                       .arg(oneDecimal(FairDraw::expectedOutsideRange(FairDraw::MainNumbers, draws)));
 }
@@ -62,25 +67,36 @@ QString rangeTip(qint64 draws)
 // The note under the grid: how many numbers a fair draw shows with a small chance or outside the range.
 QString gridNote(qint64 draws)
 {
-    const QString outside = draws <= 0
-                                ? QStringLiteral("a few")
-                                : QStringLiteral("about %1 (%2 of the 8 Euronumbers)")
-                                      .arg(oneDecimal(FairDraw::expectedOutsideRange(FairDraw::MainNumbers, draws)),
-                                           oneDecimal(FairDraw::expectedOutsideRange(FairDraw::Euronumbers, draws)));
-    return QStringLiteral("With 50 numbers, a fair draw shows about 2.5 with a chance of delay under 5 % and %1 "
-                          "outside their 95 % range: a few such numbers are no sign of anything.")
-        .arg(outside);
+    if (draws <= 0)
+        return QCoreApplication::translate("TFairness",
+                                           "With 50 numbers, a fair draw shows about 2.5 with a chance of delay under "
+                                           "5 % and a few outside their 95 % range: a few such numbers are no sign of "
+                                           "anything.");
+    //: %1 how many of the 50 main numbers, %2 how many of the 8 Euronumbers (decimals).
+    return QCoreApplication::translate("TFairness",
+                                       "With 50 numbers, a fair draw shows about 2.5 with a chance of delay under 5 % "
+                                       "and about %1 (%2 of the 8 Euronumbers) outside their 95 % range: a few such "
+                                       "numbers are no sign of anything.")
+        .arg(oneDecimal(FairDraw::expectedOutsideRange(FairDraw::MainNumbers, draws)),
+             oneDecimal(FairDraw::expectedOutsideRange(FairDraw::Euronumbers, draws)));
 }
 
-const QString ChiSquareTip = QStringLiteral(
-    "X² measures how far the frequencies stray from what a fair draw expects; p is the chance that a fair draw "
-    "strays this far or further. A p below %1 reads as too uneven, a p above %2 as too even for chance.");
+QString chiSquareTip()
+{
+    //: %1 and %2 are the p levels, 0.004 and 0.999.
+    return QCoreApplication::translate("TFairness",
+                                       "X² measures how far the frequencies stray from what a fair draw expects; p is "
+                                       "the chance that a fair draw strays this far or further. A p below %1 reads as "
+                                       "too uneven, a p above %2 as too even for chance.")
+        .arg(shownLocale().toString(FairnessFigures::UnevenLevel), shownLocale().toString(FairnessFigures::EvenLevel));
+}
 }
 
 QString chiSquareText(const FairDraw::Fairness& fairness)
 {
-    return QStringLiteral("X² = %1, %2 degrees of freedom, %3")
-        .arg(QString::number(fairness.statistic, 'f', 2))
+    //: %1 the chi-square figure, %2 the degrees of freedom, %3 the p-value ("p = 0.386").
+    return QCoreApplication::translate("TFairness", "X² = %1, %2 degrees of freedom, %3")
+        .arg(shownDecimal(fairness.statistic, 2))
         .arg(fairness.degreesOfFreedom)
         .arg(FairDraw::pValueText(fairness.pValue));
 }
@@ -92,11 +108,17 @@ QString longestDelayText(const FairnessFigures::Longest& longest, FairDraw::Pool
     QStringList numbers;
     for (int n : longest.numbers)
         numbers << QString::number(n);
-    const QString which = numbers.size() == 1       ? QStringLiteral("number ") + numbers.front()
-                          : numbers.size() <= Named ? QStringLiteral("numbers ") + numbers.join(QStringLiteral(", "))
-                                                    : QStringLiteral("%1 numbers").arg(numbers.size());
-    return QStringLiteral("Longest delay: %1 draws (%2). In a fair draw the longest of the %3 delays reaches %1 or "
-                          "more in %4 of archives this long.")
+    const QString which =
+        numbers.size() == 1 ? QCoreApplication::translate("TFairness", "number %1").arg(numbers.front())
+        : numbers.size() <= Named
+            //: %1 a list of numbers: "4, 17, 33".
+            ? QCoreApplication::translate("TFairness", "numbers %1").arg(numbers.join(QStringLiteral(", ")))
+            //: %1 how many numbers share the longest delay.
+            : QCoreApplication::translate("TFairness", "%1 numbers").arg(numbers.size());
+    //: %1 the delay, %2 which numbers ("number 17"), %3 how many numbers the pool has, %4 a chance ("53.7 %").
+    return QCoreApplication::translate("TFairness",
+                                       "Longest delay: %1 draws (%2). In a fair draw the longest of the %3 delays "
+                                       "reaches %1 or more in %4 of archives this long.")
         .arg(longest.delay)
         .arg(which)
         .arg(pool.size())
@@ -108,23 +130,26 @@ QString findingText(FairnessFigures::Finding finding)
     using FairnessFigures::Finding;
     switch (finding) {
     case Finding::MainTooUneven:
-        return QStringLiteral("the main numbers come out far too unevenly for chance");
+        return QCoreApplication::translate("TFairness", "the main numbers come out far too unevenly for chance");
     case Finding::MainTooEven:
-        return QStringLiteral("the main numbers come out far too evenly for chance");
+        return QCoreApplication::translate("TFairness", "the main numbers come out far too evenly for chance");
     case Finding::EuroTooUneven:
-        return QStringLiteral("the Euronumbers come out far too unevenly for chance");
+        return QCoreApplication::translate("TFairness", "the Euronumbers come out far too unevenly for chance");
     case Finding::EuroTooEven:
-        return QStringLiteral("the Euronumbers come out far too evenly for chance");
+        return QCoreApplication::translate("TFairness", "the Euronumbers come out far too evenly for chance");
     case Finding::TooManyDuetsOut:
-        return QStringLiteral("far more duets never drawn than a fair draw leaves");
+        return QCoreApplication::translate("TFairness", "far more duets never drawn than a fair draw leaves");
     case Finding::TooFewDuetsOut:
-        return QStringLiteral("far fewer duets never drawn than a fair draw leaves");
+        return QCoreApplication::translate("TFairness", "far fewer duets never drawn than a fair draw leaves");
     case Finding::MainGaps:
-        return QStringLiteral("the gaps between appearances do not follow a fair draw's curve");
+        return QCoreApplication::translate("TFairness",
+                                           "the gaps between appearances do not follow a fair draw's curve");
     case Finding::MainLongestDelay:
-        return QStringLiteral("a main number has been missing far longer than a fair draw allows");
+        return QCoreApplication::translate("TFairness",
+                                           "a main number has been missing far longer than a fair draw allows");
     case Finding::EuroLongestDelay:
-        return QStringLiteral("a Euronumber has been missing far longer than a fair draw allows");
+        return QCoreApplication::translate("TFairness",
+                                           "a Euronumber has been missing far longer than a fair draw allows");
     }
     return {};
 }
@@ -133,11 +158,11 @@ int TFairness::mainRow(int number) { return number - Game::MainLow + 1; }
 int TFairness::euroRow(int number) { return EuroHeadingRow + number - Game::EuroLow + 1; }
 
 TFairness::TFairness(TForm1& form1)
-    : SecondaryWindow(form1, QStringLiteral("TFairness"), QStringLiteral("Fair-draw check of the whole archive"))
+    : SecondaryWindow(form1, QStringLiteral("TFairness"), tr("Fair-draw check of the whole archive"))
 {
     auto* page = new QVBoxLayout(this);
-    QLabel* title = newLabel(this, QStringLiteral("Label1"),
-                             QStringLiteral("Every figure of the archive beside what a fair draw would give"));
+    QLabel* title =
+        newLabel(this, QStringLiteral("Label1"), tr("Every figure of the archive beside what a fair draw would give"));
     setBold(title, 1.25);
     setTextColor(title, Colors::Blue);
     page->addWidget(title);
@@ -148,23 +173,21 @@ TFairness::TFairness(TForm1& form1)
     page->addLayout(body, 1);
 
     FairGrid = new TextGrid(this, QStringLiteral("FairGrid"), GridColumns, GridRows, 92);
-    FairGrid->setAccessibleName(QStringLiteral("Figures beside a fair draw's"));
-    const QString stillNote =
-        QStringLiteral(" A long delay changes nothing: its chance of being drawn next is still 10 % "
-                       "(25 % for a Euronumber), as for every number.");
+    FairGrid->setAccessibleName(tr("Figures beside a fair draw's"));
+    const QString stillNote = tr(" A long delay changes nothing: its chance of being drawn next is still 10 % "
+                                 "(25 % for a Euronumber), as for every number.");
     const std::pair<QString, QString> headers[GridColumns] = {
-        {QStringLiteral("Number"), QStringLiteral("The main numbers 1 to 50, then the Euronumbers 1 to 8.")},
-        {QStringLiteral("Frequency"), QStringLiteral("How many draws of the archive held the number.")},
-        {QStringLiteral("Expected"),
-         QStringLiteral("The frequency a fair draw gives on average over this many draws.")},
-        {QStringLiteral("95 % range"), rangeTip(0)},
-        {QStringLiteral("Delay"), QStringLiteral("Draws since the number last came out.") + stillNote},
-        {QStringLiteral("Chance of delay (%)"),
-         QStringLiteral("The chance that a fair draw leaves one given number out this long or longer. With 50 "
-                        "numbers about 2.5 show a chance under 5 % by chance alone.") +
+        {tr("Number"), tr("The main numbers 1 to 50, then the Euronumbers 1 to 8.")},
+        {tr("Frequency"), tr("How many draws of the archive held the number.")},
+        {tr("Expected"), tr("The frequency a fair draw gives on average over this many draws.")},
+        {tr("95 % range"), rangeTip(0)},
+        {tr("Delay"), tr("Draws since the number last came out.") + stillNote},
+        {tr("Chance of delay (%)"),
+         tr("The chance that a fair draw leaves one given number out this long or longer. With 50 "
+            "numbers about 2.5 show a chance under 5 % by chance alone.") +
              stillNote},
-        {QStringLiteral("Numbers expected with this delay or more"),
-         QStringLiteral("How many numbers of the pool a fair draw expects to be out this long or longer.") + stillNote},
+        {tr("Numbers expected with this delay or more"),
+         tr("How many numbers of the pool a fair draw expects to be out this long or longer.") + stillNote},
     };
     for (int c = 0; c < GridColumns; ++c) {
         FairGrid->setCellText(c, 0, headers[c].first);
@@ -187,7 +210,7 @@ TFairness::TFairness(TForm1& form1)
     }
     FairGrid->horizontalHeader()->setStretchLastSection(false);
     FairGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    FairGrid->setCellText(0, EuroHeadingRow, QStringLiteral("Euronumbers"));
+    FairGrid->setCellText(0, EuroHeadingRow, tr("Euronumbers"));
     const int edges = FairGrid->verticalScrollBar()->sizeHint().width() + 2 * FairGrid->frameWidth();
     FairGrid->setPreferredWidth(total + edges);
     FairGrid->setMinimumWidth(inView + edges);
@@ -202,37 +225,37 @@ TFairness::TFairness(TForm1& form1)
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
     auto* tests = new QGridLayout;
-    QLabel* mainCaption = newLabel(this, QStringLiteral("Label2"), QStringLiteral("Main numbers:"));
-    QLabel* euroCaption = newLabel(this, QStringLiteral("Label3"), QStringLiteral("Euronumbers:"));
-    QLabel* gapCaption = newLabel(this, QStringLiteral("Label6"), QStringLiteral("Gaps:"));
-    QLabel* longestCaption = newLabel(this, QStringLiteral("Label7"), QStringLiteral("Longest delays:"));
-    QLabel* duetCaption = newLabel(this, QStringLiteral("Label4"), QStringLiteral("Duets never drawn:"));
-    QLabel* verdictCaption = newLabel(this, QStringLiteral("Label5"), QStringLiteral("Verdict:"));
+    QLabel* mainCaption = newLabel(this, QStringLiteral("Label2"), tr("Main numbers:"));
+    QLabel* euroCaption = newLabel(this, QStringLiteral("Label3"), tr("Euronumbers:"));
+    QLabel* gapCaption = newLabel(this, QStringLiteral("Label6"), tr("Gaps:"));
+    QLabel* longestCaption = newLabel(this, QStringLiteral("Label7"), tr("Longest delays:"));
+    QLabel* duetCaption = newLabel(this, QStringLiteral("Label4"), tr("Duets never drawn:"));
+    QLabel* verdictCaption = newLabel(this, QStringLiteral("Label5"), tr("Verdict:"));
     for (QLabel* l : {mainCaption, euroCaption, gapCaption, longestCaption, duetCaption, verdictCaption})
         setBold(l);
-    const QString chiSquareTip = ChiSquareTip.arg(FairnessFigures::UnevenLevel).arg(FairnessFigures::EvenLevel);
-    ChiSquareMain = figureLabel(this, QStringLiteral("ChiSquareMain"), chiSquareTip);
-    ChiSquareEuro = figureLabel(this, QStringLiteral("ChiSquareEuro"), chiSquareTip);
+    ChiSquareMain = figureLabel(this, QStringLiteral("ChiSquareMain"), chiSquareTip());
+    ChiSquareEuro = figureLabel(this, QStringLiteral("ChiSquareEuro"), chiSquareTip());
     GapTest = figureLabel(this, QStringLiteral("GapTest"),
-                          QStringLiteral("X² of the gaps between appearances of the main numbers against a fair "
-                                         "draw's curve (the chart below); a p below %1 reads as unusual.")
-                              .arg(FairnessFigures::GapLevel));
-    const QString longestTip =
-        QStringLiteral("The chance is for the longest of all the pool's delays, not for one number chosen in "
-                       "advance: a few long delays are what a fair draw gives. A chance under 1 % reads as "
-                       "unusual. Whatever the delay, ");
-    LongestDelayMain = figureLabel(this, QStringLiteral("LongestDelayMain"),
-                                   longestTip + FairDraw::nextDrawNote(FairDraw::MainNumbers));
-    LongestDelayEuro = figureLabel(this, QStringLiteral("LongestDelayEuro"),
-                                   longestTip + FairDraw::nextDrawNote(FairDraw::Euronumbers));
-    DuetsNeverDrawn = figureLabel(
-        this, QStringLiteral("DuetsNeverDrawn"),
-        QStringLiteral("Pairs of main numbers that never came out together, beside what a fair draw leaves and "
+                          tr("X² of the gaps between appearances of the main numbers against a fair "
+                             "draw's curve (the chart below); a p below %1 reads as unusual.")
+                              .arg(shownLocale().toString(FairnessFigures::GapLevel)));
+    const auto longestTip = [this](FairDraw::Pool pool) {
+        //: %1 is 10 (main numbers) or 25 (Euronumbers).
+        return tr("The chance is for the longest of all the pool's delays, not for one number chosen in advance: a few "
+                  "long delays are what a fair draw gives. A chance under 1 % reads as unusual. Whatever the delay, "
+                  "its chance of being drawn next is still %1 %, as for every number.")
+            .arg(QString::number(100 * pool.chance()));
+    };
+    LongestDelayMain = figureLabel(this, QStringLiteral("LongestDelayMain"), longestTip(FairDraw::MainNumbers));
+    LongestDelayEuro = figureLabel(this, QStringLiteral("LongestDelayEuro"), longestTip(FairDraw::Euronumbers));
+    DuetsNeverDrawn =
+        figureLabel(this, QStringLiteral("DuetsNeverDrawn"),
+                    tr("Pairs of main numbers that never came out together, beside what a fair draw leaves and "
                        "its 95 % range. Outside the 99 % range the verdict calls it unusual."));
-    const QString verdictTip = QStringLiteral(
-        "The verdict weighs the tests together: the frequencies (too uneven or too even), the duets never drawn, "
-        "the gaps between appearances and the longest delays. Even a fair archive is sometimes called unusual: "
-        "the line below gives how often.");
+    const QString verdictTip =
+        tr("The verdict weighs the tests together: the frequencies (too uneven or too even), the duets never drawn, "
+           "the gaps between appearances and the longest delays. Even a fair archive is sometimes called unusual: "
+           "the line below gives how often.");
     Verdict = figureLabel(this, QStringLiteral("Verdict"), verdictTip);
     setBold(Verdict);
     FalseAlarmRate = figureLabel(this, QStringLiteral("FalseAlarmRate"), verdictTip);
@@ -251,7 +274,7 @@ TFairness::TFairness(TForm1& form1)
 
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(QStringLiteral("Gaps between appearances of the main numbers"));
+    chart->setTitle(tr("Gaps between appearances of the main numbers"));
     chart->legend()->setAlignment(Qt::AlignBottom);
     GapChart = new QChartView(chart, this);
     EmptyNote::add(GapChart);
@@ -263,10 +286,10 @@ TFairness::TFairness(TForm1& form1)
     GapChart->setMinimumSize(500, 190);
     right->addWidget(GapChart, 1);
 
-    NoPrediction = newLabel(
-        this, QStringLiteral("NoPrediction"),
-        QStringLiteral("No statistic predicts the next draw: in a fair draw every number has the same chance every "
-                       "time, whatever its delay or frequency."));
+    NoPrediction =
+        newLabel(this, QStringLiteral("NoPrediction"),
+                 tr("No statistic predicts the next draw: in a fair draw every number has the same chance every "
+                    "time, whatever its delay or frequency."));
     NoPrediction->setWordWrap(true);
     setTextColor(NoPrediction, Colors::Navy);
     right->addWidget(NoPrediction);
@@ -275,7 +298,7 @@ TFairness::TFairness(TForm1& form1)
     HelpButton = newFiguresHelpButton(this, form1, QStringLiteral("HelpButton"), QStringLiteral("verdict"));
     bottom->addWidget(HelpButton);
     bottom->addStretch();
-    CloseButton = newButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    CloseButton = newButton(this, QStringLiteral("CloseButton"), tr("Close"));
     bottom->addWidget(CloseButton);
     page->addLayout(bottom);
 
@@ -289,7 +312,7 @@ TFairness::TFairness(TForm1& form1)
 
 void TFairness::showFigures(const FairnessFigures::Figures& figures)
 {
-    DrawsChecked->setText(QStringLiteral("Draws checked: %1").arg(figures.draws));
+    DrawsChecked->setText(tr("Draws checked: %1").arg(figures.draws));
     FairGridCaption->setText(gridNote(figures.draws));
     FairGrid->setHeaderToolTip(3, rangeTip(figures.draws));
     {
@@ -319,17 +342,17 @@ void TFairness::showFigures(const FairnessFigures::Figures& figures)
         LongestDelayMain->setText(longestDelayText(figures.main.longest, FairDraw::MainNumbers));
         LongestDelayEuro->setText(longestDelayText(figures.euro.longest, FairDraw::Euronumbers));
     } else {
-        LongestDelayMain->setText(QStringLiteral("No draws."));
+        LongestDelayMain->setText(tr("No draws."));
         LongestDelayEuro->clear();
     }
-    DuetsNeverDrawn->setText(QStringLiteral("%1, a fair draw expects %2 (95 % range %3 - %4)")
+    DuetsNeverDrawn->setText(tr("%1, a fair draw expects %2 (95 % range %3 - %4)")
                                  .arg(figures.duetsNeverDrawn)
                                  .arg(oneDecimal(figures.duetRange.expected))
                                  .arg(figures.duetRange.low)
                                  .arg(figures.duetRange.high));
     const FairnessFigures::Verdict& verdict = figures.verdict;
     if (!verdict.enoughDraws) {
-        Verdict->setText(QStringLiteral("too few draws to judge: the tests need at least %1 draws")
+        Verdict->setText(tr("too few draws to judge: the tests need at least %1 draws")
                              .arg(FairDraw::minimumDraws(FairDraw::MainNumbers)));
         setTextColor(Verdict, Colors::Navy);
         FalseAlarmRate->clear();
@@ -337,14 +360,13 @@ void TFairness::showFigures(const FairnessFigures::Figures& figures)
         QStringList reasons;
         for (FairnessFigures::Finding f : verdict.findings)
             reasons << findingText(f);
-        Verdict->setText(reasons.isEmpty() ? QStringLiteral("consistent with a fair draw")
-                                           : QStringLiteral("unusual: ") + reasons.join(QStringLiteral("; ")));
+        Verdict->setText(reasons.isEmpty() ? tr("consistent with a fair draw")
+                                           : tr("unusual: %1").arg(reasons.join(QStringLiteral("; "))));
         setTextColor(Verdict, reasons.isEmpty() ? Colors::Green : Colors::Red);
         FalseAlarmRate->setText(
-            QStringLiteral("These tests call a fair archive of this length unusual about %1 of the time (simulated, "
-                           "\u00b1\u00a0%2 %).")
-                .arg(FairDraw::chanceText(verdict.falseAlarms.rate),
-                     QString::number(100 * verdict.falseAlarms.error, 'f', 1)));
+            tr("These tests call a fair archive of this length unusual about %1 of the time (simulated, "
+               "\u00b1\u00a0%2 %).")
+                .arg(FairDraw::chanceText(verdict.falseAlarms.rate), shownDecimal(100 * verdict.falseAlarms.error, 1)));
     }
     showGaps(figures.main);
 }
@@ -361,7 +383,7 @@ void TFairness::showGaps(const FairnessFigures::PoolFigures& main)
         delete axis;
     }
 
-    auto* observed = new QBarSet(QStringLiteral("Observed"));
+    auto* observed = new QBarSet(tr("Observed"));
     observed->setObjectName(QStringLiteral("ObservedGaps"));
     observed->setColor(Colors::Blue);
     auto* bars = new QBarSeries;
@@ -369,7 +391,7 @@ void TFairness::showGaps(const FairnessFigures::PoolFigures& main)
     bars->setBarWidth(0.8);
     auto* expected = new QLineSeries;
     expected->setObjectName(QStringLiteral("ExpectedGaps"));
-    expected->setName(QStringLiteral("Fair draw"));
+    expected->setName(tr("Fair draw"));
     expected->setPen(QPen(Colors::Red, 2));
     const int longest = std::min<int>(LongestGapShown, int(main.gaps.size()) - 1);
     double highest = 1;
@@ -388,7 +410,7 @@ void TFairness::showGaps(const FairnessFigures::PoolFigures& main)
     gapAxis->setStartValue(-0.5);
     for (int g = 5; g <= longest; g += 5)
         gapAxis->append(QString::number(g), g - 1);
-    gapAxis->setTitleText(QStringLiteral("Draws between two appearances"));
+    gapAxis->setTitleText(tr("Draws between two appearances"));
     auto* countAxis = new QValueAxis;
     countAxis->setLabelFormat(QStringLiteral("%d"));
     countAxis->setRange(0, std::ceil(highest * 1.1));
