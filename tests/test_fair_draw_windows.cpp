@@ -2,6 +2,7 @@
 // lines and tooltips of the charts, the group search's two figures and the wizard's test on past
 // draws. Every figure here was worked out by hand for the small archives below.
 #include "archive/SimulatedDraws.h"
+#include "base/Shown.h"
 #include "main/Unit1.h"
 #include "platform/TextGrid.h"
 #include "platform/Widgets.h"
@@ -15,12 +16,15 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolTip>
 
 using namespace testing;
@@ -54,6 +58,27 @@ QList<double> levels(const QLineSeries* line, Qt::Orientation values)
         out << (values == Qt::Vertical ? points[i].y() : points[i].x());
     return out;
 }
+
+// The anchors a help page holds, in order.
+QStringList anchors(const QString& page)
+{
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList out;
+    const QRegularExpression anchor(QStringLiteral("<a name=\"([a-z]+)\">"));
+    for (const QRegularExpressionMatch& m : anchor.globalMatch(QString::fromUtf8(file.readAll())))
+        out << m.captured(1);
+    return out;
+}
+
+// The windows speak `locale`'s numbers while it lives, then the point again.
+struct ShownLanguage {
+    explicit ShownLanguage(const QLocale& locale) { setShownLocale(locale); }
+    ~ShownLanguage() { setShownLocale(QLocale::c()); }
+    ShownLanguage(const ShownLanguage&) = delete;
+    ShownLanguage& operator=(const ShownLanguage&) = delete;
+};
 
 // Rests the pointer on bar `index` of `series` and returns the tooltip shown.
 QString hover(BarChart& chart, int series, int index)
@@ -159,6 +184,69 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.front().startsWith(QStringLiteral("File not open")), qPrintable(shown.front()));
         QVERIFY(!app.window(F)->isVisible());
+    }
+
+    // The windows' language: its decimal separator in the figures, its help page behind the button,
+    // with every section the buttons open. Languages without a page of their own read English.
+    void fairnessInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("duets");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << "C"
+                                 << "1|2|0.2|0 - 1|0|100.0|50.0"
+                                 << "1205, a fair draw expects 1205.1 (95 % range 1204 - 1206)"
+                                 << "figures-help.html"
+                                 << "What these figures mean";
+        QTest::newRow("Italian") << "it_IT"
+                                 << "1|2|0,2|0 - 1|0|100,0|50,0"
+                                 << "1205, a fair draw expects 1205,1 (95 % range 1204 - 1206)"
+                                 << "figures-help.it.html"
+                                 << "Cosa significano questi dati";
+        QTest::newRow("German") << "de_DE"
+                                << "1|2|0,2|0 - 1|0|100,0|50,0"
+                                << "1205, a fair draw expects 1205,1 (95 % range 1204 - 1206)"
+                                << "figures-help.de.html"
+                                << "Was diese Kennzahlen bedeuten";
+        QTest::newRow("Swiss German") << "de_CH"
+                                      << "1|2|0.2|0 - 1|0|100.0|50.0"
+                                      << "1205, a fair draw expects 1205.1 (95 % range 1204 - 1206)"
+                                      << "figures-help.de.html"
+                                      << "Was diese Kennzahlen bedeuten";
+        QTest::newRow("French") << "fr_FR"
+                                << "1|2|0,2|0 - 1|0|100,0|50,0"
+                                << "1205, a fair draw expects 1205,1 (95 % range 1204 - 1206)"
+                                << "figures-help.html"
+                                << "What these figures mean";
+    }
+
+    void fairnessInTheWindowsLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, grid);
+        QFETCH(QString, duets);
+        QFETCH(QString, page);
+        QFETCH(QString, title);
+        const ShownLanguage language{QLocale(locale)};
+        WorkDir dir;
+        writeTwoDraws(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        app.form1().findChild<QAction*>("FairDrawCheck")->trigger();
+        QCOMPARE(row(app.get<TextGrid>(F, "FairGrid"), 1), grid);
+        QCOMPARE(app.get<QLabel>(F, "DuetsNeverDrawn")->text(), duets);
+        click(app.get<QPushButton>(F, "HelpButton"));
+        const auto* help = app.get<QTextBrowser>("TFiguresHelp", "HelpText");
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->source(), QUrl(QStringLiteral("qrc:/help/") + page));
+        QCOMPARE(help->documentTitle(), title);
+        const QStringList sections = anchors(QStringLiteral(":/help/") + page);
+        QCOMPARE(sections, anchors(QStringLiteral(":/help/figures-help.html")));
+        for (const char* opened : {"verdict", "wizard", "longest", "chance"})
+            QVERIFY2(sections.contains(QLatin1StringView(opened)), opened);
+        QCOMPARE(messages.messages, QStringList());
     }
 
     // Over two draws a main number is out with chance 0.1 and expected 0.2 times; Euronumbers 0.25, 0.5.

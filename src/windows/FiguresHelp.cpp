@@ -1,30 +1,41 @@
 #include "windows/FiguresHelp.h"
+#include "base/Shown.h"
 #include "main/Unit1.h"
 #include "platform/Guard.h"
 #include "platform/Widgets.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-namespace {
-const QString Page = QStringLiteral("qrc:/help/figures-help.html");
+QUrl figuresHelpPage(const QLocale& language)
+{
+    switch (language.language()) {
+    case QLocale::Italian:
+        return QUrl(QStringLiteral("qrc:/help/figures-help.it.html"));
+    case QLocale::German:
+        return QUrl(QStringLiteral("qrc:/help/figures-help.de.html"));
+    default:
+        return QUrl(QStringLiteral("qrc:/help/figures-help.html"));
+    }
 }
 
 TFiguresHelp::TFiguresHelp(TForm1& form1)
-    : SecondaryWindow(form1, QStringLiteral("TFiguresHelp"), QStringLiteral("What these figures mean"))
+    : SecondaryWindow(form1, QStringLiteral("TFiguresHelp"), tr("What these figures mean"))
 {
     auto* layout = new QVBoxLayout(this);
     HelpText = new QTextBrowser(this);
     HelpText->setObjectName(QStringLiteral("HelpText"));
     HelpText->setOpenExternalLinks(false);
-    HelpText->setSource(QUrl(Page));
+    // The windows' language is the one whose separators they show.
+    HelpText->setSource(figuresHelpPage(shownLocale()));
     HelpText->setMinimumSize(560, 480);
     layout->addWidget(HelpText, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    CloseButton = newButton(this, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    CloseButton = newButton(this, QStringLiteral("CloseButton"), tr("Close"));
     bottom->addWidget(CloseButton);
     layout->addLayout(bottom);
     onClick(CloseButton, this, [this] { close(); });
@@ -42,8 +53,10 @@ void TFiguresHelp::showSection(const QString& anchor)
 
 QPushButton* newFiguresHelpButton(QWidget* parent, TForm1& form1, const QString& name, const QString& anchor)
 {
-    QPushButton* button = newButton(parent, name, QStringLiteral("What these figures mean"));
-    button->setToolTip(QStringLiteral("Opens a page that explains these figures in plain words."));
+    QPushButton* button =
+        newButton(parent, name, QCoreApplication::translate("TFiguresHelp", "What these figures mean"));
+    button->setToolTip(
+        QCoreApplication::translate("TFiguresHelp", "Opens a page that explains these figures in plain words."));
     onClick(button, parent, [&form1, anchor] {
         if (form1.figuresHelp)
             form1.figuresHelp->showSection(anchor);

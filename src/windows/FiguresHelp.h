@@ -3,6 +3,9 @@
 // shown in a browser over the page the program carries as a resource.
 #include "windows/SecondaryWindow.h"
 
+#include <QUrl>
+
+class QLocale;
 class QPushButton;
 class QTextBrowser;
 
@@ -17,6 +20,9 @@ public:
     QTextBrowser* HelpText = nullptr;
     QPushButton* CloseButton = nullptr;
 };
+
+// The page in `language`: Italian and German have their own, every other language reads English.
+QUrl figuresHelpPage(const QLocale& language);
 
 // A "What these figures mean" button that opens the help page at `anchor`.
 QPushButton* newFiguresHelpButton(QWidget* parent, TForm1& form1, const QString& name, const QString& anchor);
