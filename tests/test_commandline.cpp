@@ -7,6 +7,7 @@
 #include "archive/SimulatedDraws.h"
 #include "base/Files.h"
 #include "base/Game.h"
+#include "main/ArchiveTransfer.h"
 #include "main/CommandLine.h"
 #include "stats/FairnessFigures.h"
 
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
+#include <QTranslator>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +56,24 @@ ArchiveBuilder twoDrawArchive()
 }
 
 QString archive() { return Game::archiveFile(); }
+
+// A language in which every text is today's English between marks, so that what went through
+// translation shows, except the texts it is given words for.
+class MarkingTranslator : public QTranslator {
+public:
+    explicit MarkingTranslator(QHash<QString, QString> words = {}) : m_words(std::move(words)) {}
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        return m_words.value(text, u'\u2039' + text + u'\u203A');
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QHash<QString, QString> m_words;
+};
+
+QString unmarked(QString text) { return text.remove(u'\u2039').remove(u'\u203A'); }
 }
 
 class CommandLineTest : public QObject {
@@ -71,6 +91,8 @@ private slots:
     void checkTicketsHandWorkedTable();
     void checkFairnessPrintsTheWindowsFigures();
     void untrustedFilesAreRefusedOrShownSafely();
+    void messagesAreTranslatedFiguresAndCsvAreNot();
+    void reasonsThatSayNothingWasChangedAreNotSaidTwice();
 };
 
 void CommandLineTest::importExitStatuses()
@@ -586,6 +608,77 @@ void CommandLineTest::untrustedFilesAreRefusedOrShownSafely()
         for (QChar c : both)
             QVERIFY2(c >= u' ' || c == u'\n' || c == u'\t', qPrintable(args.join(' ') + ": " + both));
     }
+}
+
+// Messages go through translation and read, untranslated, as today's English; the figures and
+// the CSV that scripts read are the same in every language.
+void CommandLineTest::messagesAreTranslatedFiguresAndCsvAreNot()
+{
+    WorkDir dir;
+    twoDrawArchive().writeTo(archive());
+    writeFile(dir.file("clean.csv"), twoDraws);
+    writeFile(dir.file("rows.txt"), "1 2 3 4 5 1 2\nno row\n");
+    const struct {
+        QStringList arguments;
+        bool figures;  // standard output holds the figures or the CSV alone
+        bool messages; // something is said in words
+    } cases[] = {
+        {{"--check-fairness"}, true, false},
+        {{"--export", "-"}, true, true},
+        {{"--check-tickets", "rows.txt"}, true, true},
+        {{"--check-tickets", "missing.txt"}, true, true},
+        {{"--import", "clean.csv", "--dry-run"}, false, true},
+        {{"--export", "out.csv"}, false, true},
+        {{"--versions"}, false, true},
+        {{"--undo"}, false, true},
+        {{"--from", "1/1/2020"}, false, true},
+        {{"--archive-dir", "nowhere", "--export", "-"}, false, true},
+    };
+    for (const auto& c : cases) {
+        const Outcome english = cli(c.arguments);
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        const Outcome translated = cli(c.arguments);
+        QCoreApplication::removeTranslator(&marking);
+        const QByteArray what = c.arguments.join(u' ').toUtf8();
+        QCOMPARE(translated.status, english.status);
+        QCOMPARE(unmarked(translated.out), english.out);
+        QCOMPARE(unmarked(translated.err), english.err);
+        QVERIFY2(!c.figures || translated.out == english.out, what.constData());
+        QVERIFY2((translated.out + translated.err).contains(u'\u2039') == c.messages, what.constData());
+    }
+    // The help: the program's description, its options' texts and what they take.
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const Outcome help = cli({"--help"});
+    QCoreApplication::removeTranslator(&marking);
+    for (const char* text : {"\u2039Statistics of the Vintara lottery draws.", "--archive-dir <\u2039DIR\u203A>",
+                             "--from <\u2039dd/mm/yyyy\u203A>", "\u2039Write the archive as CSV into FILE"})
+        QVERIFY2(help.out.contains(QString::fromUtf8(text)), qPrintable(help.out));
+}
+
+// A reason that says already that nothing was changed, in English or in the program's language, is
+// given alone; any other is put in a sentence that says it.
+void CommandLineTest::reasonsThatSayNothingWasChangedAreNotSaidTwice()
+{
+    MarkingTranslator german({{"nothing was changed", "nichts wurde ge\u00E4ndert"}});
+    QCoreApplication::installTranslator(&german);
+    const struct {
+        QString why;
+        bool alone;
+    } cases[] = {
+        {"Another copy of Sortivo is changing the archive: nothing was changed.", true},
+        {"Ein anderes Sortivo \u00E4ndert das Archiv: Nichts wurde ge\u00E4ndert.", true},
+        {"disk full", false},
+    };
+    for (const auto& c : cases) {
+        QCOMPARE(ArchiveTransfer::refusal("Nothing was undone", c.why),
+                 c.alone ? c.why : "Nothing was undone: " + c.why + '.');
+        QCOMPARE(ArchiveTransfer::notWritten(c.why),
+                 c.alone ? "\u2039The import could not be written: " + c.why + "\u203A"
+                         : "\u2039The import could not be written (" + c.why + "): the archive was not changed.\u203A");
+    }
+    QCoreApplication::removeTranslator(&german);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

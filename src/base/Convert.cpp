@@ -1,6 +1,8 @@
 #include "base/Convert.h"
 #include "base/Errors.h"
 
+#include <QCoreApplication>
+
 int strToInt(const QString& text)
 {
     qsizetype i = 0;
@@ -25,6 +27,6 @@ int strToInt(const QString& text)
     if (negative)
         value = -value;
     if (i == firstDigit || i != n || value > INT_MAX || value < INT_MIN)
-        throw ConvertError(QStringLiteral("''%1'' is not a valid integer value").arg(text));
+        throw ConvertError(QCoreApplication::translate("Convert", "''%1'' is not a valid integer value").arg(text));
     return int(value);
 }

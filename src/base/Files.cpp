@@ -1,5 +1,6 @@
 #include "base/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,11 @@
 
 namespace Files {
 namespace {
+// The reasons a failed step gives, which the messages show.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
+
 bool& failReplace()
 {
     static bool fail = false;
@@ -82,7 +88,7 @@ bool copyOver(int fd, const QString& target, mode_t mode, QString& why)
 {
     QTemporaryFile copy(target + QStringLiteral(".XXXXXX"));
     if (!copy.open()) {
-        why = QStringLiteral("cannot create a file beside %1: %2").arg(target, copy.errorString());
+        why = Say::tr("cannot create a file beside %1: %2").arg(target, copy.errorString());
         return false;
     }
     char buffer[65536];
@@ -91,23 +97,23 @@ bool copyOver(int fd, const QString& target, mode_t mode, QString& why)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            why = QStringLiteral("cannot read the new file: %1").arg(systemText());
+            why = Say::tr("cannot read the new file: %1").arg(systemText());
             return false;
         }
         if (got == 0)
             break;
         if (copy.write(buffer, got) != got) {
-            why = QStringLiteral("cannot write %1: %2").arg(copy.fileName(), copy.errorString());
+            why = Say::tr("cannot write %1: %2").arg(copy.fileName(), copy.errorString());
             return false;
         }
         at += got;
     }
     if (!copy.flush() || ::fchmod(copy.handle(), mode) != 0 || syncDescriptor(copy.handle()) != 0) {
-        why = QStringLiteral("cannot write %1: %2").arg(copy.fileName(), systemText());
+        why = Say::tr("cannot write %1: %2").arg(copy.fileName(), systemText());
         return false;
     }
     if (::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
-        why = QStringLiteral("cannot rename %1 to %2: %3").arg(copy.fileName(), target, systemText());
+        why = Say::tr("cannot rename %1 to %2: %3").arg(copy.fileName(), target, systemText());
         return false;
     }
     copy.setAutoRemove(false);
@@ -156,11 +162,11 @@ bool createExclusive(const QString& path, QFile& file, QString& why)
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
-        why = QStringLiteral("Cannot create %1: %2").arg(path, systemText());
+        why = Say::tr("Cannot create %1: %2").arg(path, systemText());
         return false;
     }
     if (!file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        why = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
+        why = Say::tr("Cannot open %1: %2").arg(path, file.errorString());
         ::close(fd);
         return false;
     }
@@ -180,7 +186,7 @@ bool replaceAtomically(const QString& from, const QString& to, QString& why, int
         owned.fd = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         fd = owned.fd;
         if (fd < 0) {
-            why = QStringLiteral("cannot open %1: %2").arg(from, systemText());
+            why = Say::tr("cannot open %1: %2").arg(from, systemText());
             return false;
         }
     }
@@ -189,7 +195,7 @@ bool replaceAtomically(const QString& from, const QString& to, QString& why, int
     struct stat named {};
     if (::fstat(fd, &written) != 0 || ::lstat(source.constData(), &named) != 0 || !S_ISREG(named.st_mode) ||
         written.st_dev != named.st_dev || written.st_ino != named.st_ino) {
-        why = QStringLiteral("%1 is no longer the file that was written").arg(from);
+        why = Say::tr("%1 is no longer the file that was written").arg(from);
         return false;
     }
 
@@ -199,16 +205,16 @@ bool replaceAtomically(const QString& from, const QString& to, QString& why, int
     struct stat old {};
     const mode_t mode = ::stat(targetPath.constData(), &old) == 0 ? mode_t(old.st_mode & 07777) : defaultMode();
     if (::fchmod(fd, mode) != 0) {
-        why = QStringLiteral("cannot set the permissions of %1: %2").arg(from, systemText());
+        why = Say::tr("cannot set the permissions of %1: %2").arg(from, systemText());
         return false;
     }
     if (syncDescriptor(fd) != 0) {
-        why = QStringLiteral("cannot flush %1: %2").arg(from, systemText());
+        why = Say::tr("cannot flush %1: %2").arg(from, systemText());
         return false;
     }
     if (::rename(source.constData(), targetPath.constData()) != 0) {
         if (errno != EXDEV) {
-            why = QStringLiteral("cannot rename %1 to %2: %3").arg(from, target, systemText());
+            why = Say::tr("cannot rename %1 to %2: %3").arg(from, target, systemText());
             return false;
         }
         if (!copyOver(fd, target, mode, why))
@@ -226,13 +232,13 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString& why)
     // Beside the file the name stands for, so that the rename stays on one file system.
     QTemporaryFile temporary(resolvedTarget(QFileInfo(path).absoluteFilePath()) + QStringLiteral(".XXXXXX"));
     if (!temporary.open()) {
-        why = QStringLiteral("cannot create a file beside %1: %2").arg(path, temporary.errorString());
+        why = Say::tr("cannot create a file beside %1: %2").arg(path, temporary.errorString());
         return false;
     }
     errno = 0;
     if (temporary.write(bytes) != bytes.size() || !temporary.flush()) {
         // The system's reason (a full disk, say); Qt's text may only say "Unknown error".
-        why = QStringLiteral("cannot write %1: %2")
+        why = Say::tr("cannot write %1: %2")
                   .arg(temporary.fileName(), errno != 0 ? systemText() : temporary.errorString());
         return false;
     }
@@ -249,7 +255,7 @@ bool writeInto(const QString& path, const QByteArray& bytes, QString& why)
     OwnedDescriptor out;
     out.fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (out.fd < 0) {
-        why = QStringLiteral("cannot open %1: %2").arg(path, systemText());
+        why = Say::tr("cannot open %1: %2").arg(path, systemText());
         return false;
     }
     for (qsizetype done = 0; done < bytes.size();) {
@@ -257,8 +263,7 @@ bool writeInto(const QString& path, const QByteArray& bytes, QString& why)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            why = QStringLiteral("cannot write %1: %2")
-                      .arg(path, n < 0 ? systemText() : QStringLiteral("nothing written"));
+            why = Say::tr("cannot write %1: %2").arg(path, n < 0 ? systemText() : Say::tr("nothing written"));
             return false;
         }
         done += qsizetype(n);
@@ -273,11 +278,11 @@ bool writeNew(const QString& path, const QByteArray& bytes, QString& why, bool* 
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QTemporaryFile temporary(absolute + QStringLiteral(".XXXXXX"));
     if (!temporary.open()) {
-        why = QStringLiteral("cannot create a file beside %1: %2").arg(path, temporary.errorString());
+        why = Say::tr("cannot create a file beside %1: %2").arg(path, temporary.errorString());
         return false;
     }
     if (temporary.write(bytes) != bytes.size() || !temporary.flush() || syncDescriptor(temporary.handle()) != 0) {
-        why = QStringLiteral("cannot write %1: %2").arg(temporary.fileName(), temporary.errorString());
+        why = Say::tr("cannot write %1: %2").arg(temporary.fileName(), temporary.errorString());
         return false;
     }
     ::fchmod(temporary.handle(), defaultMode());
@@ -285,7 +290,7 @@ bool writeNew(const QString& path, const QByteArray& bytes, QString& why, bool* 
     if (::link(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(absolute).constData()) != 0) {
         if (exists)
             *exists = errno == EEXIST;
-        why = QStringLiteral("cannot create %1: %2").arg(path, systemText());
+        why = Say::tr("cannot create %1: %2").arg(path, systemText());
         return false;
     }
     syncPath(QFile::encodeName(QFileInfo(absolute).absolutePath()), O_RDONLY | O_DIRECTORY);

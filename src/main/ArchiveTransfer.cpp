@@ -8,12 +8,20 @@
 #include "base/Files.h"
 #include "base/Game.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
 #include <sys/stat.h>
 
 namespace ArchiveTransfer {
+namespace {
+// The reasons and messages a player reads. What goes into the archive's history (the changes'
+// texts) stays as it is, in every language.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(ArchiveTransfer)
+};
+}
 
 Archive readArchive(const QString& path)
 {
@@ -26,14 +34,14 @@ Archive readArchive(const QString& path)
     // A pipe or a device would block or never end: only a plain file is read.
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        archive.problem = QStringLiteral("The archive %1 is not a regular file.").arg(info.absoluteFilePath());
+        archive.problem = Say::tr("The archive %1 is not a regular file.").arg(info.absoluteFilePath());
         return archive;
     }
     // The size is checked before anything is read, and the reading stops at the largest archive
     // whatever the file says (an incomplete record's bytes beyond it included).
     constexpr qint64 Largest = Game::MaxArchiveDraws * RawRecord::Size + RawRecord::Size - 1;
     const auto tooLarge = [&] {
-        archive.problem = QStringLiteral("The archive %1 holds more than the %2 draws it can hold.")
+        archive.problem = Say::tr("The archive %1 holds more than the %2 draws it can hold.")
                               .arg(info.absoluteFilePath())
                               .arg(Game::MaxArchiveDraws);
     };
@@ -47,16 +55,16 @@ Archive readArchive(const QString& path)
         if (over)
             tooLarge();
         else
-            archive.problem = QStringLiteral("The archive %1 cannot be read: %2.").arg(info.absoluteFilePath(), why);
+            archive.problem = Say::tr("The archive %1 cannot be read: %2.").arg(info.absoluteFilePath(), why);
         return archive;
     }
     if (archive.bytes.size() % RawRecord::Size != 0) {
-        archive.problem = QStringLiteral("The archive %1 ends in an incomplete record.").arg(info.absoluteFilePath());
+        archive.problem = Say::tr("The archive %1 ends in an incomplete record.").arg(info.absoluteFilePath());
         return archive;
     }
     const qsizetype count = archive.bytes.size() / RawRecord::Size;
     if (count > Game::MaxArchiveDraws) {
-        archive.problem = QStringLiteral("The archive %1 holds %2 draws, more than the %3 it can hold.")
+        archive.problem = Say::tr("The archive %1 holds %2 draws, more than the %3 it can hold.")
                               .arg(info.absoluteFilePath())
                               .arg(count)
                               .arg(Game::MaxArchiveDraws);
@@ -75,18 +83,18 @@ ImportPlan planImport(const QString& resultsPath, const QString& archivePath)
     QByteArray bytes;
     const QFileInfo info(resultsPath);
     if (!info.exists()) {
-        plan.problem = QStringLiteral("Cannot read %1: there is no such file.").arg(resultsPath);
+        plan.problem = Say::tr("Cannot read %1: there is no such file.").arg(resultsPath);
         return plan;
     }
     if (!info.isFile()) {
-        plan.problem = QStringLiteral("Cannot read %1: it is not a plain file.").arg(resultsPath);
+        plan.problem = Say::tr("Cannot read %1: it is not a plain file.").arg(resultsPath);
         return plan;
     }
     // Far above the largest archive's results (32767 lines), and bounds what reading may take:
     // the size the file reports is checked first, and the reading stops at the cap whatever it
     // says.
     const auto tooLarge = [&] {
-        plan.problem = QStringLiteral("Cannot read %1: it holds more than the %2 MB a results file may have.")
+        plan.problem = Say::tr("Cannot read %1: it holds more than the %2 MB a results file may have.")
                            .arg(resultsPath)
                            .arg(MaxResultsFileBytes / (qint64{1024} * 1024));
     };
@@ -100,7 +108,7 @@ ImportPlan planImport(const QString& resultsPath, const QString& archivePath)
         if (over)
             tooLarge();
         else
-            plan.problem = QStringLiteral("Cannot read %1: %2.").arg(resultsPath, why);
+            plan.problem = Say::tr("Cannot read %1: %2.").arg(resultsPath, why);
         return plan;
     }
     plan.archive = readArchive(archivePath);
@@ -135,7 +143,7 @@ ImportPlan planUpdate(const QByteArray& download, const QString& archivePath)
     }
     // Each record of the download is one row, numbered from 1 like the draws.
     ResultsFile::Result file;
-    file.columns = QStringLiteral("the publisher's archive file");
+    file.columns = Say::tr("the publisher's archive file");
     RawRecord record{};
     for (qsizetype at = 0; at + RawRecord::Size <= download.size(); at += RawRecord::Size) {
         std::memcpy(record.bytes, download.constData() + at, RawRecord::Size);
@@ -157,16 +165,29 @@ ImportPlan planUpdate(const QByteArray& download, const QString& archivePath)
     return plan;
 }
 
+namespace {
+// Whether a reason says already that nothing was changed: in English, or in the words of the
+// language the program speaks.
+bool saysNothingChanged(const QString& why)
+{
+    //: Must be the words that end, in your language, the reasons which say that nothing was changed
+    //: ("Another copy of Sortivo is changing the archive: nothing was changed."), so that they are not said twice
+    const QString translated = Say::tr("nothing was changed");
+    return why.contains(QStringLiteral("nothing was changed"), Qt::CaseInsensitive) ||
+           why.contains(translated, Qt::CaseInsensitive);
+}
+}
+
 QString notWritten(const QString& why)
 {
-    if (why.contains(QStringLiteral("nothing was changed"), Qt::CaseInsensitive))
-        return QStringLiteral("The import could not be written: %1").arg(why);
-    return QStringLiteral("The import could not be written (%1): the archive was not changed.").arg(why);
+    if (saysNothingChanged(why))
+        return Say::tr("The import could not be written: %1").arg(why);
+    return Say::tr("The import could not be written (%1): the archive was not changed.").arg(why);
 }
 
 QString refusal(const QString& what, const QString& why)
 {
-    if (why.contains(QStringLiteral("nothing was changed"), Qt::CaseInsensitive))
+    if (saysNothingChanged(why))
         return why;
     return QStringLiteral("%1: %2.").arg(what, why);
 }
@@ -195,7 +216,7 @@ bool changeArchive(const QString& archivePath, const QString& change, const QByt
     Versions::Store versions(archivePath);
     QString kept;
     if (!versions.keep(change, kept, why)) {
-        why = QStringLiteral("the archive could not be kept as a version: %1").arg(why);
+        why = Say::tr("the archive could not be kept as a version: %1").arg(why);
         return false;
     }
     if (Files::writeAtomically(archivePath, bytes, why)) {
@@ -216,7 +237,7 @@ bool lockWritable(ArchiveLock& lock, const QString& archivePath, Archive& now, Q
         return false;
     }
     if (now.readOnly) {
-        why = QStringLiteral("%1 is read-only: it can be viewed but not changed").arg(archivePath);
+        why = Say::tr("%1 is read-only: it can be viewed but not changed").arg(archivePath);
         return false;
     }
     return true;
@@ -228,7 +249,7 @@ namespace {
 bool writePlan(const ImportPlan& plan, const QString& archivePath, const QString& change, QString& why)
 {
     if (!plan.writes()) {
-        why = QStringLiteral("there is nothing to import");
+        why = Say::tr("there is nothing to import");
         return false;
     }
     ArchiveLock lock(archivePath);
@@ -236,11 +257,11 @@ bool writePlan(const ImportPlan& plan, const QString& archivePath, const QString
         return false;
     const Archive now = readArchive(archivePath);
     if (now.readOnly) {
-        why = QStringLiteral("%1 is read-only: it can be viewed but not changed").arg(archivePath);
+        why = Say::tr("%1 is read-only: it can be viewed but not changed").arg(archivePath);
         return false;
     }
     if (now.exists != plan.archive.exists || now.bytes != plan.archive.bytes) {
-        why = QStringLiteral("%1 was changed by someone else since the file was read").arg(archivePath);
+        why = Say::tr("%1 was changed by someone else since the file was read").arg(archivePath);
         return false;
     }
     const std::vector<RawRecord>& merged = plan.outcome.merged;
@@ -291,7 +312,7 @@ bool writeDraw(const DrawPlan& draw, const QString& archivePath, const QString& 
 bool writeReplacingDemo(const ImportPlan& plan, const QString& archivePath, qint64& total, QString& why)
 {
     if (plan.impossible() || plan.demoDraws == 0) {
-        why = QStringLiteral("the archive holds no demo draws");
+        why = Say::tr("the archive holds no demo draws");
         return false;
     }
     ArchiveLock lock(archivePath);
@@ -299,7 +320,7 @@ bool writeReplacingDemo(const ImportPlan& plan, const QString& archivePath, qint
     if (!lockWritable(lock, archivePath, now, why))
         return false;
     if (now.bytes != plan.archive.bytes) {
-        why = QStringLiteral("%1 was changed by someone else since the file was read").arg(archivePath);
+        why = Say::tr("%1 was changed by someone else since the file was read").arg(archivePath);
         return false;
     }
     std::vector<RawRecord> real;
@@ -308,7 +329,7 @@ bool writeReplacingDemo(const ImportPlan& plan, const QString& archivePath, qint
             real.push_back(r);
     const Import::Outcome outcome = Import::merge(real, plan.file);
     if (outcome.overLimit) {
-        why = QStringLiteral("the archive would hold %1 draws, more than it can hold").arg(outcome.total);
+        why = Say::tr("the archive would hold %1 draws, more than it can hold").arg(outcome.total);
         return false;
     }
     QByteArray bytes(qsizetype(outcome.merged.size()) * RawRecord::Size, Qt::Uninitialized);
@@ -331,7 +352,7 @@ bool deleteDraw(const QString& archivePath, qint64 recNo, const RawRecord& shown
         return false;
     if (recNo < 0 || recNo >= qint64(now.records.size()) ||
         std::memcmp(now.records[size_t(recNo)].bytes, shown.bytes, RawRecord::Size) != 0) {
-        why = QStringLiteral("the archive was changed meanwhile: draw %1 is no longer the one shown").arg(recNo + 1);
+        why = Say::tr("the archive was changed meanwhile: draw %1 is no longer the one shown").arg(recNo + 1);
         return false;
     }
     QByteArray bytes = now.bytes;
@@ -357,7 +378,7 @@ bool csvOfArchive(const QString& archivePath, QByteArray& csv, qint64& draws, QS
 {
     const Archive archive = readArchive(archivePath);
     if (!archive.exists) {
-        why = QStringLiteral("there is no archive %1").arg(QFileInfo(archivePath).absoluteFilePath());
+        why = Say::tr("there is no archive %1").arg(QFileInfo(archivePath).absoluteFilePath());
         return false;
     }
     if (!archive.problem.isEmpty()) {
@@ -380,7 +401,7 @@ bool exportCsv(const QString& archivePath, const QString& csvPath, qint64& draws
     const bool exists = ::stat(QFile::encodeName(csvPath).constData(), &target) == 0;
     if (exists && ::stat(QFile::encodeName(archivePath).constData(), &archive) == 0 &&
         target.st_dev == archive.st_dev && target.st_ino == archive.st_ino) {
-        why = QStringLiteral("%1 is the archive itself").arg(csvPath);
+        why = Say::tr("%1 is the archive itself").arg(csvPath);
         return false;
     }
     if (!Files::writeInto(csvPath, csv, why))

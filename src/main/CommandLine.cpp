@@ -21,6 +21,12 @@
 
 namespace CommandLine {
 namespace {
+// The command line's help and messages, in the language of the system it runs on. Its figures
+// and its CSV keep one form in every language: a script may read them.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 const QString ArchiveDir = QStringLiteral("archive-dir");
 const QString UserData = QStringLiteral("user-data");
 const QString ImportFile = QStringLiteral("import");
@@ -39,7 +45,7 @@ Request error(const QString& what)
 {
     Request r;
     r.action = Request::Action::Error;
-    r.text = what + QStringLiteral("\nTry 'sortivo --help' for the options.\n");
+    r.text = what + u'\n' + Say::tr("Try 'sortivo --help' for the options.") + u'\n';
     return r;
 }
 
@@ -47,23 +53,25 @@ int importDraws(const Request& request, const QString& file, QTextStream& out, Q
 {
     const ArchiveTransfer::ImportPlan plan = ArchiveTransfer::planImport(file, Game::archiveFile());
     if (plan.impossible()) {
-        err << ArchiveTransfer::summary(plan) << "The archive was not changed.\n";
+        err << ArchiveTransfer::summary(plan) << Say::tr("The archive was not changed.") << '\n';
         return NothingDone;
     }
     out << ArchiveTransfer::summary(plan);
     const QString archive = QFileInfo(Game::archiveFile()).absoluteFilePath();
     if (request.dryRun) {
-        out << "Dry run: " << archive << " was not changed.\n";
+        out << Say::tr("Dry run: %1 was not changed.").arg(archive) << '\n';
     } else if (plan.writes()) {
         QString why;
         if (!ArchiveTransfer::writeImport(plan, Game::archiveFile(), why)) {
             err << ArchiveTransfer::notWritten(why) << '\n';
             return NothingDone;
         }
-        out << "Imported " << plan.outcome.added << " draws: " << archive << " holds " << plan.outcome.total
-            << " draws.\n";
+        //: %1 and %3 are counts of draws, %2 the archive's file
+        out << Say::tr("Imported %1 draws: %2 holds %3 draws.")
+                   .arg(QString::number(plan.outcome.added), archive, QString::number(plan.outcome.total))
+            << '\n';
     } else {
-        out << "Nothing new to import: " << archive << " was not changed.\n";
+        out << Say::tr("Nothing new to import: %1 was not changed.").arg(archive) << '\n';
     }
     return plan.partial() ? RowsLeftOut : Done;
 }
@@ -78,22 +86,23 @@ int checkTickets(const Request& request, const QString& file, QTextStream& out, 
     QByteArray bytes;
     QString why;
     if (!QFileInfo::exists(file))
-        why = QStringLiteral("there is no such file");
+        why = Say::tr("there is no such file");
     if (!why.isEmpty() || !TicketFile::readFile(file, bytes, why)) {
-        err << "Cannot read the rows file " << name << ": " << TicketFile::visible(why) << ".\n";
+        //: %1 is the file, %2 the reason
+        err << Say::tr("Cannot read the rows file %1: %2.").arg(name, TicketFile::visible(why)) << '\n';
         return NothingDone;
     }
     const TicketFile::Result rows = TicketFile::read(bytes);
     for (const TicketFile::BadLine& bad : rows.bad)
-        err << "line " << bad.line << ": " << TicketFile::visible(bad.reason) << "\n";
+        //: %1 is the number of a line of the rows file, %2 what is wrong with it
+        err << Say::tr("line %1: %2").arg(QString::number(bad.line), TicketFile::visible(bad.reason)) << "\n";
     if (rows.tickets.empty()) {
-        err << "No valid row in " << name << ".\n";
+        err << Say::tr("No valid row in %1.").arg(name) << '\n';
         return NothingDone;
     }
     const ArchiveTransfer::Archive archive = ArchiveTransfer::readArchive(Game::archiveFile());
     if (!archive.exists || !archive.problem.isEmpty()) {
-        err << (archive.exists ? archive.problem : QStringLiteral("There is no archive %1").arg(Game::archiveFile()))
-            << ".\n";
+        err << (archive.exists ? archive.problem : Say::tr("There is no archive %1").arg(Game::archiveFile())) << ".\n";
         return NothingDone;
     }
     const Tickets::Check c = Tickets::check(Tickets::inPeriod(archive.records, request.from, request.to), rows.tickets);
@@ -129,8 +138,7 @@ int check(const Request& request, QTextStream& out, QTextStream& err)
     using FairnessFigures::Finding;
     const ArchiveTransfer::Archive archive = ArchiveTransfer::readArchive(Game::archiveFile());
     if (!archive.exists || !archive.problem.isEmpty()) {
-        err << (archive.exists ? archive.problem : QStringLiteral("There is no archive %1").arg(Game::archiveFile()))
-            << ".\n";
+        err << (archive.exists ? archive.problem : Say::tr("There is no archive %1").arg(Game::archiveFile())) << ".\n";
         return NothingDone;
     }
     const FairnessFigures::Figures f =
@@ -182,15 +190,18 @@ int undoChange(QTextStream& out, QTextStream& err)
     for (const QString& line : damaged)
         err << line << '\n';
     if (undone) {
-        out << "Undone: " << done << ". " << QFileInfo(Game::archiveFile()).absoluteFilePath() << " holds "
-            << QFileInfo(Game::archiveFile()).size() / RawRecord::Size << " draws.\n";
+        //: %1 is the change undone (as the archive's history records it), %2 the archive's file, %3 its draws
+        out << Say::tr("Undone: %1. %2 holds %3 draws.")
+                   .arg(done, QFileInfo(Game::archiveFile()).absoluteFilePath(),
+                        QString::number(QFileInfo(Game::archiveFile()).size() / RawRecord::Size))
+            << '\n';
         return Done;
     }
     if (nothing) {
-        out << "There is no change to undo.\n";
+        out << Say::tr("There is no change to undo.") << '\n';
         return RowsLeftOut;
     }
-    err << ArchiveTransfer::refusal(QStringLiteral("Nothing was undone"), why) << '\n';
+    err << ArchiveTransfer::refusal(Say::tr("Nothing was undone"), why) << '\n';
     return NothingDone;
 }
 
@@ -203,17 +214,21 @@ int listVersions(QTextStream& out, QTextStream& err)
     for (const QString& line : listing.damaged)
         err << line << '\n';
     if (listing.versions.isEmpty()) {
-        out << "No earlier version of " << QFileInfo(Game::archiveFile()).absoluteFilePath() << " is kept yet.\n";
+        out << Say::tr("No earlier version of %1 is kept yet.").arg(QFileInfo(Game::archiveFile()).absoluteFilePath())
+            << '\n';
         return RowsLeftOut;
     }
     const QString next = store.undoTarget(listing);
-    out << "Earlier versions of " << QFileInfo(Game::archiveFile()).absoluteFilePath()
-        << ", newest first (time kept, draws, the change that followed):\n";
+    out << Say::tr("Earlier versions of %1, newest first (time kept, draws, the change that followed):")
+               .arg(QFileInfo(Game::archiveFile()).absoluteFilePath())
+        << '\n';
     for (const Versions::Version& v : listing.versions)
-        out << (v.id == next ? "* " : "  ") << Versions::timeText(v.time) << "  " << v.draws << " draws  " << v.change
-            << '\n';
+        //: One version: %1 the time it was kept, %2 its count of draws, %3 the change that followed (as the
+        //: archive's history records it). The columns are parted by two spaces.
+        out << (v.id == next ? "* " : "  ")
+            << Say::tr("%1  %2 draws  %3").arg(Versions::timeText(v.time), QString::number(v.draws), v.change) << '\n';
     if (!next.isEmpty())
-        out << "* is what --undo puts back.\n";
+        out << Say::tr("* is what --undo puts back.") << '\n';
     return Done;
 }
 
@@ -225,19 +240,19 @@ int exportDraws(const QString& file, QTextStream& out, QTextStream& err)
         // The CSV is the output; the summary goes with the errors.
         QByteArray csv;
         if (!ArchiveTransfer::csvOfArchive(Game::archiveFile(), csv, draws, why)) {
-            err << "Nothing exported: " << why << ".\n";
+            err << Say::tr("Nothing exported: %1.").arg(why) << '\n';
             return NothingDone;
         }
         out << QString::fromUtf8(csv);
         out.flush();
-        err << "Exported " << draws << " draws to standard output.\n";
+        err << Say::tr("Exported %1 draws to standard output.").arg(draws) << '\n';
         return Done;
     }
     if (!ArchiveTransfer::exportCsv(Game::archiveFile(), file, draws, why)) {
-        err << "Nothing exported: " << why << ".\n";
+        err << Say::tr("Nothing exported: %1.").arg(why) << '\n';
         return NothingDone;
     }
-    out << "Exported " << draws << " draws to " << file << ".\n";
+    out << Say::tr("Exported %1 draws to %2.").arg(QString::number(draws), file) << '\n';
     return Done;
 }
 }
@@ -246,49 +261,49 @@ Request parse(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Statistics of the Vintara lottery draws. The archive %1 lives in the working "
-                       "folder, or in the folder given with --archive-dir.\n"
-                       "Exit status: 0 done; 1 done, but rows of the file were rejected or in conflict (or, for "
-                       "--undo, nothing to undo; for --versions, no version yet); 2 nothing done; 64 wrong options.")
+        Say::tr("Statistics of the Vintara lottery draws. The archive %1 lives in the working "
+                "folder, or in the folder given with --archive-dir.\n"
+                "Exit status: 0 done; 1 done, but rows of the file were rejected or in conflict (or, for "
+                "--undo, nothing to undo; for --versions, no version yet); 2 nothing done; 64 wrong options.")
             .arg(Game::archiveFile()));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addOption(
-        {ArchiveDir, QStringLiteral("Use the archive in DIR (created when missing)."), QStringLiteral("DIR")});
-    parser.addOption({UserData, QStringLiteral("Use the archive in the user's data folder (%1), created when "
-                                               "missing. The desktop entry starts the program this way.")
+    //: In the help, what --archive-dir takes: a folder (the option's texts name it so too)
+    const QString dir = Say::tr("DIR");
+    //: In the help, what --import, --export and --check-tickets take: a file (their texts name it so too)
+    const QString file = Say::tr("FILE");
+    //: In the help, what --from and --to take: a day as day/month/year, typed with slashes in every language
+    const QString date = Say::tr("dd/mm/yyyy");
+    parser.addOption({ArchiveDir, Say::tr("Use the archive in DIR (created when missing)."), dir});
+    parser.addOption({UserData, Say::tr("Use the archive in the user's data folder (%1), created when "
+                                        "missing. The desktop entry starts the program this way.")
                                     .arg(userDataFolder())});
-    parser.addOption({ImportFile,
-                      QStringLiteral("Merge the draws of a results file into the archive, without a window."),
-                      QStringLiteral("FILE")});
-    parser.addOption({DryRun, QStringLiteral("With --import: read, check and report, but write nothing.")});
     parser.addOption(
-        {ExportFile, QStringLiteral("Write the archive as CSV into FILE, without a window."), QStringLiteral("FILE")});
+        {ImportFile, Say::tr("Merge the draws of a results file into the archive, without a window."), file});
+    parser.addOption({DryRun, Say::tr("With --import: read, check and report, but write nothing.")});
+    parser.addOption({ExportFile, Say::tr("Write the archive as CSV into FILE, without a window."), file});
+    parser.addOption({CheckTickets,
+                      Say::tr("Check the rows of FILE (one row a line) against the archive's draws and print "
+                              "each category's hits beside what a fair draw expects, as CSV. Exit status 1 "
+                              "when lines of FILE are no rows (each named on standard error), 2 when none is or FILE "
+                              "cannot be read."),
+                      file});
+    parser.addOption({CheckFairness, Say::tr("Print the fair-draw check of the archive's draws, every number "
+                                             "beside a fair draw and the verdict with its tests and its "
+                                             "false-alarm rate, as CSV.")});
     parser.addOption(
-        {CheckTickets,
-         QStringLiteral("Check the rows of FILE (one row a line) against the archive's draws and print "
-                        "each category's hits beside what a fair draw expects, as CSV. Exit status 1 "
-                        "when lines of FILE are no rows (each named on standard error), 2 when none is or FILE "
-                        "cannot be read."),
-         QStringLiteral("FILE")});
-    parser.addOption({CheckFairness, QStringLiteral("Print the fair-draw check of the archive's draws, every number "
-                                                    "beside a fair draw and the verdict with its tests and its "
-                                                    "false-alarm rate, as CSV.")});
-    parser.addOption({From,
-                      QStringLiteral("With --check-tickets or --check-fairness: the first day of the draws checked."),
-                      QStringLiteral("dd/mm/yyyy")});
-    parser.addOption({To,
-                      QStringLiteral("With --check-tickets or --check-fairness: the last day of the draws checked."),
-                      QStringLiteral("dd/mm/yyyy")});
-    parser.addOption({Undo, QStringLiteral("Put back the archive as it was before its last change, without a window "
-                                           "(exit status 1 when there is nothing to undo).")});
-    parser.addOption({ListVersions, QStringLiteral("List the earlier versions of the archive kept before each "
-                                                   "change, without a window.")});
+        {From, Say::tr("With --check-tickets or --check-fairness: the first day of the draws checked."), date});
+    parser.addOption(
+        {To, Say::tr("With --check-tickets or --check-fairness: the last day of the draws checked."), date});
+    parser.addOption({Undo, Say::tr("Put back the archive as it was before its last change, without a window "
+                                    "(exit status 1 when there is nothing to undo).")});
+    parser.addOption({ListVersions, Say::tr("List the earlier versions of the archive kept before each "
+                                            "change, without a window.")});
 
     if (!parser.parse(arguments))
         return error(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return error(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+        return error(Say::tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
 
     Request r;
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
@@ -302,32 +317,33 @@ Request parse(const QStringList& arguments)
         return r;
     }
     if (parser.isSet(UserData) && qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
-        return error(QStringLiteral("--user-data needs HOME (or XDG_DATA_HOME): give --archive-dir instead."));
+        return error(Say::tr("--user-data needs HOME (or XDG_DATA_HOME): give --archive-dir instead."));
     if (parser.isSet(ArchiveDir) && parser.isSet(UserData))
-        return error(QStringLiteral("--archive-dir and --user-data name two folders: give one."));
+        return error(Say::tr("--archive-dir and --user-data name two folders: give one."));
     if (parser.isSet(ImportFile) && parser.isSet(ExportFile))
-        return error(QStringLiteral("--import and --export cannot be given together."));
+        return error(Say::tr("--import and --export cannot be given together."));
     if ((parser.isSet(Undo) || parser.isSet(ListVersions)) &&
         int(parser.isSet(ImportFile)) + int(parser.isSet(ExportFile)) + int(parser.isSet(CheckTickets)) +
                 int(parser.isSet(CheckFairness)) + int(parser.isSet(Undo)) + int(parser.isSet(ListVersions)) >
             1)
-        return error(QStringLiteral("--undo and --versions go alone."));
+        return error(Say::tr("--undo and --versions go alone."));
     if (parser.isSet(DryRun) && !parser.isSet(ImportFile))
-        return error(QStringLiteral("--dry-run goes with --import."));
+        return error(Say::tr("--dry-run goes with --import."));
     if (parser.values(ArchiveDir).size() > 1 || parser.values(ImportFile).size() > 1 ||
         parser.values(ExportFile).size() > 1 || parser.values(CheckTickets).size() > 1 ||
         parser.values(From).size() > 1 || parser.values(To).size() > 1)
-        return error(QStringLiteral("Each option may be given once."));
+        return error(Say::tr("Each option may be given once."));
     if (parser.isSet(CheckTickets) && (parser.isSet(ImportFile) || parser.isSet(ExportFile)))
-        return error(QStringLiteral("--check-tickets goes alone, without --import or --export."));
+        return error(Say::tr("--check-tickets goes alone, without --import or --export."));
     if (parser.isSet(CheckFairness) &&
         (parser.isSet(ImportFile) || parser.isSet(ExportFile) || parser.isSet(CheckTickets)))
-        return error(QStringLiteral("--check-fairness goes alone, without --import, --export or --check-tickets."));
+        return error(Say::tr("--check-fairness goes alone, without --import, --export or --check-tickets."));
     if ((parser.isSet(From) || parser.isSet(To)) && !parser.isSet(CheckTickets) && !parser.isSet(CheckFairness))
-        return error(QStringLiteral("--from and --to go with --check-tickets or --check-fairness."));
+        return error(Say::tr("--from and --to go with --check-tickets or --check-fairness."));
     for (const QString& end : {From, To})
         if (parser.isSet(end) && Tickets::dateKey(parser.value(end)) == 0)
-            return error(QStringLiteral("--%1 %2 is no date of the form dd/mm/yyyy.").arg(end, parser.value(end)));
+            //: %1 is the option (from or to), %2 what was given; the day is typed as dd/mm/yyyy
+            return error(Say::tr("--%1 %2 is no date of the form dd/mm/yyyy.").arg(end, parser.value(end)));
 
     if (parser.isSet(ArchiveDir))
         r.folder = parser.value(ArchiveDir);
@@ -346,7 +362,7 @@ Request parse(const QStringList& arguments)
         r.from = Tickets::dateKey(parser.value(From));
         r.to = Tickets::dateKey(parser.value(To));
         if (r.from != 0 && r.to != 0 && r.from > r.to)
-            return error(QStringLiteral("--from %1 comes after --to %2.").arg(parser.value(From), parser.value(To)));
+            return error(Say::tr("--from %1 comes after --to %2.").arg(parser.value(From), parser.value(To)));
     } else if (parser.isSet(Undo)) {
         r.action = Request::Action::Undo;
     } else if (parser.isSet(ListVersions)) {
@@ -370,11 +386,11 @@ QString userDataFolder() { return QStandardPaths::writableLocation(QStandardPath
 bool enterFolder(const QString& folder, QString& why)
 {
     if (folder.isEmpty()) {
-        why = QStringLiteral("no folder given");
+        why = Say::tr("no folder given");
         return false;
     }
     if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
-        why = QStringLiteral("cannot use the folder %1").arg(folder);
+        why = Say::tr("cannot use the folder %1").arg(folder);
         return false;
     }
     return true;
@@ -419,11 +435,11 @@ int runRequest(const Request& request, QTextStream& out, QTextStream& err)
     const bool writes = (request.action == Action::Import && !request.dryRun) || request.action == Action::Undo ||
                         request.action == Action::Versions;
     if (!request.folder.isEmpty() && !writes && !QFileInfo(request.folder).isDir()) {
-        err << "Nothing done: the folder " << request.folder << " does not exist.\n";
+        err << Say::tr("Nothing done: the folder %1 does not exist.").arg(request.folder) << '\n';
         return NothingDone;
     }
     if (!request.folder.isEmpty() && !enterFolder(request.folder, why)) {
-        err << "Nothing done: " << why << ".\n";
+        err << Say::tr("Nothing done: %1.").arg(why) << '\n';
         return NothingDone;
     }
     switch (request.action) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QGuiApplication>
@@ -16,22 +17,29 @@
 
 namespace ChartExport {
 namespace {
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(ChartExport)
+};
+
 // What the view shows, in its own pixels.
 QRect shown(QGraphicsView* view) { return view->viewport()->rect(); }
 
-QString cannotWrite(const QString& path) { return QStringLiteral("cannot write %1").arg(path); }
+QString cannotWrite(const QString& path) { return Say::tr("cannot write %1").arg(path); }
 
 struct Kind {
     Format format;
     const char* name;    // objectName of the action
-    const char* caption; // its text
+    const char* caption; // its text, translated where shown
     const char* suffix;
-    const char* filter;
+    const char* filter; // the file dialog's choice of files, translated where shown
 };
 const Kind kinds[] = {
-    {Format::Png, "SaveChartPng", "Save as &PNG\u2026", "png", "PNG images (*.png)"},
-    {Format::Svg, "SaveChartSvg", "Save as &SVG\u2026", "svg", "SVG drawings (*.svg)"},
-    {Format::Pdf, "SaveChartPdf", "Save as P&DF\u2026", "pdf", "PDF documents (*.pdf)"},
+    {Format::Png, "SaveChartPng", QT_TRANSLATE_NOOP("ChartExport", "Save as &PNG\u2026"), "png",
+     QT_TRANSLATE_NOOP("ChartExport", "PNG images (*.png)")},
+    {Format::Svg, "SaveChartSvg", QT_TRANSLATE_NOOP("ChartExport", "Save as &SVG\u2026"), "svg",
+     QT_TRANSLATE_NOOP("ChartExport", "SVG drawings (*.svg)")},
+    {Format::Pdf, "SaveChartPdf", QT_TRANSLATE_NOOP("ChartExport", "Save as P&DF\u2026"), "pdf",
+     QT_TRANSLATE_NOOP("ChartExport", "PDF documents (*.pdf)")},
 };
 }
 
@@ -97,21 +105,21 @@ void copy(QGraphicsView* view) { QGuiApplication::clipboard()->setImage(view->gr
 void install(QGraphicsView* view)
 {
     for (const Kind& kind : kinds) {
-        auto* action = new QAction(QString::fromUtf8(kind.caption), view);
+        auto* action = new QAction(QCoreApplication::translate("ChartExport", kind.caption), view);
         action->setObjectName(QString::fromLatin1(kind.name));
         view->addAction(action);
         QObject::connect(action, &QAction::triggered, view, [view, kind] {
-            const QString path = chooseFileToSave(view->window(), QStringLiteral("Save the chart"),
-                                                  QStringLiteral("chart.") + QLatin1StringView(kind.suffix),
-                                                  QString::fromLatin1(kind.filter), QString::fromLatin1(kind.suffix));
+            const QString path = chooseFileToSave(
+                view->window(), Say::tr("Save the chart"), QStringLiteral("chart.") + QLatin1StringView(kind.suffix),
+                QCoreApplication::translate("ChartExport", kind.filter), QString::fromLatin1(kind.suffix));
             if (path.isEmpty())
                 return;
             QString why;
             if (!save(view, path, kind.format, why))
-                showMessage(QStringLiteral("The chart was not saved: %1").arg(why));
+                showMessage(Say::tr("The chart was not saved: %1").arg(why));
         });
     }
-    auto* copyAction = new QAction(QStringLiteral("&Copy as image"), view);
+    auto* copyAction = new QAction(Say::tr("&Copy as image"), view);
     copyAction->setObjectName(QStringLiteral("CopyChart"));
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);

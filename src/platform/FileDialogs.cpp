@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 #include "platform/Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -68,7 +69,8 @@ bool saveBytesAs(QWidget* parent, const QString& title, const QString& suggested
         return false;
     QString why;
     if (!Files::writeInto(path, bytes, why)) {
-        showMessage(QStringLiteral("%1 was not written: %2").arg(path, why));
+        //: %1 is the file, %2 the reason
+        showMessage(QCoreApplication::translate("FileDialogs", "%1 was not written: %2").arg(path, why));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "platform/Http.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QIODevice>
 #include <QNetworkAccessManager>
@@ -14,6 +15,11 @@
 #include <utility>
 
 namespace {
+// What the progress window shows and why a download failed, as the update's messages tell it.
+struct Say {
+    Q_DECLARE_TR_FUNCTIONS(HttpClient)
+};
+
 int& timeoutCap()
 {
     static int cap = 0;
@@ -27,7 +33,8 @@ int& deadlineCap()
 }
 
 // "12 KB" for what has arrived.
-QString kilobytes(qint64 bytes) { return QStringLiteral("%1 KB").arg((bytes + 1023) / 1024); }
+//: A size: %1 kilobytes
+QString kilobytes(qint64 bytes) { return Say::tr("%1 KB").arg((bytes + 1023) / 1024); }
 
 // How far Qt may read ahead of the body written so far.
 constexpr qint64 ReadAhead = qint64{64} * 1024;
@@ -56,7 +63,7 @@ public:
         QTimer end;
         end.setSingleShot(true);
         QObject::connect(&end, &QTimer::timeout, &end,
-                         [&] { fail(Outcome::Failed, QStringLiteral("no whole answer within %1 ms").arg(deadline)); });
+                         [&] { fail(Outcome::Failed, Say::tr("no whole answer within %1 ms").arg(deadline)); });
         end.start(deadline);
 
         std::unique_ptr<QProgressDialog> progress;
@@ -69,7 +76,7 @@ public:
         watchdog.setSingleShot(true);
         watchdog.setInterval(timeout);
         QObject::connect(&watchdog, &QTimer::timeout, &watchdog,
-                         [&] { fail(Outcome::Failed, QStringLiteral("no data for %1 ms").arg(timeout)); });
+                         [&] { fail(Outcome::Failed, Say::tr("no data for %1 ms").arg(timeout)); });
         auto alive = [&] {
             if (m_outcome == Outcome::Done)
                 watchdog.start();
@@ -94,11 +101,12 @@ public:
                 progress->setWindowModality(Qt::ApplicationModal);
                 progress->setAutoClose(false);
                 progress->setAutoReset(false);
-                auto* cancel = new QPushButton(QStringLiteral("Cancel"), progress.get());
+                //: The button of the download's progress window
+                auto* cancel = new QPushButton(Say::tr("Cancel"), progress.get());
                 cancel->setObjectName(QStringLiteral("DownloadCancel"));
                 progress->setCancelButton(cancel);
                 QObject::connect(progress.get(), &QProgressDialog::canceled, progress.get(),
-                                 [&] { fail(Outcome::Cancelled, QStringLiteral("cancelled")); });
+                                 [&] { fail(Outcome::Cancelled, Say::tr("cancelled")); });
                 showProgress(*progress, progressLabel);
                 progress->show();
                 tick.start(200);
@@ -132,16 +140,16 @@ public:
         const QVariant announced = m_reply.header(QNetworkRequest::ContentLengthHeader);
         if (!m_reply.isFinished()) {
             // The wait ended before the answer did: the application is quitting.
-            fail(Outcome::Failed, QStringLiteral("interrupted after %1 bytes").arg(m_received));
+            fail(Outcome::Failed, Say::tr("interrupted after %1 bytes").arg(m_received));
         } else if (m_reply.error() != QNetworkReply::NoError) {
             m_outcome = Outcome::Failed;
             m_error = m_reply.errorString();
         } else if (status != 200) {
             m_outcome = Outcome::Failed;
-            m_error = QStringLiteral("HTTP status %1").arg(status);
+            m_error = Say::tr("HTTP status %1").arg(status);
         } else if (announced.isValid() && announced.toLongLong() != m_received) {
             m_outcome = Outcome::Failed;
-            m_error = QStringLiteral("%1 of %2 bytes received").arg(m_received).arg(announced.toLongLong());
+            m_error = Say::tr("%1 of %2 bytes received").arg(m_received).arg(announced.toLongLong());
         } else {
             checkEncoding();
         }
@@ -154,9 +162,10 @@ public:
     {
         const QVariant announced = m_reply.header(QNetworkRequest::ContentLengthHeader);
         const qint64 total = announced.isValid() ? announced.toLongLong() : -1;
-        progress.setLabelText(
-            total > 0 ? QStringLiteral("%1\n%2 of %3 received").arg(label, kilobytes(m_received), kilobytes(total))
-                      : QStringLiteral("%1\n%2 received").arg(label, kilobytes(m_received)));
+        //: %1 is what is downloaded, %2 and %3 sizes ("12 KB"); the line break stays
+        progress.setLabelText(total > 0
+                                  ? Say::tr("%1\n%2 of %3 received").arg(label, kilobytes(m_received), kilobytes(total))
+                                  : Say::tr("%1\n%2 received").arg(label, kilobytes(m_received)));
         // A bar in thousandths, so that sizes past an int fit; without a size, a busy bar.
         progress.setRange(0, total > 0 ? 1000 : 0);
         if (total > 0)
@@ -182,7 +191,7 @@ private:
             const QByteArray chunk = m_reply.read(ReadAhead);
             m_received += chunk.size();
             if (m_maxBody >= 0 && m_received > m_maxBody) {
-                fail(Outcome::TooLarge, QStringLiteral("body larger than %1 bytes").arg(m_maxBody));
+                fail(Outcome::TooLarge, Say::tr("body larger than %1 bytes").arg(m_maxBody));
                 return;
             }
             if (!write(chunk))
@@ -208,7 +217,7 @@ private:
     {
         const QByteArray encoding = m_reply.rawHeader("Content-Encoding");
         if (!isIdentityEncoding(encoding))
-            fail(Outcome::Failed, QStringLiteral("refused content encoding %1").arg(QString::fromLatin1(encoding)));
+            fail(Outcome::Failed, Say::tr("refused content encoding %1").arg(QString::fromLatin1(encoding)));
     }
 
     QNetworkReply& m_reply;

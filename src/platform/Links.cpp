@@ -1,6 +1,7 @@
 #include "platform/Links.h"
 #include "platform/Messages.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <utility>
 
@@ -20,10 +21,12 @@ void openLink(const QUrl& url)
         return;
     // No browser or mail program: the address, to be copied from the message.
     if (url.scheme() == QLatin1StringView("mailto"))
-        showMessage(QStringLiteral("Nothing could be opened: no mail program is set up here. The address to write "
-                                   "to: %1")
+        showMessage(QCoreApplication::translate(
+                        "Links", "Nothing could be opened: no mail program is set up here. The address to write "
+                                 "to: %1")
                         .arg(url.path()));
     else
-        showMessage(QStringLiteral("Nothing could be opened: no web browser is set up here. The address to copy: %1")
+        showMessage(QCoreApplication::translate(
+                        "Links", "Nothing could be opened: no web browser is set up here. The address to copy: %1")
                         .arg(url.toString()));
 }

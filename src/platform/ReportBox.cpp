@@ -115,17 +115,19 @@ ReportBox::ReportBox(QWidget* parent) : QListView(parent), m_model(new ReportLin
     setWordWrap(false);
     setTabKeyNavigation(false);
     setFocusPolicy(Qt::StrongFocus);
-    m_copy = new QAction(QStringLiteral("&Copy"), this);
+    m_copy = new QAction(tr("&Copy"), this);
     m_copy->setShortcut(QKeySequence::Copy);
     connect(m_copy, &QAction::triggered, this, [this] { copy(); });
-    m_selectAll = new QAction(QStringLiteral("Select All"), this);
+    m_selectAll = new QAction(tr("Select All"), this);
     m_selectAll->setShortcut(QKeySequence::SelectAll);
     connect(m_selectAll, &QAction::triggered, this, [this] { selectAll(); });
-    m_save = new QAction(QStringLiteral("&Save as text\u2026"), this);
+    m_save = new QAction(tr("&Save as text\u2026"), this);
     m_save->setObjectName(QStringLiteral("SaveReport"));
     connect(m_save, &QAction::triggered, this, [this] {
-        saveBytesAs(window(), QStringLiteral("Save the report"), QStringLiteral("report.txt"),
-                    QStringLiteral("Text files (*.txt)"), QStringLiteral("txt"), text().toUtf8());
+        //: The file dialog's choice of files; the pattern in brackets stays
+        const QString filter = tr("Text files (*.txt)");
+        saveBytesAs(window(), tr("Save the report"), QStringLiteral("report.txt"), filter, QStringLiteral("txt"),
+                    text().toUtf8());
     });
     fontChanged();
 }

@@ -155,16 +155,18 @@ TextGrid::TextGrid(QWidget* parent, const QString& name, int columns, int rows, 
     setSortingEnabled(false);
     tipCutCells(this);
 
-    auto* copy = new QAction(QStringLiteral("&Copy"), this);
+    auto* copy = new QAction(tr("&Copy"), this);
     copy->setObjectName(QStringLiteral("CopyCells"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &TextGrid::copySelection);
-    auto* save = new QAction(QStringLiteral("&Save as CSV\u2026"), this);
+    auto* save = new QAction(tr("&Save as CSV\u2026"), this);
     save->setObjectName(QStringLiteral("SaveGridCsv"));
     connect(save, &QAction::triggered, this, [this] {
-        saveBytesAs(window(), QStringLiteral("Save the table"), QStringLiteral("table.csv"),
-                    QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"), csvText().toUtf8());
+        //: The file dialog's choice of files; the pattern in brackets stays
+        const QString filter = tr("CSV files (*.csv)");
+        saveBytesAs(window(), tr("Save the table"), QStringLiteral("table.csv"), filter, QStringLiteral("csv"),
+                    csvText().toUtf8());
     });
     addAction(copy);
     addAction(save);
