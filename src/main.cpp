@@ -34,10 +34,10 @@ int main(int argc, char* argv[])
     app.setDesktopFileName(QStringLiteral("sortivo"));
     // The command line keeps the point in its numbers; the windows take the language's separator.
     const QString language = languageCode(chosenLanguage());
+    installLanguage(language, false);
     // Qt's own options (-style, -platform, ...) are gone from the arguments now.
     const CommandLine::Request request = CommandLine::parse(app.arguments());
     if (request.action != CommandLine::Request::Action::Windows) {
-        installLanguage(language, false);
         QTextStream out(stdout);
         QTextStream err(stderr);
         return CommandLine::run(request, out, err);
