@@ -12,10 +12,8 @@
 #include <QLabel>
 
 namespace {
-QString drawsText(qint64 draws)
-{
-    return draws == 1 ? QStringLiteral("1 draw") : QStringLiteral("%1 draws").arg(draws);
-}
+// The archive's draws now; 0 when none is open.
+qint64 drawsNow(const RecordFile& file) { return file.isOpen() ? file.recordCount() : 0; }
 }
 
 // Loads the archive again and shows record `show` (the last one when past the end); an empty
@@ -50,13 +48,17 @@ void TForm1::UndoLastChangeClick()
     reloadAfterChange();
     for (const QString& line : damaged)
         showMessage(line);
-    if (undone)
-        showMessage(QStringLiteral("Undone: %1. The archive holds %2.")
-                        .arg(done, drawsText(DrawFile.isOpen() ? DrawFile.recordCount() : 0)));
-    else if (nothing)
-        showMessage(QStringLiteral("There is no change to undo."));
+    if (undone) {
+        const qint64 draws = drawsNow(DrawFile);
+        //: %1 is the change undone, as the list of earlier versions names it.
+        const QString text = draws == 1 ? tr("Undone: %1. The archive holds %2 draw.")
+                                        //: %1 is the change undone, as the list of earlier versions names it.
+                                        : tr("Undone: %1. The archive holds %2 draws.");
+        showMessage(text.arg(done, QString::number(draws)));
+    } else if (nothing)
+        showMessage(tr("There is no change to undo."));
     else
-        showMessage(ArchiveTransfer::refusal(QStringLiteral("Nothing was undone"), why));
+        showMessage(ArchiveTransfer::refusal(tr("Nothing was undone"), why));
 }
 
 void TForm1::RestoreVersionClick()
@@ -71,19 +73,23 @@ void TForm1::restoreVersion(const QString& id)
     QString why;
     const bool restored = Versions::restoreVersion(Game::archiveFile(), id, why);
     reloadAfterChange();
-    if (restored)
-        showMessage(QStringLiteral("The earlier version is back: the archive holds %1. Undo last change (Ctrl+Z) "
-                                   "puts back the archive as it was before.")
-                        .arg(drawsText(DrawFile.isOpen() ? DrawFile.recordCount() : 0)));
-    else
-        showMessage(ArchiveTransfer::refusal(QStringLiteral("Nothing was restored"), why));
+    if (restored) {
+        const qint64 draws = drawsNow(DrawFile);
+        showMessage((draws == 1
+                         ? tr("The earlier version is back: the archive holds %1 draw. Undo last change (Ctrl+Z) "
+                              "puts back the archive as it was before.")
+                         : tr("The earlier version is back: the archive holds %1 draws. Undo last change "
+                              "(Ctrl+Z) puts back the archive as it was before."))
+                        .arg(draws));
+    } else
+        showMessage(ArchiveTransfer::refusal(tr("Nothing was restored"), why));
 }
 
 void TForm1::DeleteDrawClick()
 {
     const qint64 count = DrawFile.isOpen() ? DrawFile.recordCount() : 0;
     if (count == 0 || CurrentRecNo < 0 || CurrentRecNo >= count) {
-        showMessage(QStringLiteral("There is no draw to delete."));
+        showMessage(tr("There is no draw to delete."));
         return;
     }
     // The record as it is in the file now: what the question names is what goes.
@@ -94,8 +100,9 @@ void TForm1::DeleteDrawClick()
     QStringList main, euro;
     for (int pos = 1; pos <= Game::Positions; ++pos)
         (pos <= Game::MainDrawn ? main : euro) << QString::number(shown.Numbers[size_t(pos)]);
-    if (!askYesNo(QStringLiteral("Delete draw %1 of %2, %3 with Euronumbers %4? The other draws keep their order; "
-                                 "Undo last change puts it back.")
+    //: %1 is the draw's number, %2 its date, %3 its main numbers, %4 its Euronumbers.
+    if (!askYesNo(tr("Delete draw %1 of %2, %3 with Euronumbers %4? The other draws keep their order; "
+                     "Undo last change puts it back.")
                       .arg(recNo + 1)
                       .arg(shown.DateText, main.join(u' '), euro.join(u' '))))
         return;
@@ -104,20 +111,22 @@ void TForm1::DeleteDrawClick()
     const bool deleted = ArchiveTransfer::deleteDraw(Game::archiveFile(), recNo, shown.toRaw(), why);
     reloadAfterChange(recNo);
     if (!deleted)
-        showMessage(ArchiveTransfer::refusal(QStringLiteral("Nothing was deleted"), why));
+        showMessage(ArchiveTransfer::refusal(tr("Nothing was deleted"), why));
 }
 
 void TForm1::StartOverClick()
 {
     const qint64 count = DrawFile.isOpen() ? DrawFile.recordCount() : 0;
-    if (!askYesNo(QStringLiteral("Start a new empty archive? The current archive (%1) is kept as an earlier "
-                                 "version and can be restored.")
-                      .arg(drawsText(count))))
+    if (!askYesNo((count == 1 ? tr("Start a new empty archive? The current archive (%1 draw) is kept as an earlier "
+                                   "version and can be restored.")
+                              : tr("Start a new empty archive? The current archive (%1 draws) is kept as an earlier "
+                                   "version and can be restored."))
+                      .arg(count)))
         return;
     libera();
     QString why;
     const bool done = ArchiveTransfer::startOver(Game::archiveFile(), why);
     reloadAfterChange();
     if (!done)
-        showMessage(ArchiveTransfer::refusal(QStringLiteral("The archive was not changed"), why));
+        showMessage(ArchiveTransfer::refusal(tr("The archive was not changed"), why));
 }

@@ -13,6 +13,7 @@
 #include "platform/Widgets.h"
 #include "windows/ImportWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,8 +40,8 @@ void TForm1::buildArchiveTools()
     FirstStart = newFrame(outer, QStringLiteral("FirstStart"));
     FirstStart->setFrameShape(QFrame::StyledPanel);
     auto* panel = new QVBoxLayout(FirstStart);
-    auto* title = newLabel(FirstStart, QStringLiteral("FirstStartTitle"),
-                           QStringLiteral("There is no archive of draws in this folder yet"));
+    auto* title =
+        newLabel(FirstStart, QStringLiteral("FirstStartTitle"), tr("There is no archive of draws in this folder yet"));
     setBold(title, 1.2);
     panel->addWidget(title);
     FirstStartText = newLabel(FirstStart, QStringLiteral("FirstStartText"), QString());
@@ -48,12 +49,11 @@ void TForm1::buildArchiveTools()
     FirstStartText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     panel->addWidget(FirstStartText);
     auto* actions = new QHBoxLayout;
-    NewArchive = newButton(FirstStart, QStringLiteral("NewArchive"), QStringLiteral("Start an empty archive here"));
-    ImportFirst =
-        newButton(FirstStart, QStringLiteral("ImportFirst"), QStringLiteral("Import draws from a file\u2026"));
-    DemoArchive = newButton(FirstStart, QStringLiteral("DemoArchive"),
-                            QStringLiteral("Put the demo archive here (%1 simulated draws, not real results)")
-                                .arg(SimulatedDraws::DemoCount));
+    NewArchive = newButton(FirstStart, QStringLiteral("NewArchive"), tr("Start an empty archive here"));
+    ImportFirst = newButton(FirstStart, QStringLiteral("ImportFirst"), tr("Import draws from a file…"));
+    DemoArchive = newButton(
+        FirstStart, QStringLiteral("DemoArchive"),
+        tr("Put the demo archive here (%1 simulated draws, not real results)").arg(SimulatedDraws::DemoCount));
     actions->addWidget(NewArchive);
     actions->addWidget(ImportFirst);
     actions->addWidget(DemoArchive);
@@ -69,12 +69,12 @@ void TForm1::buildArchiveTools()
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(ArchiveStatus, 1);
 
-    auto* archiveMenu = new QMenu(QStringLiteral("&Archive"), menuBar());
+    auto* archiveMenu = new QMenu(tr("&Archive"), menuBar());
     archiveMenu->setObjectName(QStringLiteral("ArchiveMenu"));
-    QAction* importDraws = archiveMenu->addAction(QStringLiteral("&Import draws\u2026"));
+    QAction* importDraws = archiveMenu->addAction(tr("&Import draws…"));
     importDraws->setObjectName(QStringLiteral("ImportDraws"));
     importDraws->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    QAction* exportDraws = archiveMenu->addAction(QStringLiteral("&Export draws\u2026"));
+    QAction* exportDraws = archiveMenu->addAction(tr("&Export draws…"));
     exportDraws->setObjectName(QStringLiteral("ExportDraws"));
     exportDraws->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     archiveMenu->addSeparator();
@@ -85,11 +85,10 @@ void TForm1::buildArchiveTools()
         connect(action, &QAction::triggered, this, guarded([this, handler] { (this->*handler)(); }));
         return action;
     };
-    item("UndoLastChange", QStringLiteral("&Undo last change"), &TForm1::UndoLastChangeClick)
-        ->setShortcut(QKeySequence::Undo);
-    item("RestoreVersion", QStringLiteral("&Restore an earlier version\u2026"), &TForm1::RestoreVersionClick);
-    item("DeleteDraw", QStringLiteral("&Delete the draw shown\u2026"), &TForm1::DeleteDrawClick);
-    item("StartOver", QStringLiteral("&Start a new empty archive\u2026"), &TForm1::StartOverClick);
+    item("UndoLastChange", tr("&Undo last change"), &TForm1::UndoLastChangeClick)->setShortcut(QKeySequence::Undo);
+    item("RestoreVersion", tr("&Restore an earlier version…"), &TForm1::RestoreVersionClick);
+    item("DeleteDraw", tr("&Delete the draw shown…"), &TForm1::DeleteDrawClick);
+    item("StartOver", tr("&Start a new empty archive…"), &TForm1::StartOverClick);
     const QList<QAction*> items = menuBar()->actions();
     menuBar()->insertMenu(items.isEmpty() ? nullptr : items.constFirst(), archiveMenu);
     connect(importDraws, &QAction::triggered, this, guarded([this] { ImportDrawsClick(); }));
@@ -106,28 +105,31 @@ void TForm1::showArchiveStatus()
     const QString path = archive.absoluteFilePath();
     const bool missing = !archive.exists();
     if (missing) {
-        ArchiveStatus->setText(QStringLiteral("No archive: %1 does not exist").arg(path));
+        ArchiveStatus->setText(tr("No archive: %1 does not exist").arg(path));
+        //: %1 is a folder, %2 the number of simulated draws, %3 the archive's file name.
         FirstStartText->setText(
-            QStringLiteral("%1 holds no %3. Start an empty archive and add draws by hand, import draws from a "
-                           "results file, or try the program on the demo archive of %2 simulated draws (made up, "
-                           "not real results).")
-                .arg(QDir::toNativeSeparators(archive.absolutePath()))
-                .arg(SimulatedDraws::DemoCount)
-                .arg(Game::archiveFile()));
+            tr("%1 holds no %3. Start an empty archive and add draws by hand, import draws from a "
+               "results file, or try the program on the demo archive of %2 simulated draws (made up, "
+               "not real results).")
+                .arg(QDir::toNativeSeparators(archive.absolutePath()), QString::number(SimulatedDraws::DemoCount),
+                     Game::archiveFile()));
     } else {
         const qint64 draws = archive.size() / RawRecord::Size;
         // The demo's simulated draws are never taken for real ones.
         const qint64 demo =
             archive.isFile() && draws <= Game::MaxArchiveDraws ? SimulatedDraws::demoDrawsInFile(path).value_or(0) : 0;
-        QString note;
+        // One whole sentence for each count and note: %1 is the path, %2 the draws, %3 the demo draws.
+        QString status;
         if (demo > 0 && demo == draws)
-            note = QStringLiteral(" \u2014 all simulated: the demo archive, not real results");
+            status = draws == 1 ? tr("Archive: %1, %2 draw — all simulated: the demo archive, not real results")
+                                : tr("Archive: %1, %2 draws — all simulated: the demo archive, not real results");
         else if (demo > 0)
-            note = QStringLiteral(" \u2014 %1 of them simulated demo draws, not real results").arg(demo);
-        ArchiveStatus->setText(QStringLiteral("Archive: %1, %2 %3%4")
-                                   .arg(path)
-                                   .arg(draws)
-                                   .arg(draws == 1 ? QStringLiteral("draw") : QStringLiteral("draws"), note));
+            status = draws == 1 ? tr("Archive: %1, %2 draw — %3 of them simulated demo draws, not real results")
+                                : tr("Archive: %1, %2 draws — %3 of them simulated demo draws, not real results");
+        else
+            status = draws == 1 ? tr("Archive: %1, %2 draw") : tr("Archive: %1, %2 draws");
+        // In one pass, so that a path holding "%2" stays as it is.
+        ArchiveStatus->setText(status.arg(path, QString::number(draws), QString::number(demo)));
     }
     const bool wasShown = FirstStart->isVisible();
     const int panelHeight = FirstStart->height();
@@ -156,25 +158,25 @@ void TForm1::keepContentRoom()
 
 void TForm1::ImportDrawsClick()
 {
-    const QString path = chooseFileToOpen(this, QStringLiteral("Import draws"),
-                                          QStringLiteral("Results files (*.csv *.txt *.tsv);;All files (*)"));
+    const QString path =
+        chooseFileToOpen(this, tr("Import draws"), tr("Results files (*.csv *.txt *.tsv);;All files (*)"));
     if (!path.isEmpty())
         importer->preview(path);
 }
 
 void TForm1::ExportDrawsClick()
 {
-    const QString path = chooseFileToSave(this, QStringLiteral("Export draws"),
+    const QString path = chooseFileToSave(this, tr("Export draws"),
                                           QFileInfo(Game::archiveFile()).completeBaseName() + QStringLiteral(".csv"),
-                                          QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
+                                          tr("CSV files (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
     qint64 draws = 0;
     QString why;
     if (ArchiveTransfer::exportCsv(Game::archiveFile(), path, draws, why))
-        showMessage(QStringLiteral("Exported %1 draws to %2").arg(draws).arg(path));
+        showMessage(tr("Exported %1 draws to %2").arg(QString::number(draws), path));
     else
-        showMessage(QStringLiteral("Nothing exported: %1").arg(why));
+        showMessage(tr("Nothing exported: %1").arg(why));
 }
 
 // Both first-start archives are made under the archive lock and never over an archive that
@@ -195,7 +197,8 @@ void createFirstArchive(const QByteArray& bytes, const QString& change, const QS
     QString kept;
     bool exists = false;
     if (!versions.keep(change, kept, why)) {
-        showMessage(QStringLiteral("%1: the archive could not be kept as a version: %2").arg(failure, why));
+        showMessage(QCoreApplication::translate("TForm1", "%1: the archive could not be kept as a version: %2")
+                        .arg(failure, why));
     } else if (!Files::writeNew(Game::archiveFile(), bytes, why, &exists)) {
         versions.drop(kept);
         if (!exists)
@@ -208,7 +211,7 @@ void createFirstArchive(const QByteArray& bytes, const QString& change, const QS
 
 void TForm1::NewArchiveClick()
 {
-    createFirstArchive({}, QStringLiteral("new empty archive"), QStringLiteral("The archive could not be created"));
+    createFirstArchive({}, QStringLiteral("new empty archive"), tr("The archive could not be created"));
     carica();
 }
 
@@ -220,6 +223,6 @@ void TForm1::DemoArchiveClick()
         bytes.append(reinterpret_cast<const char*>(raw.bytes), RawRecord::Size);
     }
     createFirstArchive(bytes, QStringLiteral("demo archive of %1 simulated draws").arg(SimulatedDraws::DemoCount),
-                       QStringLiteral("The demo archive could not be written"));
+                       tr("The demo archive could not be written"));
     carica();
 }

@@ -16,17 +16,17 @@ void TForm1::BitBtn1Click()
 {
     const QString year = Edit3->text();
     if (year < QLatin1StringView("2012") || year > QLatin1StringView("2099")) {
-        showMessage(QStringLiteral("Error, check year"));
+        showMessage(tr("Error, check year"));
         Edit3->clear();
     }
     if (Edit1->text().isEmpty())
-        showMessage(QStringLiteral("Write the day"));
+        showMessage(tr("Write the day"));
     if (Edit2->text().isEmpty())
-        showMessage(QStringLiteral("Write the month"));
+        showMessage(tr("Write the month"));
     if (Edit1->text().size() == 1)
-        showMessage(QStringLiteral("Write the day using TWO digits"));
+        showMessage(tr("Write the day using TWO digits"));
     if (Edit2->text().size() == 1)
-        showMessage(QStringLiteral("Write the month using TWO digits"));
+        showMessage(tr("Write the month using TWO digits"));
     if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || Edit3->text().isEmpty())
         return;
 

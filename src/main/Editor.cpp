@@ -11,6 +11,7 @@
 #include "main/Unit1.h"
 #include "windows/Unit4.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <cstring>
 
@@ -47,8 +48,9 @@ public:
     {
         QString why;
         if (!m_store.keep(change, m_id, why))
-            throw InOutError(
-                QStringLiteral("The archive could not be kept as a version (%1): nothing was changed.").arg(why));
+            throw InOutError(QCoreApplication::translate(
+                                 "TForm1", "The archive could not be kept as a version (%1): nothing was changed.")
+                                 .arg(why));
     }
     KeptVersion(const KeptVersion&) = delete;
     KeptVersion& operator=(const KeptVersion&) = delete;
@@ -78,8 +80,7 @@ void TForm1::Saverecord()
     const qint64 count = DrawFile.recordCount();
     // One more draw would make an archive the program can no longer load.
     if (count >= Game::MaxArchiveDraws)
-        throw InOutError(
-            QStringLiteral("The archive already holds %1 draws: no draw can be added.").arg(Game::MaxArchiveDraws));
+        throw InOutError(tr("The archive already holds %1 draws: no draw can be added.").arg(Game::MaxArchiveDraws));
     KeptVersion version(Versions::drawChange(CurrentDraw.DateText, QStringLiteral("added")));
     DrawFile.seek(count);
     DrawFile.writeDurably(CurrentDraw);
@@ -149,7 +150,7 @@ void TForm1::Insertrecord(const ArchiveTransfer::DrawPlan& plan, const QString& 
     const bool written = ArchiveTransfer::writeDraw(plan, Game::archiveFile(), change, why);
     carica();
     if (!written)
-        throw InOutError(ArchiveTransfer::refusal(QStringLiteral("The draw was not stored"), why));
+        throw InOutError(ArchiveTransfer::refusal(tr("The draw was not stored"), why));
     // The counter follows the draw to its place.
     CurrentRecNo = qint32(plan.at);
     DrawFile.seek(CurrentRecNo);

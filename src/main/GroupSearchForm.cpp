@@ -1,5 +1,6 @@
 // The group search as operations of the main window: reads the selection and the settings of
 // the group search window, runs the search over the archive and writes the report and figures.
+#include "base/Shown.h"
 #include "main/Unit1.h"
 #include "platform/ClickPanel.h"
 #include "platform/ReportBox.h"
@@ -114,7 +115,7 @@ void TForm1::Calcolastat1()
     // What a fair draw gives a group of this size and minimum over the examined draws.
     const int groupSize = int(std::count(selected.begin(), selected.end(), true));
     window.EditExpected->setText(
-        QString::number(FairDraw::groupExpectedFrequency(groupSize, GroupMinimum, GroupExamined), 'f', 1));
+        shownDecimal(FairDraw::groupExpectedFrequency(groupSize, GroupMinimum, GroupExamined), 1));
     window.EditChance->setText(FairDraw::percentText(FairDraw::groupDelayChance(groupSize, GroupMinimum, GroupDelay)));
 
     // The window makes itself ready again once the search returns, however it ends.

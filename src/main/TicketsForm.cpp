@@ -19,14 +19,14 @@
 
 void TForm1::buildTicketTools()
 {
-    QAction* myTickets = menuBar()->addAction(QStringLiteral("&My tickets"));
+    QAction* myTickets = menuBar()->addAction(tr("&My tickets"));
     myTickets->setObjectName(QStringLiteral("MyTickets"));
     myTickets->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     addAction(myTickets);
     connect(myTickets, &QAction::triggered, this, guarded([this] { showWindow(tickets); }));
 
     YourRows = newLabel(this, QStringLiteral("YourRows"), QString());
-    YourRows->setAccessibleDescription(QStringLiteral("Best result of your rows in the draw shown"));
+    YourRows->setAccessibleDescription(tr("Best result of your rows in the draw shown"));
     setBold(YourRows);
     setTextColor(YourRows, Colors::Purple);
     YourRows->hide();
@@ -57,7 +57,7 @@ void TForm1::ShowYourRows()
         return;
     }
     const Tickets::Best best = Tickets::best(ShownDraw.toRaw(), tickets->rows());
-    YourRows->setText(QStringLiteral("Your rows: best %1+%2, row %3")
+    YourRows->setText(tr("Your rows: best %1+%2, row %3")
                           .arg(best.mainHits)
                           .arg(best.euroHits)
                           .arg(tickets->gridRowOf(size_t(best.row)) + 1));
@@ -68,12 +68,12 @@ void TForm1::controllaschedine()
 {
     TTickets& w = *tickets;
     if (!w.readOnlyReason().isEmpty()) {
-        showMessage(QStringLiteral("Your rows cannot be checked: %1 cannot be read (%2).")
+        showMessage(tr("Your rows cannot be checked: %1 cannot be read (%2).")
                         .arg(TicketFile::playerFile(), w.readOnlyReason()));
         return;
     }
     if (w.rows().empty()) {
-        showMessage(QStringLiteral("Add a row first: there is nothing to check."));
+        showMessage(tr("Add a row first: there is nothing to check."));
         return;
     }
     const QString fromText = w.CheckFrom->text().trimmed();
@@ -82,11 +82,11 @@ void TForm1::controllaschedine()
     const int to = Tickets::dateKey(toText);
     for (const auto& [text, key] : {std::pair{fromText, from}, std::pair{toText, to}})
         if (!text.isEmpty() && key == 0) {
-            showMessage(QStringLiteral("\"%1\" is no date: write it as dd/mm/yyyy, e.g. 28/06/2024.").arg(text));
+            showMessage(tr("\"%1\" is no date: write it as dd/mm/yyyy, e.g. 28/06/2024.").arg(text));
             return;
         }
     if (from != 0 && to != 0 && from > to) {
-        showMessage(QStringLiteral("The first date comes after the last one."));
+        showMessage(tr("The first date comes after the last one."));
         return;
     }
     // With no archive open this fails before anything is read.

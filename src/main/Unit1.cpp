@@ -69,9 +69,8 @@ void TForm1::buildWindow()
     left->addWidget(buildDrawDisplay(central));
     left->addLayout(buildNavigation(central));
     left->addWidget(buildDateSearch(central));
-    auto* label13 =
-        newLabel(central, QStringLiteral("Label13"),
-                 QStringLiteral("Guide to fast learning and use of the software is in each function you choose"));
+    auto* label13 = newLabel(central, QStringLiteral("Label13"),
+                             tr("Guide to fast learning and use of the software is in each function you choose"));
     label13->setWordWrap(true);
     left->addWidget(label13);
     left->addStretch();
@@ -95,7 +94,7 @@ QWidget* TForm1::buildDrawDisplay(QWidget* central)
     auto* drawBox = new QGroupBox(central);
     drawBox->setObjectName(QStringLiteral("DrawBox"));
     auto* drawGrid = new QGridLayout(drawBox);
-    Label14 = newLabel(drawBox, QStringLiteral("Label14"), QStringLiteral("Draw shown n. "));
+    Label14 = newLabel(drawBox, QStringLiteral("Label14"), tr("Draw shown n. "));
     Label17 = newLabel(drawBox, QStringLiteral("Label17"), QString());
     Label17->setFont(boldFont(Label17, 1.3));
     // Widths from what they show in their own font: a draw's number, a date, two digits.
@@ -111,8 +110,8 @@ QWidget* TForm1::buildDrawDisplay(QWidget* central)
     counter->addWidget(Panelda);
     drawGrid->addLayout(counter, 0, 0, 1, 7);
 
-    auto* label11 = newLabel(drawBox, QStringLiteral("Label11"), QStringLiteral("Quintet (first 5 numbers in draw)"));
-    auto* label15 = newLabel(drawBox, QStringLiteral("Label15"), QStringLiteral("Euronumbers"));
+    auto* label11 = newLabel(drawBox, QStringLiteral("Label11"), tr("Quintet (first 5 numbers in draw)"));
+    auto* label15 = newLabel(drawBox, QStringLiteral("Label15"), tr("Euronumbers"));
     drawGrid->addWidget(label11, 1, 0, 1, 5);
     drawGrid->addWidget(label15, 1, 5, 1, 2);
     static const char* const numberPanelNames[7] = {"Panel1", "Panel2", "Panel3", "Panel4",
@@ -136,15 +135,15 @@ QLayout* TForm1::buildNavigation(QWidget* central)
     SpeedButton2 = new QToolButton(central);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setText(QStringLiteral("\u25B2"));
-    SpeedButton2->setToolTip(QStringLiteral("Next draw"));
+    SpeedButton2->setToolTip(tr("Next draw"));
     SpeedButton2->setAccessibleName(SpeedButton2->toolTip());
     SpeedButton1 = new QToolButton(central);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("\u25BC"));
-    SpeedButton1->setToolTip(QStringLiteral("Previous draw"));
+    SpeedButton1->setToolTip(tr("Previous draw"));
     SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
     SpeedButton4 = newButton(central, QStringLiteral("SpeedButton4"), QStringLiteral("-10"));
-    SpeedButton3 = newButton(central, QStringLiteral("SpeedButton3"), QStringLiteral("Last draw"));
+    SpeedButton3 = newButton(central, QStringLiteral("SpeedButton3"), tr("Last draw"));
     for (QAbstractButton* b :
          {static_cast<QAbstractButton*>(SpeedButton2), static_cast<QAbstractButton*>(SpeedButton1)}) {
         b->setMinimumSize(60, 34);
@@ -172,12 +171,12 @@ QWidget* TForm1::buildDateSearch(QWidget* central)
     auto* searchBox = new QGroupBox(central);
     searchBox->setObjectName(QStringLiteral("SearchBox"));
     auto* search = new QGridLayout(searchBox);
-    auto* label1 = newLabel(searchBox, QStringLiteral("Label1"), QStringLiteral("Search for a date"));
+    auto* label1 = newLabel(searchBox, QStringLiteral("Label1"), tr("Search for a date"));
     label1->setFont(boldFont(label1));
     search->addWidget(label1, 0, 0, 1, 4);
-    auto* label2 = newLabel(searchBox, QStringLiteral("Label2"), QStringLiteral("Day"));
-    auto* label3 = newLabel(searchBox, QStringLiteral("Label3"), QStringLiteral("Month"));
-    auto* label4 = newLabel(searchBox, QStringLiteral("Label4"), QStringLiteral("Year (4 digits)"));
+    auto* label2 = newLabel(searchBox, QStringLiteral("Label2"), tr("Day"));
+    auto* label3 = newLabel(searchBox, QStringLiteral("Label3"), tr("Month"));
+    auto* label4 = newLabel(searchBox, QStringLiteral("Label4"), tr("Year (4 digits)"));
     search->addWidget(label2, 1, 0);
     search->addWidget(label3, 1, 1);
     search->addWidget(label4, 1, 2);
@@ -194,11 +193,10 @@ QWidget* TForm1::buildDateSearch(QWidget* central)
     search->addWidget(Edit1, 2, 0);
     search->addWidget(Edit2, 2, 1);
     search->addWidget(Edit3, 2, 2);
-    BitBtn1 = newButton(searchBox, QStringLiteral("BitBtn1"), QStringLiteral("Find"));
+    BitBtn1 = newButton(searchBox, QStringLiteral("BitBtn1"), tr("Find"));
     search->addWidget(BitBtn1, 2, 3);
-    auto* label9 =
-        newLabel(searchBox, QStringLiteral("Label9"),
-                 QStringLiteral("If you don't know exact date of  the draw, just write a date, you'll be  helped"));
+    auto* label9 = newLabel(searchBox, QStringLiteral("Label9"),
+                            tr("If you don't know exact date of  the draw, just write a date, you'll be  helped"));
     label9->setWordWrap(true);
     search->addWidget(label9, 3, 0, 1, 4);
 
@@ -207,9 +205,9 @@ QWidget* TForm1::buildDateSearch(QWidget* central)
     auto* candidates = new QVBoxLayout(Panel9);
     auto* panel10 = newFrame(Panel9, QStringLiteral("Panel10"));
     auto* heading = new QVBoxLayout(panel10);
-    heading->addWidget(newLabel(panel10, QStringLiteral("Label7"), QStringLiteral("Search for")));
-    heading->addWidget(newLabel(panel10, QStringLiteral("Label8"), QStringLiteral("the wanted date")));
-    heading->addWidget(newLabel(panel10, QStringLiteral("Label12"), QStringLiteral("Choose one and clic SHOW")));
+    heading->addWidget(newLabel(panel10, QStringLiteral("Label7"), tr("Search for")));
+    heading->addWidget(newLabel(panel10, QStringLiteral("Label8"), tr("the wanted date")));
+    heading->addWidget(newLabel(panel10, QStringLiteral("Label12"), tr("Choose one and clic SHOW")));
     candidates->addWidget(panel10);
     auto* choiceGroup = new QButtonGroup(Panel9);
     for (int i = 0; i < 10; ++i) {
@@ -220,7 +218,7 @@ QWidget* TForm1::buildDateSearch(QWidget* central)
         DateChoices[size_t(i)] = radio;
     }
     DateChoices[0]->setChecked(true);
-    BitBtn2 = newButton(Panel9, QStringLiteral("BitBtn2"), QStringLiteral("Show"));
+    BitBtn2 = newButton(Panel9, QStringLiteral("BitBtn2"), tr("Show"));
     candidates->addWidget(BitBtn2);
     Panel9->hide();
 
@@ -235,44 +233,43 @@ QWidget* TForm1::buildStatisticsButtons(QWidget* central)
 {
     auto* panel11 = newFrame(central, QStringLiteral("Panel11"));
     auto* menu = new QGridLayout(panel11);
-    auto* label5 = newLabel(panel11, QStringLiteral("Label5"), QStringLiteral("First 5 numbers stats"));
-    auto* label6 = newLabel(panel11, QStringLiteral("Label6"), QStringLiteral("Euronumbers Stats"));
+    auto* label5 = newLabel(panel11, QStringLiteral("Label5"), tr("First 5 numbers stats"));
+    auto* label6 = newLabel(panel11, QStringLiteral("Label6"), tr("Euronumbers Stats"));
     label5->setFont(boldFont(label5, 1.2));
     label6->setFont(boldFont(label6, 1.2));
     setTextColor(label5, Colors::Navy);
     setTextColor(label6, Colors::Red);
     menu->addWidget(label5, 0, 0);
     menu->addWidget(label6, 0, 1);
-    auto menuButton = [&](QPushButton*& button, const char* name, const char* caption, int row, int column) {
+    auto menuButton = [&](QPushButton*& button, const char* name, const QString& caption, int row, int column) {
         // Narrower than their captions where the window must be (larger fonts): cut, not hidden.
-        button = newShrinkingButton(panel11, QString::fromLatin1(name), QString::fromLatin1(caption), 22);
+        button = newShrinkingButton(panel11, QString::fromLatin1(name), caption, 22);
         button->setMinimumHeight(30);
         menu->addWidget(button, row, column);
     };
-    menuButton(SpeedButton5, "SpeedButton5", "Delayed and  Frequent  Numbers             ", 1, 0);
-    menuButton(SpeedButton8, "SpeedButton8", "Search for Numbers in a group of ten       ", 2, 0);
-    menuButton(SpeedButton9, "SpeedButton9", "Search for Numbers ending with same digit", 3, 0);
-    menuButton(SpeedButton10, "SpeedButton10", "Search for Numbers ending with zero        ", 4, 0);
-    menuButton(SpeedButton11, "SpeedButton11", "Analytic Sheet (duet and single numbers) ", 5, 0);
-    menuButton(SpeedButton17, "SpeedButton17", "Distance Between Numbers                   ", 6, 0);
-    menuButton(SpeedButton20, "SpeedButton20", "Consecutive Numbers                            ", 7, 0);
-    menuButton(SpeedButton16, "SpeedButton16", "Best Statistic Numbers for the Next Draw  ", 8, 0);
-    menuButton(SpeedButton19, "SpeedButton19", "Delayed and Frequent Numbers", 1, 1);
+    menuButton(SpeedButton5, "SpeedButton5", tr("Delayed and  Frequent  Numbers             "), 1, 0);
+    menuButton(SpeedButton8, "SpeedButton8", tr("Search for Numbers in a group of ten       "), 2, 0);
+    menuButton(SpeedButton9, "SpeedButton9", tr("Search for Numbers ending with same digit"), 3, 0);
+    menuButton(SpeedButton10, "SpeedButton10", tr("Search for Numbers ending with zero        "), 4, 0);
+    menuButton(SpeedButton11, "SpeedButton11", tr("Analytic Sheet (duet and single numbers) "), 5, 0);
+    menuButton(SpeedButton17, "SpeedButton17", tr("Distance Between Numbers                   "), 6, 0);
+    menuButton(SpeedButton20, "SpeedButton20", tr("Consecutive Numbers                            "), 7, 0);
+    menuButton(SpeedButton16, "SpeedButton16", tr("Best Statistic Numbers for the Next Draw  "), 8, 0);
+    menuButton(SpeedButton19, "SpeedButton19", tr("Delayed and Frequent Numbers"), 1, 1);
     panel13 = newPanel(
         panel11, QStringLiteral("Panel13"),
-        QStringList{QStringLiteral("In this lottery, most important"), QStringLiteral("numbers are the first 5. "),
-                    QStringLiteral("Those 5 picket out of 50"), QStringLiteral("are good for statistic calculation"),
-                    QStringLiteral("Here on the left you find"), QStringLiteral("a selection of easy functions"),
-                    QStringLiteral("to evaluate past draws an get"), QStringLiteral("best numbers to play.")}
-            .join(u'\n'));
+        //: The menu's note, one short line each.
+        tr("In this lottery, most important\nnumbers are the first 5. \nThose 5 picket out of 50\nare good for "
+           "statistic calculation\nHere on the left you find\na selection of easy functions\nto evaluate past draws "
+           "an get\nbest numbers to play."));
     panel13->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     panel13->setMargin(6);
     menu->addWidget(panel13, 2, 1, 6, 1);
     // The date candidates take the place of this note while they are offered: one column beside
     // the search, and the window neither grows past the screen nor stays larger afterwards.
     menu->addWidget(Panel9, 2, 1, 7, 1, Qt::AlignTop);
-    menuButton(SpeedButton7, "SpeedButton7", " Update/Change draws  (by hand)", 9, 0);
-    menuButton(SpeedButton15, "SpeedButton15", "Close", 9, 1);
+    menuButton(SpeedButton7, "SpeedButton7", tr(" Update/Change draws  (by hand)"), 9, 0);
+    menuButton(SpeedButton15, "SpeedButton15", tr("Close"), 9, 1);
     menu->setRowStretch(10, 1);
 
     onClick(SpeedButton5, this, [this] { SpeedButton5Click(); });
@@ -291,42 +288,27 @@ QWidget* TForm1::buildStatisticsButtons(QWidget* central)
 
 void TForm1::buildUpdate(QWidget* central, QVBoxLayout* right)
 {
-    BitBtn3 = newButton(central, QStringLiteral("BitBtn3"), QStringLiteral("Archive update (automatic..clic once)"));
+    BitBtn3 = newButton(central, QStringLiteral("BitBtn3"), tr("Archive update (automatic..clic once)"));
     BitBtn3->setMinimumHeight(34);
     right->addWidget(BitBtn3);
     Label16 = newLabel(central, QStringLiteral("Label16"), QString());
     right->addWidget(Label16);
-    SpeedButton18 =
-        newButton(central, QStringLiteral("SpeedButton18"), QStringLiteral("Read help about archive updating"));
+    SpeedButton18 = newButton(central, QStringLiteral("SpeedButton18"), tr("Read help about archive updating"));
     right->addWidget(SpeedButton18);
     Panel12 = newFrame(central, QStringLiteral("Panel12"));
     auto* help = new QVBoxLayout(Panel12);
     Memo1 = newMemo(Panel12, QStringLiteral("Memo1"),
-                    {QStringLiteral("ARCHIVE  UPDATE BUTTON "),
-                     QStringLiteral("needs internet connection,"),
-                     QStringLiteral("Please be sure you are"),
-                     QStringLiteral("connetcted before pressing."),
-                     QStringLiteral("Warning:"),
-                     QStringLiteral("If you have a FIREWALL,"),
-                     QStringLiteral("when the program tries"),
-                     QStringLiteral("of go out and get updating"),
-                     QStringLiteral("YOU MUST GIVE PERMISSION"),
-                     QStringLiteral("otherwise a message will"),
-                     QStringLiteral("advice that you are not"),
-                     QStringLiteral("connected."),
-                     QString(),
-                     QStringLiteral("If you don't know how"),
-                     QStringLiteral("to set you firewall please"),
-                     QStringLiteral("contact a qualified person."),
-                     QString(),
-                     QStringLiteral("We cannot help you directly"),
-                     QStringLiteral("in firewall setting."),
-                     QString(),
-                     QStringLiteral("Updating will be available"),
-                     QStringLiteral("soon after each draw")});
+                    //: The help on the update button, one short line each; empty lines part its paragraphs.
+                    tr("ARCHIVE  UPDATE BUTTON \nneeds internet connection,\nPlease be sure you are\nconnetcted "
+                       "before pressing.\nWarning:\nIf you have a FIREWALL,\nwhen the program tries\nof go out and "
+                       "get updating\nYOU MUST GIVE PERMISSION\notherwise a message will\nadvice that you are "
+                       "not\nconnected.\n\nIf you don't know how\nto set you firewall please\ncontact a qualified "
+                       "person.\n\nWe cannot help you directly\nin firewall setting.\n\nUpdating will be "
+                       "available\nsoon after each draw")
+                        .split(u'\n'));
     fitToLines(Memo1);
     help->addWidget(Memo1);
-    Button26 = newButton(Panel12, QStringLiteral("Button26"), QStringLiteral("Close help"));
+    Button26 = newButton(Panel12, QStringLiteral("Button26"), tr("Close help"));
     help->addWidget(Button26);
     Panel12->hide();
     right->addWidget(Panel12, 1);
@@ -347,12 +329,12 @@ void TForm1::buildCalendarAndLinks(QWidget* central, QVBoxLayout* right)
 {
     Calendar1 = new QCalendarWidget(central);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
-    Calendar1->setAccessibleName(QStringLiteral("Calendar of this month"));
+    Calendar1->setAccessibleName(tr("Calendar of this month"));
     // The month's arrows show a glyph alone.
     if (auto* previous = Calendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
-        previous->setAccessibleName(QStringLiteral("Previous month"));
+        previous->setAccessibleName(tr("Previous month"));
     if (auto* next = Calendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
-        next->setAccessibleName(QStringLiteral("Next month"));
+        next->setAccessibleName(tr("Next month"));
     Calendar1->setFirstDayOfWeek(Qt::Sunday);
     Calendar1->setSelectionMode(QCalendarWidget::NoSelection);
     Calendar1->setNavigationBarVisible(true);
@@ -363,9 +345,8 @@ void TForm1::buildCalendarAndLinks(QWidget* central, QVBoxLayout* right)
         QDate::currentDate().addDays(QDate::currentDate().daysInMonth() - QDate::currentDate().day()));
     right->addWidget(Calendar1);
 
-    SpeedButton12 =
-        newButton(central, QStringLiteral("SpeedButton12"), QStringLiteral("Move to our site for more apps"));
-    SpeedButton14 = newButton(central, QStringLiteral("SpeedButton14"), QStringLiteral("Write for more info"));
+    SpeedButton12 = newButton(central, QStringLiteral("SpeedButton12"), tr("Move to our site for more apps"));
+    SpeedButton14 = newButton(central, QStringLiteral("SpeedButton14"), tr("Write for more info"));
     right->addWidget(SpeedButton12);
     right->addWidget(SpeedButton14);
 
@@ -377,12 +358,12 @@ void TForm1::buildMenuBar()
 {
     auto* menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
-    QAction* informations = menuBar->addAction(QStringLiteral("&Informations, EULA to read before use       "));
+    QAction* informations = menuBar->addAction(tr("&Informations, EULA to read before use       "));
     informations->setObjectName(QStringLiteral("Informations1"));
     informations->setShortcut(QKeySequence(Qt::Key_F1));
     informations->setShortcutContext(Qt::ApplicationShortcut);
     addAction(informations);
-    QAction* fairDrawCheck = menuBar->addAction(QStringLiteral("&Fair-draw check"));
+    QAction* fairDrawCheck = menuBar->addAction(tr("&Fair-draw check"));
     fairDrawCheck->setObjectName(QStringLiteral("FairDrawCheck"));
     addAction(fairDrawCheck);
     connect(fairDrawCheck, &QAction::triggered, this, guarded([this] {
@@ -395,7 +376,7 @@ void TForm1::buildMenuBar()
                     info->exec();
             }));
     // Ctrl+Q quits as "Close" does, from the main window only.
-    auto* quit = new QAction(QStringLiteral("&Quit"), this);
+    auto* quit = new QAction(tr("&Quit"), this);
     quit->setObjectName(QStringLiteral("Quit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setShortcutContext(Qt::WindowShortcut);
@@ -488,7 +469,7 @@ void TForm1::SpeedButton2Click()
     if (count == 0)
         return;
     if (CurrentRecNo >= count - 1) {
-        showMessage(QStringLiteral("Last draw is shown"));
+        showMessage(tr("Last draw is shown"));
         return;
     }
     stepTo(CurrentRecNo + 1);
@@ -508,7 +489,7 @@ void TForm1::SpeedButton6Click()
         return;
     const qint32 last = qint32(count - 1);
     if (CurrentRecNo >= last) {
-        showMessage(QStringLiteral("Last draw is shown"));
+        showMessage(tr("Last draw is shown"));
         return;
     }
     // Stops at the last draw rather than refusing; counted on the file now, so that a draw

@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "windows/ImportWindow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -63,9 +64,19 @@ bool archiveIsReadOnly()
            ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0;
 }
 
-const QString NotValid = QStringLiteral("The downloaded archive is not valid: the archive was not changed");
-const QString NotInstalled = QStringLiteral("The update could not be installed: the archive was not changed");
-const QString Cancelled = QStringLiteral("The update was cancelled: the archive was not changed");
+// Read when shown, in the language the program speaks then.
+QString notValid()
+{
+    return QCoreApplication::translate("TForm1", "The downloaded archive is not valid: the archive was not changed");
+}
+QString notInstalled()
+{
+    return QCoreApplication::translate("TForm1", "The update could not be installed: the archive was not changed");
+}
+QString cancelled()
+{
+    return QCoreApplication::translate("TForm1", "The update was cancelled: the archive was not changed");
+}
 }
 
 void TForm1::controlladimensionelocale()
@@ -80,7 +91,7 @@ void TForm1::BitBtn3Click()
 {
     BitBtn3->setEnabled(false);
     UpdateFailed = false;
-    Label16->setText(QStringLiteral("Connesso"));
+    Label16->setText(tr("Connesso"));
     // On every way out, errors included, the download this copy made is removed while the lock
     // is still held, then the lock is released and the button comes back.
     ArchiveLock lock(Game::archiveFile());
@@ -96,7 +107,7 @@ void TForm1::BitBtn3Click()
 
     QString why;
     if (archiveIsReadOnly() || (DrawFile.isOpen() && DrawFile.isReadOnly()))
-        why = QStringLiteral("%1 is read-only: it can be viewed but not changed.").arg(Game::archiveFile());
+        why = tr("%1 is read-only: it can be viewed but not changed.").arg(Game::archiveFile());
     else if (lock.tryLock(why)) {
         // With the lock held no other copy is downloading: whatever has the download's name
         // is left over (a crash) or planted. Its name is removed, never what a link leads to.
@@ -104,7 +115,7 @@ void TForm1::BitBtn3Click()
         if (Files::createExclusive(Game::downloadFile(), download, why))
             why.clear();
         else
-            why += QStringLiteral(": the archive was not changed");
+            why = tr("%1: the archive was not changed").arg(why);
     }
     if (!why.isEmpty()) {
         showMessage(why);
@@ -119,22 +130,22 @@ void TForm1::BitBtn3Click()
     client.setMaxBodySize(Game::MaxArchiveDraws * RawRecord::Size);
     // One deadline for the whole download, and a way out for the user while it runs.
     client.setDeadline(120000);
-    client.setProgress(this, QStringLiteral("Downloading the publisher's archive"));
+    client.setProgress(this, tr("Downloading the publisher's archive"));
     const HttpClient::Outcome outcome = client.get(updateUrl(), download);
     if (outcome != HttpClient::Outcome::Done) {
         switch (outcome) {
         case HttpClient::Outcome::TooLarge:
-            showMessage(NotValid);
+            showMessage(notValid());
             break;
         case HttpClient::Outcome::Cancelled:
-            showMessage(Cancelled);
+            showMessage(cancelled());
             break;
         case HttpClient::Outcome::WriteFailed:
-            showMessage(QStringLiteral("Cannot write %1: %2: the archive was not changed")
-                            .arg(Game::downloadFile(), client.errorText()));
+            showMessage(
+                tr("Cannot write %1: %2: the archive was not changed").arg(Game::downloadFile(), client.errorText()));
             break;
         default:
-            showMessage(QStringLiteral("Check your\r\nconnection or firewall"));
+            showMessage(tr("Check your\r\nconnection or firewall"));
             break;
         }
         UpdateFailed = true;
@@ -143,17 +154,17 @@ void TForm1::BitBtn3Click()
 
     controlladimensionelocale();
     controlladimensioneremoto();
-    const QString notNeeded = QStringLiteral("Update still not available or not needed");
+    const QString notNeeded = tr("Update still not available or not needed");
     // Only whole draws that the editor would store reach the archive.
     QByteArray published;
     if (!readInstallable(download, published)) {
-        showMessage(RemoteSize <= LocalSize ? notNeeded : NotValid);
+        showMessage(RemoteSize <= LocalSize ? notNeeded : notValid());
         return;
     }
     // Its size is checked before it is read.
     const ArchiveTransfer::Archive archive = ArchiveTransfer::readArchive(Game::archiveFile());
     if (!archive.problem.isEmpty()) {
-        showMessage(QStringLiteral("%1: the archive was not changed").arg(archive.problem));
+        showMessage(tr("%1: the archive was not changed").arg(archive.problem));
         return;
     }
     const QByteArray& local = archive.bytes;
@@ -179,7 +190,7 @@ void TForm1::BitBtn3Click()
     const qint64 added = (RemoteSize - LocalSize) / RawRecord::Size;
     if (!versions.keep(QStringLiteral("update: %1 %2 added").arg(added).arg(added == 1 ? "draw" : "draws"), kept,
                        why)) {
-        showMessage(QStringLiteral("The archive could not be kept as a version (%1): it was not changed").arg(why));
+        showMessage(tr("The archive could not be kept as a version (%1): it was not changed").arg(why));
         return;
     }
     libera();
@@ -192,5 +203,5 @@ void TForm1::BitBtn3Click()
     }
     carica();
     SpeedButton3Click();
-    showMessage(installed ? QStringLiteral("Archive updated succesfully") : NotInstalled);
+    showMessage(installed ? tr("Archive updated succesfully") : notInstalled());
 }

@@ -1,6 +1,7 @@
 // The best-numbers wizard's calculation as an operation of the main window: the delays and
 // frequencies of the draws up to the calculation draw, weighed by the chosen balance.
 #include "base/Convert.h"
+#include "base/Shown.h"
 #include "main/Unit1.h"
 #include "platform/TextGrid.h"
 #include "stats/WalkForward.h"
@@ -33,7 +34,7 @@ void TForm1::calcolamigliori()
             migliori->FirstRow[i]->clear();
             migliori->SecondRow[i]->clear();
         }
-        showMessage(QStringLiteral("Too few draws up to the calculation draw: no numbers can be proposed."));
+        showMessage(tr("Too few draws up to the calculation draw: no numbers can be proposed."));
         return;
     }
 
@@ -59,30 +60,31 @@ void TForm1::provamigliori()
     // Draw r is tested against draw r + 1: from 1 up to the last but one.
     const qint64 last = count - 1;
     if (last < 1) {
-        showMessage(QStringLiteral("Too few draws to test: the test needs at least two draws."));
+        showMessage(tr("Too few draws to test: the test needs at least two draws."));
         return;
     }
     bool number = false;
     const qint64 from = window.BackTestFrom->text().trimmed().toLongLong(&number);
     if (!number || from < 1 || from > last) {
-        showMessage(QStringLiteral("Test from a draw number between 1 and %1.").arg(last));
+        showMessage(tr("Test from a draw number between 1 and %1.").arg(last));
         return;
     }
     const std::vector<RawRecord> draws = readPeriodAgain(1, count);
     const WalkForward::Result r = WalkForward::run(draws, from, window.balance());
 
-    const auto mean = [](double v) { return QString::number(v, 'f', 3); };
+    const auto mean = [](double v) { return shownDecimal(v, 3); };
     window.BackTestResult->setText(
-        QStringLiteral("Draws tested: %1. Mean hits per row: %2 (95 % interval %3 to %4, exact law of a fair draw); "
-                       "a fair draw gives %5.")
+        //: %2 is the mean, %3 and %4 the ends of its interval, %5 the fair draw's mean.
+        tr("Draws tested: %1. Mean hits per row: %2 (95 % interval %3 to %4, exact law of a fair draw); "
+           "a fair draw gives %5.")
             .arg(r.drawsTested)
             .arg(mean(r.meanHits), mean(r.meanLow), mean(r.meanHigh), mean(r.fairMean)));
     const QString p = FairDraw::pValueText(r.pValue);
     window.BackTestVerdict->setText(r.pValue < WalkForward::BetterLevel
-                                        ? QStringLiteral("Better than random picks would do by chance: %1").arg(p)
-                                        : QStringLiteral("No better than random picks (%1)").arg(p));
+                                        ? tr("Better than random picks would do by chance: %1").arg(p)
+                                        : tr("No better than random picks (%1)").arg(p));
     for (size_t hits = 0; hits < r.rowsWithHits.size(); ++hits) {
         window.BackTestGrid->setCellText(1, int(hits) + 1, QString::number(r.rowsWithHits[hits]));
-        window.BackTestGrid->setCellText(2, int(hits) + 1, QString::number(r.expectedRows[hits], 'f', 1));
+        window.BackTestGrid->setCellText(2, int(hits) + 1, shownDecimal(r.expectedRows[hits], 1));
     }
 }
