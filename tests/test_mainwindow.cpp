@@ -1,21 +1,86 @@
 #include "main/Unit1.h"
 #include "support/TestSupport.h"
 
+#include "base/Shown.h"
 #include "platform/Links.h"
+#include "platform/TextGrid.h"
 #include "windows/Unit3.h"
 #include "windows/Unit6.h"
 
+#include <QAction>
 #include <QCalendarWidget>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
+#include <algorithm>
 
 using namespace testing;
+
+namespace {
+// A catalogue that brackets every text of the main window's own context: a text it shows
+// without the brackets never went through the translation.
+class BracketingTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "TForm1") != 0)
+            return {};
+        return QStringLiteral("[[") + QString::fromUtf8(source) + QStringLiteral("]]");
+    }
+};
+
+bool bracketed(const QString& text)
+{
+    return text.startsWith(QLatin1StringView("[[")) && text.trimmed().endsWith(QLatin1StringView("]]"));
+}
+
+// A shown text with a letter in it that did not go through the translation.
+bool untranslated(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) && !bracketed(text);
+}
+
+// Every text of the main window a player reads or hears (Qt's own calendar aside) that did
+// not go through the translation, each with the control that shows it.
+QStringList untranslatedTexts(QMainWindow& window, QWidget* calendar)
+{
+    QStringList found;
+    const auto check = [&found](const QObject* where, const QString& text) {
+        if (untranslated(text))
+            found << where->objectName() + QStringLiteral(": ") + text;
+    };
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w == calendar || calendar->isAncestorOf(w))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            check(w, label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            check(w, button->text());
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+            check(w, memo->toPlainText());
+        check(w, w->toolTip());
+        check(w, w->accessibleName());
+        check(w, w->accessibleDescription());
+    }
+    const QList<QAction*> calendarActions = calendar->findChildren<QAction*>();
+    for (QAction* action : window.findChildren<QAction*>())
+        if (!calendarActions.contains(action))
+            check(action, action->text());
+    check(calendar, calendar->accessibleName());
+    return found;
+}
+}
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -308,6 +373,78 @@ private slots:
         QVERIFY(app.form1().DrawFile.isOpen());
         press(app, "SpeedButton15");
         QVERIFY(!app.form1().DrawFile.isOpen());
+    }
+
+    // Every caption, tip and message of the main window goes through the translation, in both
+    // of its faces (the first start, an archive); the folder's name keeps a %2 as it is.
+    void everyTextOfTheMainWindowGoesThroughTheTranslation()
+    {
+        BracketingTranslator brackets;
+        QCoreApplication::installTranslator(&brackets);
+        const auto uninstall = qScopeGuard([&brackets] { QCoreApplication::removeTranslator(&brackets); });
+        for (const bool withArchive : {false, true}) {
+            WorkDir dir;
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("%2 and %3")));
+            QVERIFY(QDir::setCurrent(dir.file(QStringLiteral("%2 and %3"))));
+            if (withArchive)
+                ArchiveBuilder().simulated(3).writeTo(QStringLiteral("estrazioni.dat"));
+            MessageCapture messages;
+            App app;
+            const QString folder = QDir::currentPath();
+            QVERIFY2(app.get<QLabel>("TForm1", "ArchiveStatus")->text().contains(folder),
+                     qPrintable(app.get<QLabel>("TForm1", "ArchiveStatus")->text()));
+            auto* calendar = app.get<QCalendarWidget>("TForm1", "Calendar1");
+            const QStringList left = untranslatedTexts(app.form1(), calendar);
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+            if (!withArchive)
+                continue;
+            // The messages of the main window's own operations: the last draw, a wrong date,
+            // nothing to undo.
+            press(app, "SpeedButton2");
+            app.get<QLineEdit>("TForm1", "Edit1")->setText(QStringLiteral("1"));
+            app.get<QLineEdit>("TForm1", "Edit3")->setText(QStringLiteral("1999"));
+            press(app, "BitBtn1");
+            app.form1().findChild<QAction*>(QStringLiteral("UndoLastChange"))->trigger();
+            const QStringList shown = messages.take();
+            QCOMPARE(shown.size(), 5);
+            for (const QString& message : shown)
+                QVERIFY2(bracketed(message), qPrintable(message));
+        }
+    }
+
+    // The windows show decimals with the language's separator; the back test is the main
+    // window's calculation that writes them.
+    void decimalsShownTakeTheLanguagesSeparator()
+    {
+        WorkDir dir;
+        ArchiveBuilder()
+            .draw("02/03/2012", {1, 2, 3, 4, 5}, {1, 2})
+            .draw("09/03/2012", {5, 4, 3, 2, 1}, {1, 2})
+            .draw("16/03/2012", {6, 7, 8, 9, 10}, {1, 2})
+            .writeTo(dir.archivePath());
+        MessageCapture messages;
+        App app;
+        press(app, "SpeedButton16");
+        click(app.get<QRadioButton>("Tmigliori", "RadioButton10"));
+        app.get<QLineEdit>("Tmigliori", "BackTestFrom")->setText(QStringLiteral("1"));
+        const struct {
+            QLocale::Language language;
+            const char* result;
+            const char* expected; // the rows a fair draw gives without a hit
+        } languages[] = {
+            {QLocale::C, "2.500 (95 % interval 1.750 to 3.000", "2.3"},
+            {QLocale::German, "2,500 (95 % interval 1,750 to 3,000", "2,3"},
+            {QLocale::Italian, "2,500 (95 % interval 1,750 to 3,000", "2,3"},
+        };
+        const auto reset = qScopeGuard([] { setShownLocale(QLocale::c()); });
+        for (const auto& l : languages) {
+            setShownLocale(QLocale(l.language));
+            click(app.get<QPushButton>("Tmigliori", "BackTest"));
+            const QString result = app.get<QLabel>("Tmigliori", "BackTestResult")->text();
+            QVERIFY2(result.contains(QLatin1StringView(l.result)), qPrintable(result));
+            QCOMPARE(app.get<TextGrid>("Tmigliori", "BackTestGrid")->cellText(2, 1), QString::fromLatin1(l.expected));
+        }
+        QCOMPARE(messages.take(), QStringList());
     }
 };
 

@@ -119,17 +119,21 @@ void TForm1::showArchiveStatus()
         const qint64 demo =
             archive.isFile() && draws <= Game::MaxArchiveDraws ? SimulatedDraws::demoDrawsInFile(path).value_or(0) : 0;
         // One whole sentence for each count and note: %1 is the path, %2 the draws, %3 the demo draws.
-        QString status;
+        // Filled in one pass, so that a path holding "%2" stays as it is.
+        const QString drawsText = QString::number(draws);
         if (demo > 0 && demo == draws)
-            status = draws == 1 ? tr("Archive: %1, %2 draw — all simulated: the demo archive, not real results")
-                                : tr("Archive: %1, %2 draws — all simulated: the demo archive, not real results");
+            ArchiveStatus->setText(
+                (draws == 1 ? tr("Archive: %1, %2 draw — all simulated: the demo archive, not real results")
+                            : tr("Archive: %1, %2 draws — all simulated: the demo archive, not real results"))
+                    .arg(path, drawsText));
         else if (demo > 0)
-            status = draws == 1 ? tr("Archive: %1, %2 draw — %3 of them simulated demo draws, not real results")
-                                : tr("Archive: %1, %2 draws — %3 of them simulated demo draws, not real results");
+            ArchiveStatus->setText(
+                (draws == 1 ? tr("Archive: %1, %2 draw — %3 of them simulated demo draws, not real results")
+                            : tr("Archive: %1, %2 draws — %3 of them simulated demo draws, not real results"))
+                    .arg(path, drawsText, QString::number(demo)));
         else
-            status = draws == 1 ? tr("Archive: %1, %2 draw") : tr("Archive: %1, %2 draws");
-        // In one pass, so that a path holding "%2" stays as it is.
-        ArchiveStatus->setText(status.arg(path, QString::number(draws), QString::number(demo)));
+            ArchiveStatus->setText(
+                (draws == 1 ? tr("Archive: %1, %2 draw") : tr("Archive: %1, %2 draws")).arg(path, drawsText));
     }
     const bool wasShown = FirstStart->isVisible();
     const int panelHeight = FirstStart->height();
