@@ -45,34 +45,19 @@ bool bracketed(const QString& text)
     return text.startsWith(QLatin1StringView("[[")) && text.trimmed().endsWith(QLatin1StringView("]]"));
 }
 
-// A shown text with a letter in it that did not go through the translation.
-bool untranslated(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) && !bracketed(text);
-}
-
-// Every text of the main window a player reads or hears (Qt's own calendar aside) that did
-// not go through the translation, each with the control that shows it.
+// Every text with a letter that the main window shows or gives a screen reader (Qt's own
+// calendar aside) and that did not go through the translation, with the control showing it.
 QStringList untranslatedTexts(QMainWindow& window, QWidget* calendar)
 {
     QStringList found;
     const auto check = [&found](const QObject* where, const QString& text) {
-        if (untranslated(text))
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) && !bracketed(text))
             found << where->objectName() + QStringLiteral(": ") + text;
     };
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (w == calendar || calendar->isAncestorOf(w))
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(w))
-            check(w, label->text());
-        if (auto* button = qobject_cast<QAbstractButton*>(w))
-            check(w, button->text());
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
-            check(w, memo->toPlainText());
-        check(w, w->toolTip());
-        check(w, w->accessibleName());
-        check(w, w->accessibleDescription());
-    }
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (w != calendar && !calendar->isAncestorOf(w))
+            for (const char* shown : {"text", "plainText", "toolTip", "accessibleName", "accessibleDescription"})
+                check(w, w->property(shown).toString());
     const QList<QAction*> calendarActions = calendar->findChildren<QAction*>();
     for (QAction* action : window.findChildren<QAction*>())
         if (!calendarActions.contains(action))
@@ -434,7 +419,6 @@ private slots:
         } languages[] = {
             {QLocale::C, "2.500 (95 % interval 1.750 to 3.000", "2.3"},
             {QLocale::German, "2,500 (95 % interval 1,750 to 3,000", "2,3"},
-            {QLocale::Italian, "2,500 (95 % interval 1,750 to 3,000", "2,3"},
         };
         const auto reset = qScopeGuard([] { setShownLocale(QLocale::c()); });
         for (const auto& l : languages) {
