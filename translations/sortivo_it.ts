@@ -1,4 +1,2071 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>System (%1)</source>
+        <translation>Sistema (%1)</translation>
+    </message>
+    <message>
+        <source>Sortivo will speak %1 from its next start; the windows open now keep their language.</source>
+        <translation>Sortivo parlerà %1 dal prossimo avvio; le finestre aperte ora restano nella loro lingua.</translation>
+    </message>
+    <message>
+        <source>Sortivo speaks %1 now; the choice is remembered for the next starts.</source>
+        <translation>Sortivo parla già %1; la scelta resta anche per i prossimi avvii.</translation>
+    </message>
+</context>
+<context>
+    <name>TRitardieuro</name>
+    <message>
+        <source>Delay and Frequency in Euro Numbers...last two numbers in draw</source>
+        <extracomment>Window title</extracomment>
+        <translation>Ritardo e frequenza degli Euronumeri...ultimi due numeri dell&apos;estrazione</translation>
+    </message>
+    <message>
+        <source>This graph shows the delay and frequency of last two numbers (Euro Numbers). </source>
+        <translation>Questo grafico mostra ritardo e frequenza degli ultimi due numeri (Euronumeri). </translation>
+    </message>
+    <message>
+        <source>Delay and Frequency of Numbers - Last two numbers (Euro Numbers) in results are considered </source>
+        <extracomment>Title of the chart</extracomment>
+        <translation>Ritardo e frequenza dei numeri - Si considerano gli ultimi due estratti (Euronumeri) </translation>
+    </message>
+    <message>
+        <source>Delays and Frequency
+
+In this graph is shawn delay and
+frequency of last two numbers
+in the draw
+
+You can order bars from left to
+right by delay or by frequency.
+
+You can revert order at any time
+to evaluate best numbers to play.
+</source>
+        <extracomment>The help memo beside the chart, one line of the memo a line here; the memo is narrow, keep the lines about this long.</extracomment>
+        <translation>Ritardi e frequenza
+
+In questo grafico sono mostrati
+ritardo e frequenza degli ultimi
+due numeri dell&apos;estrazione
+
+Puoi ordinare le barre da
+sinistra a destra per ritardo
+o per frequenza.
+
+Puoi invertire l&apos;ordine in ogni
+momento per valutare i numeri
+migliori da giocare.
+</translation>
+    </message>
+    <message>
+        <source>Note: When user chooses  to see delays, last two numbers drawn in the last draw are not shown..delay is zero.</source>
+        <translation>Nota: quando si sceglie di vedere i ritardi, gli ultimi due numeri dell&apos;ultima estrazione non sono mostrati..il loro ritardo è zero.</translation>
+    </message>
+</context>
+<context>
+    <name>Taggiorna</name>
+    <message>
+        <source>ERROR, check year</source>
+        <translation>ERRORE, controlla l&apos;anno</translation>
+    </message>
+    <message>
+        <source>Write day (gg)</source>
+        <translation>Scrivi il giorno (gg)</translation>
+    </message>
+    <message>
+        <source>Write month (mm)</source>
+        <translation>Scrivi il mese (mm)</translation>
+    </message>
+    <message>
+        <source>Please write day with 2 digits</source>
+        <translation>Scrivi il giorno con 2 cifre</translation>
+    </message>
+    <message>
+        <source>Please write month with 2 digits</source>
+        <translation>Scrivi il mese con 2 cifre</translation>
+    </message>
+    <message>
+        <source>Some cells are empty</source>
+        <translation>Alcune caselle sono vuote</translation>
+    </message>
+    <message>
+        <source>This date does not exist, check day, month and year</source>
+        <translation>Questa data non esiste, controlla giorno, mese e anno</translation>
+    </message>
+    <message>
+        <source>The first 5 numbers must be whole numbers from 1 to 50</source>
+        <translation>I primi 5 numeri devono essere interi da 1 a 50</translation>
+    </message>
+    <message>
+        <source>The first 5 numbers must all be different</source>
+        <translation>I primi 5 numeri devono essere tutti diversi</translation>
+    </message>
+    <message>
+        <source>EuroNumbers must be whole numbers from 1 to 8</source>
+        <translation>Gli EuroNumeri devono essere interi da 1 a 8</translation>
+    </message>
+    <message>
+        <source>The two EuroNumbers must be different</source>
+        <translation>I due EuroNumeri devono essere diversi</translation>
+    </message>
+    <message>
+        <source>The archive already holds the draw of %1 (draw %2: %3): a date has one draw only. To change it, show it in the main window and press MODIFY DRAW that is shawn.</source>
+        <extracomment>%1 a date, %2 the number of its draw, %3 its numbers; the capital words are the caption of the button that starts a modification.</extracomment>
+        <translation>L&apos;archivio contiene già l&apos;estrazione del %1 (estrazione %2: %3): ogni data ha una sola estrazione. Per cambiarla, mostrala nella finestra principale e premi MODIFICA estrazione mostrata.</translation>
+    </message>
+    <message>
+        <source>The draw of %1 is older than the last draw of the archive. It goes in its place in date order, as draw %2, %3; the draws after it move one on. Add it there?</source>
+        <extracomment>%1 the new draw&apos;s date, %2 the number it takes, %3 where it goes (one of the three texts &quot;between the draws of...&quot;, &quot;before the first draw...&quot;, &quot;after the draw of...&quot;).</extracomment>
+        <translation>L&apos;estrazione del %1 è più vecchia dell&apos;ultima estrazione dell&apos;archivio. Va al suo posto in ordine di data, come estrazione %2, %3; le estrazioni successive scalano di un posto. Aggiungerla lì?</translation>
+    </message>
+    <message>
+        <source>between the draws of %1 and %2</source>
+        <extracomment>Goes into &quot;... as draw %2, %3; ...&quot;: %1 and %2 are dates.</extracomment>
+        <translation>fra le estrazioni del %1 e del %2</translation>
+    </message>
+    <message>
+        <source>before the first draw, of %1</source>
+        <extracomment>Goes into &quot;... as draw %2, %3; ...&quot;: %1 is a date.</extracomment>
+        <translation>prima della prima estrazione, del %1</translation>
+    </message>
+    <message>
+        <source>after the draw of %1</source>
+        <extracomment>Goes into &quot;... as draw %2, %3; ...&quot;: %1 is a date.</extracomment>
+        <translation>dopo l&apos;estrazione del %1</translation>
+    </message>
+    <message>
+        <source>ERRORE, controlla l&apos;anno</source>
+        <translation>ERRORE, controlla l&apos;anno</translation>
+    </message>
+    <message>
+        <source>Scrivi il giorno</source>
+        <translation>Scrivi il giorno</translation>
+    </message>
+    <message>
+        <source>Scrivi il mese</source>
+        <translation>Scrivi il mese</translation>
+    </message>
+    <message>
+        <source>Scrivi il giorno con DUE cifre</source>
+        <translation>Scrivi il giorno con DUE cifre</translation>
+    </message>
+    <message>
+        <source>Scrivi il mese con DUE cifre</source>
+        <translation>Scrivi il mese con DUE cifre</translation>
+    </message>
+    <message>
+        <source>Non tutte le caselle sono riempite</source>
+        <translation>Non tutte le caselle sono riempite</translation>
+    </message>
+    <message>
+        <source>Questa data non esiste, controlla giorno, mese e anno</source>
+        <translation>Questa data non esiste, controlla giorno, mese e anno</translation>
+    </message>
+    <message>
+        <source>I primi 5 numeri devono essere interi da 1 a 50</source>
+        <translation>I primi 5 numeri devono essere interi da 1 a 50</translation>
+    </message>
+    <message>
+        <source>I primi 5 numeri devono essere tutti diversi</source>
+        <translation>I primi 5 numeri devono essere tutti diversi</translation>
+    </message>
+    <message>
+        <source>Gli EuroNumeri devono essere interi da 1 a 8</source>
+        <translation>Gli EuroNumeri devono essere interi da 1 a 8</translation>
+    </message>
+    <message>
+        <source>I due EuroNumeri devono essere diversi</source>
+        <translation>I due EuroNumeri devono essere diversi</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio ha già l&apos;estrazione del %1 (n. %2: %3): ogni data ha una sola estrazione. Per cambiarla, mostrala nel pannello principale e premi MODIFY DRAW that is shawn.</source>
+        <extracomment>%1 a date, %2 the number of its draw, %3 its numbers; the capital words are the caption of the button that starts a modification.</extracomment>
+        <translation>L&apos;archivio ha già l&apos;estrazione del %1 (n. %2: %3): ogni data ha una sola estrazione. Per cambiarla, mostrala nel pannello principale e premi MODIFICA estrazione mostrata.</translation>
+    </message>
+    <message>
+        <source>Con la data %1 l&apos;estrazione va al suo posto in ordine di data, come n. %2, %3; le estrazioni fra le due posizioni si spostano di un posto. Spostarla?</source>
+        <extracomment>%1 the draw&apos;s new date, %2 the number it takes, %3 where it goes (one of the three texts &quot;fra le estrazioni...&quot;, &quot;prima della prima...&quot;, &quot;dopo l&apos;estrazione...&quot;).</extracomment>
+        <translation>Con la data %1 l&apos;estrazione va al suo posto in ordine di data, come n. %2, %3; le estrazioni fra le due posizioni si spostano di un posto. Spostarla?</translation>
+    </message>
+    <message>
+        <source>fra le estrazioni del %1 e del %2</source>
+        <extracomment>Goes into &quot;..., come n. %2, %3; ...&quot;: %1 and %2 are dates.</extracomment>
+        <translation>fra le estrazioni del %1 e del %2</translation>
+    </message>
+    <message>
+        <source>prima della prima estrazione, del %1</source>
+        <extracomment>Goes into &quot;..., come n. %2, %3; ...&quot;: %1 is a date.</extracomment>
+        <translation>prima della prima estrazione, del %1</translation>
+    </message>
+    <message>
+        <source>dopo l&apos;estrazione del %1</source>
+        <extracomment>Goes into &quot;..., come n. %2, %3; ...&quot;: %1 is a date.</extracomment>
+        <translation>dopo l&apos;estrazione del %1</translation>
+    </message>
+    <message>
+        <source>Update archive by hand</source>
+        <translation>Aggiorna l&apos;archivio a mano</translation>
+    </message>
+    <message>
+        <source>New draw / Modiffy draw </source>
+        <translation>Nuova estrazione / Modifica estrazione </translation>
+    </message>
+    <message>
+        <source>To ADD a new draw clic on  NEW  DRAW, write numbers and date of draw (gg,mm,aaaa) then CONFIRM</source>
+        <translation>Per AGGIUNGERE una nuova estrazione clicca su NUOVA estrazione, scrivi i numeri e la data dell&apos;estrazione (gg,mm,aaaa) poi CONFERMA</translation>
+    </message>
+    <message>
+        <source>To MODIFY numbers of a past draw you must first SHOW positioning on it in the Menu Panel. Then press Modify </source>
+        <translation>Per MODIFICARE i numeri di un&apos;estrazione passata devi prima MOSTRARLA, posizionandoti su di essa nel pannello Menu. Poi premi Modifica </translation>
+    </message>
+    <message>
+        <source>in this panel and make changes, alway press CONFIRM  at end of operations</source>
+        <translation>in questo pannello e fai le modifiche; alla fine premi sempre CONFERMA</translation>
+    </message>
+    <message>
+        <source>Write DATE, gg  mm aaaa (Year must have 4 digits))</source>
+        <translation>Scrivi la DATA, gg  mm aaaa (l&apos;anno deve avere 4 cifre)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>Write first 5 numbers</source>
+        <translation>Scrivi i primi 5 numeri</translation>
+    </message>
+    <message>
+        <source>Write EuroNumbers</source>
+        <translation>Scrivi gli EuroNumeri</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Numero %1</translation>
+    </message>
+    <message>
+        <source>Euronumber %1</source>
+        <translation>Euronumero %1</translation>
+    </message>
+    <message>
+        <source>Press CONFIRM when done.</source>
+        <translation>Alla fine premi CONFERMA.</translation>
+    </message>
+    <message>
+        <source>Add NEW DRAW</source>
+        <translation>NUOVA estrazione</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>MODIFY DRAW that is shawn</source>
+        <translation>MODIFICA estrazione mostrata</translation>
+    </message>
+    <message>
+        <source>Confirm change</source>
+        <translation>Conferma modifica</translation>
+    </message>
+    <message>
+        <source>Cancel change</source>
+        <translation>Annulla modifica</translation>
+    </message>
+    <message>
+        <source>Close / Back to menu</source>
+        <translation>Chiudi / Torna al menu</translation>
+    </message>
+    <message>
+        <source>Using this panel you can add new draws or modify the draw that is shown in the first  panel (so you must find and show before)</source>
+        <translation>Con questo pannello puoi aggiungere nuove estrazioni o modificare l&apos;estrazione mostrata nel primo pannello (che quindi devi prima cercare e mostrare)</translation>
+    </message>
+    <message>
+        <source>From the FIRST PANEL (Menu) you can update archive through the internet if you are connected. Please unblock  in firewall  if requested.</source>
+        <translation>Dal PRIMO PANNELLO (Menu) puoi aggiornare l&apos;archivio via internet, se sei connesso. Se richiesto, sblocca il programma nel firewall.</translation>
+    </message>
+    <message>
+        <source>Important:  After updating, program must be closed and open again to refresh stats.</source>
+        <translation>Importante: dopo l&apos;aggiornamento il programma va chiuso e riaperto per aggiornare le statistiche.</translation>
+    </message>
+    <message>
+        <source>Updated !</source>
+        <translation>Aggiornato !</translation>
+    </message>
+    <message>
+        <source>Modifica Estrazione del %1 (se errato rispondi OK poi ANNULLA)</source>
+        <extracomment>%1 the date of the draw being modified; ANNULLA is the button that cancels the change.</extracomment>
+        <translation>Modifica Estrazione del %1 (se errato rispondi OK poi ANNULLA)</translation>
+    </message>
+    <message>
+        <source>Archivio aggiornato !</source>
+        <translation>Archivio aggiornato !</translation>
+    </message>
+    <message>
+        <source>The archive changed since the modification started: the draw of %1 is no longer in it. Nothing was changed and the modification was left; the last draw is shown.</source>
+        <extracomment>%1 the date of the draw that was being modified.</extracomment>
+        <translation>L&apos;archivio è cambiato da quando è iniziata la modifica: l&apos;estrazione del %1 non c&apos;è più. Non è stato cambiato nulla e la modifica è stata abbandonata; viene mostrata l&apos;ultima estrazione.</translation>
+    </message>
+    <message>
+        <source>Sei in inserimento, annulla o conferma prima di chiudere</source>
+        <translation>Sei in inserimento, annulla o conferma prima di chiudere</translation>
+    </message>
+</context>
+<context>
+    <name>Taltri</name>
+    <message>
+        <source>Other programs</source>
+        <translation>Altri programmi</translation>
+    </message>
+    <message>
+        <source>The publisher of Sortivo also makes statistics programs for other lotteries and small tools for keeping archives of draws.
+
+Visit the web site for the full list.</source>
+        <translation>L&apos;editore di Sortivo realizza anche programmi di statistica per altre lotterie e piccoli strumenti per tenere archivi di estrazioni.
+
+Visita il sito web per l&apos;elenco completo.</translation>
+    </message>
+    <message>
+        <source>Move to our site</source>
+        <translation>Vai al nostro sito</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>Tritardi</name>
+    <message>
+        <source>Delay and Frequency of Numbers in Vintara Draws</source>
+        <extracomment>Window title</extracomment>
+        <translation>Ritardo e frequenza dei numeri nelle estrazioni Vintara</translation>
+    </message>
+    <message>
+        <source>This graph shows the delay and frequency for a selection o 25 numbers. Only the first  5 numbers in results are considered in this stat</source>
+        <translation>Questo grafico mostra ritardo e frequenza di una selezione di 25 numeri. In questa statistica si considerano solo i primi 5 numeri estratti</translation>
+    </message>
+    <message>
+        <source>Delay and Frequency of Numbers - First 5 numbers in results are considered </source>
+        <extracomment>Title of the chart</extracomment>
+        <translation>Ritardo e frequenza dei numeri - Si considerano i primi 5 numeri estratti </translation>
+    </message>
+    <message>
+        <source>Delays and Frequency
+
+In this graph are shown most drawn
+numbers  (25 of all 50) or most
+delayed.
+
+You can order bars from left to
+right by delay or by frequency.
+
+You can revert order at any time
+to evaluate best numbers to play.
+</source>
+        <extracomment>The help memo beside the chart, one line of the memo a line here; the memo is narrow, keep the lines about this long.</extracomment>
+        <translation>Ritardi e frequenza
+
+In questo grafico sono mostrati
+i numeri più estratti (25 su
+tutti i 50) o i più ritardatari.
+
+Puoi ordinare le barre da
+sinistra a destra per ritardo
+o per frequenza.
+
+Puoi invertire l&apos;ordine in ogni
+momento per valutare i numeri
+migliori da giocare.
+</translation>
+    </message>
+    <message>
+        <source>Next group (hid)</source>
+        <translation>Gruppo seguente</translation>
+    </message>
+    <message>
+        <source>Last draws</source>
+        <translation>Ultime estrazioni</translation>
+    </message>
+</context>
+<context>
+    <name>Tstat1</name>
+    <message>
+        <source>The panel you see is
+designed to be SIMPLE
+TO USE and offers
+the possibility of studying all
+possible combinations
+of 90 numbers.
+
+How to proceed:
+
+1 - CHOOSE  THE NUMBERS 
+TO ANALYZE OUT OF  50
+(minimum two) by clicking
+on each button to highlight
+individually or use tools for
+group selection.
+
+Groups can be done of  numbers
+that you choose individually out of 50
+or can be numbers ending
+with a specific digit.
+
+You can also choose
+all odd or even numbers.
+
+ONE CLICK SELECTION
+a powerfull set of tools for
+your studying of drawn
+numbers in Vintara.
+
+2-Set the  miimum quantity of
+numbers to be found to consider
+and show the draws where numbers
+are found.
+
+At this point, click the button
+CALCULATE, all draws are
+shown as choosen numbers
+are found.
+
+REAL TIME FAST SEARCH
+COMPLETES IN FEW SECONDS.
+So you can examine COMPLETE
+archive in few seconds to check
+your numbers.
+Please note that ALWAYS entire
+draws of 7 numbers are shown
+but the numbers you choose to
+check must be in the first 5,
+just the quintet.</source>
+        <extracomment>The help memo, one line of the memo a line here; the memo is narrow, keep the lines about this long.</extracomment>
+        <translation>Il pannello che vedi è
+pensato per essere SEMPLICE
+DA USARE e offre
+la possibilità di studiare tutte
+le combinazioni possibili
+dei 90 numeri.
+
+Come procedere:
+
+1 - SCEGLI I NUMERI
+DA ANALIZZARE FRA I 50
+(almeno due) cliccando
+su ciascun pulsante per
+evidenziarlo, oppure usa gli
+strumenti di selezione a gruppi.
+
+I gruppi possono essere fatti
+di numeri scelti uno per uno
+fra i 50, oppure di numeri
+che finiscono con una cifra.
+
+Puoi anche scegliere
+tutti i numeri pari o dispari.
+
+SELEZIONE CON UN CLIC
+un potente insieme di strumenti
+per studiare i numeri
+estratti nel Vintara.
+
+2 - Imposta la quantità minima
+di numeri da trovare perché
+un&apos;estrazione sia considerata
+e mostrata.
+
+A questo punto premi il pulsante
+AVVIA LA RICERCA: vengono
+mostrate tutte le estrazioni in
+cui si trovano i numeri scelti.
+
+RICERCA VELOCE IN TEMPO REALE,
+FINISCE IN POCHI SECONDI.
+Così esamini l&apos;archivio
+COMPLETO in pochi secondi
+per controllare i tuoi numeri.
+Nota: vengono mostrate SEMPRE
+le estrazioni intere di 7 numeri,
+ma i numeri da controllare
+devono essere fra i primi 5,
+cioè nella cinquina.</translation>
+    </message>
+    <message>
+        <source>Search for groups of numbers in the past draws. Check if your numbers have been drawn and when</source>
+        <translation>Cerca gruppi di numeri nelle estrazioni passate. Controlla se e quando i tuoi numeri sono stati estratti</translation>
+    </message>
+    <message>
+        <source>Examine groups of numbers. Check your numbers in draws</source>
+        <translation>Esamina gruppi di numeri. Controlla i tuoi numeri nelle estrazioni</translation>
+    </message>
+    <message>
+        <source>Select at least 2 numbers  to search for in past draws</source>
+        <translation>Scegli almeno 2 numeri da cercare nelle estrazioni passate</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Select even </source>
+        <translation>Scegli pari </translation>
+    </message>
+    <message>
+        <source>Select odd</source>
+        <translation>Scegli dispari</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Resoconto</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Numero %1</translation>
+    </message>
+    <message>
+        <source>Select %1 - %2</source>
+        <translation>Seleziona %1 - %2</translation>
+    </message>
+    <message>
+        <source>Numbers %1 to %2</source>
+        <translation>Numeri da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Select the numbers ending with %1</source>
+        <translation>Seleziona i numeri che finiscono con %1</translation>
+    </message>
+    <message>
+        <source>Numbers ending with %1</source>
+        <translation>Numeri che finiscono con %1</translation>
+    </message>
+    <message>
+        <source>Stats period</source>
+        <translation>Periodo della statistica</translation>
+    </message>
+    <message>
+        <source>Complete archive</source>
+        <translation>Archivio completo</translation>
+    </message>
+    <message>
+        <source>Dall&apos;inizio effettivo, primo concorso del 3 / 12 / 1997</source>
+        <translation>Dall&apos;inizio effettivo, primo concorso del 3 / 12 / 1997</translation>
+    </message>
+    <message>
+        <source>Minimum quantity of numbers drawn to consider </source>
+        <translation>Quantità minima di numeri estratti per considerare </translation>
+    </message>
+    <message>
+        <source>the quintet in stats and show it:</source>
+        <translation>la cinquina nella statistica e mostrarla:</translation>
+    </message>
+    <message>
+        <source>Important notes:</source>
+        <translation>Note importanti:</translation>
+    </message>
+    <message>
+        <source>If you set 2, then a quintet in past drawn is  considered only</source>
+        <translation>Se imposti 2, una cinquina passata viene considerata solo</translation>
+    </message>
+    <message>
+        <source>if a minimum of 2 numbers of the choosen group are found.</source>
+        <translation>se contiene almeno 2 numeri del gruppo scelto.</translation>
+    </message>
+    <message>
+        <source>Anyway are always shown  the complete draws of 7 numbers </source>
+        <translation>In ogni caso si mostrano sempre le estrazioni complete di 7 numeri </translation>
+    </message>
+    <message>
+        <source>Start searching</source>
+        <translation>Avvia la ricerca</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Examined draws:</source>
+        <translation>Estrazioni esaminate:</translation>
+    </message>
+    <message>
+        <source>Frequency of the group</source>
+        <translation>Frequenza del gruppo</translation>
+    </message>
+    <message>
+        <source>Actual delay of group</source>
+        <translation>Ritardo attuale del gruppo</translation>
+    </message>
+    <message>
+        <source>Historical delay of group</source>
+        <translation>Ritardo storico del gruppo</translation>
+    </message>
+    <message>
+        <source>Fair draw expects (frequency)</source>
+        <translation>Estrazione equa: frequenza attesa</translation>
+    </message>
+    <message>
+        <source>Fair draw: chance of this delay or more (%)</source>
+        <translation>Estrazione equa: probabilità di questo ritardo o più (%)</translation>
+    </message>
+    <message>
+        <source>What a fair draw gives a group of this size and minimum over the examined draws: the frequency it expects, and the chance of an actual delay this long or longer. Whatever the delay, the group&apos;s chance of coming out in the next draw stays the same as in every draw.</source>
+        <translation>Ciò che un&apos;estrazione equa dà a un gruppo di questa grandezza e con questo minimo nelle estrazioni esaminate: la frequenza attesa e la probabilità di un ritardo attuale lungo così o di più. Qualunque sia il ritardo, la probabilità che il gruppo esca nella prossima estrazione resta la stessa di ogni estrazione.</translation>
+    </message>
+    <message>
+        <source>The numbers you choose are then found between the first 5, just the quintet. Euronumbers are NOT considered here. </source>
+        <translation>I numeri scelti vengono poi cercati fra i primi 5, cioè nella cinquina. Gli Euronumeri qui NON sono considerati. </translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close Help</source>
+        <translation>Chiudi aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>FairDraw</name>
+    <message>
+        <source>its chance of being drawn next is still %1 %, as for every number.</source>
+        <extracomment>The close of a sentence that begins &quot;Whatever its delay, &quot;; %1 is 10 (main numbers) or 25 (Euronumbers).</extracomment>
+        <translation>la sua probabilità di uscire alla prossima estrazione resta del %1 %, come per ogni numero.</translation>
+    </message>
+</context>
+<context>
+    <name>GroupSearch</name>
+    <message>
+        <source>Examined draws: %1</source>
+        <translation>Estrazioni esaminate: %1</translation>
+    </message>
+    <message>
+        <source>Actual delay : %1</source>
+        <extracomment>The group&apos;s delay: draws since the group last came out.</extracomment>
+        <translation>Ritardo attuale : %1</translation>
+    </message>
+    <message>
+        <source>Frequency : %1</source>
+        <translation>Frequenza : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFairness</name>
+    <message>
+        <source>Too few draws to judge: this test needs at least %1.</source>
+        <translation>Troppo poche estrazioni per giudicare: questo test ne richiede almeno %1.</translation>
+    </message>
+    <message>
+        <source>A fair draw keeps a number&apos;s frequency inside this range at least 95 times in 100, at most 2.5 times in 100 below it and at most 2.5 above.</source>
+        <translation>In un&apos;estrazione equa la frequenza di un numero resta in questo intervallo almeno 95 volte su 100, al massimo 2,5 volte su 100 sotto e al massimo 2,5 sopra.</translation>
+    </message>
+    <message>
+        <source> Over %1 draws about %2 of the 50 numbers fall outside it by chance alone.</source>
+        <translation> Su %1 estrazioni circa %2 dei 50 numeri ne restano fuori per puro caso.</translation>
+    </message>
+    <message>
+        <source>With 50 numbers, a fair draw shows about 2.5 with a chance of delay under 5 % and a few outside their 95 % range: a few such numbers are no sign of anything.</source>
+        <translation>Con 50 numeri, un&apos;estrazione equa ne mostra circa 2,5 con una probabilità del ritardo sotto il 5 % e alcuni fuori dal loro intervallo al 95 %: pochi numeri così non sono segno di nulla.</translation>
+    </message>
+    <message>
+        <source>With 50 numbers, a fair draw shows about 2.5 with a chance of delay under 5 % and about %1 (%2 of the 8 Euronumbers) outside their 95 % range: a few such numbers are no sign of anything.</source>
+        <extracomment>%1 how many of the 50 main numbers, %2 how many of the 8 Euronumbers (decimals).</extracomment>
+        <translation>Con 50 numeri, un&apos;estrazione equa ne mostra circa 2,5 con una probabilità del ritardo sotto il 5 % e circa %1 (%2 degli 8 Euronumeri) fuori dal loro intervallo al 95 %: pochi numeri così non sono segno di nulla.</translation>
+    </message>
+    <message>
+        <source>X² measures how far the frequencies stray from what a fair draw expects; p is the chance that a fair draw strays this far or further. A p below %1 reads as too uneven, a p above %2 as too even for chance.</source>
+        <extracomment>%1 and %2 are the p levels, 0.004 and 0.999.</extracomment>
+        <translation>X² misura quanto le frequenze si scostano da ciò che un&apos;estrazione equa prevede; p è la probabilità che un&apos;estrazione equa si scosti così tanto o di più. Un p sotto %1 indica frequenze troppo irregolari, un p sopra %2 troppo regolari per il caso.</translation>
+    </message>
+    <message>
+        <source>X² = %1, %2 degrees of freedom, %3</source>
+        <extracomment>%1 the chi-square figure, %2 the degrees of freedom, %3 the p-value (&quot;p = 0.386&quot;).</extracomment>
+        <translation>X² = %1, %2 gradi di libertà, %3</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>numero %1</translation>
+    </message>
+    <message>
+        <source>numbers %1</source>
+        <extracomment>%1 a list of numbers: &quot;4, 17, 33&quot;.</extracomment>
+        <translation>numeri %1</translation>
+    </message>
+    <message>
+        <source>%1 numbers</source>
+        <extracomment>%1 how many numbers share the longest delay.</extracomment>
+        <translation>%1 numeri</translation>
+    </message>
+    <message>
+        <source>Longest delay: %1 draws (%2). In a fair draw the longest of the %3 delays reaches %1 or more in %4 of archives this long.</source>
+        <extracomment>%1 the delay, %2 which numbers (&quot;number 17&quot;), %3 how many numbers the pool has, %4 a chance (&quot;53.7 %&quot;).</extracomment>
+        <translation>Ritardo massimo: %1 estrazioni (%2). In un&apos;estrazione equa il più lungo dei %3 ritardi arriva a %1 o più nel %4 degli archivi così lunghi.</translation>
+    </message>
+    <message>
+        <source>the main numbers come out far too unevenly for chance</source>
+        <translation>i numeri principali escono in modo troppo irregolare per essere frutto del caso</translation>
+    </message>
+    <message>
+        <source>the main numbers come out far too evenly for chance</source>
+        <translation>i numeri principali escono in modo troppo regolare per essere frutto del caso</translation>
+    </message>
+    <message>
+        <source>the Euronumbers come out far too unevenly for chance</source>
+        <translation>gli Euronumeri escono in modo troppo irregolare per essere frutto del caso</translation>
+    </message>
+    <message>
+        <source>the Euronumbers come out far too evenly for chance</source>
+        <translation>gli Euronumeri escono in modo troppo regolare per essere frutto del caso</translation>
+    </message>
+    <message>
+        <source>far more duets never drawn than a fair draw leaves</source>
+        <translation>molti più ambi mai usciti di quanti ne lasci un&apos;estrazione equa</translation>
+    </message>
+    <message>
+        <source>far fewer duets never drawn than a fair draw leaves</source>
+        <translation>molti meno ambi mai usciti di quanti ne lasci un&apos;estrazione equa</translation>
+    </message>
+    <message>
+        <source>the gaps between appearances do not follow a fair draw&apos;s curve</source>
+        <translation>gli intervalli tra le uscite non seguono la curva di un&apos;estrazione equa</translation>
+    </message>
+    <message>
+        <source>a main number has been missing far longer than a fair draw allows</source>
+        <translation>un numero principale manca da molto più tempo di quanto consenta un&apos;estrazione equa</translation>
+    </message>
+    <message>
+        <source>a Euronumber has been missing far longer than a fair draw allows</source>
+        <translation>un Euronumero manca da molto più tempo di quanto consenta un&apos;estrazione equa</translation>
+    </message>
+    <message>
+        <source>Fair-draw check of the whole archive</source>
+        <translation>Verifica di equità dell&apos;intero archivio</translation>
+    </message>
+    <message>
+        <source>Every figure of the archive beside what a fair draw would give</source>
+        <translation>Ogni dato dell&apos;archivio accanto a ciò che darebbe un&apos;estrazione equa</translation>
+    </message>
+    <message>
+        <source>Figures beside a fair draw&apos;s</source>
+        <translation>Dati accanto a quelli di un&apos;estrazione equa</translation>
+    </message>
+    <message>
+        <source> A long delay changes nothing: its chance of being drawn next is still 10 % (25 % for a Euronumber), as for every number.</source>
+        <translation> Un ritardo lungo non cambia nulla: la probabilità del numero di uscire alla prossima estrazione resta del 10 % (25 % per un Euronumero), come per ogni numero.</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>The main numbers 1 to 50, then the Euronumbers 1 to 8.</source>
+        <translation>I numeri principali da 1 a 50, poi gli Euronumeri da 1 a 8.</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>How many draws of the archive held the number.</source>
+        <translation>In quante estrazioni dell&apos;archivio è uscito il numero.</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Attesa</translation>
+    </message>
+    <message>
+        <source>The frequency a fair draw gives on average over this many draws.</source>
+        <translation>La frequenza che un&apos;estrazione equa dà in media su altrettante estrazioni.</translation>
+    </message>
+    <message>
+        <source>95 % range</source>
+        <translation>Intervallo 95 %</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>Draws since the number last came out.</source>
+        <translation>Estrazioni trascorse dall&apos;ultima uscita del numero.</translation>
+    </message>
+    <message>
+        <source>Chance of delay (%)</source>
+        <translation>Prob. del ritardo (%)</translation>
+    </message>
+    <message>
+        <source>The chance that a fair draw leaves one given number out this long or longer. With 50 numbers about 2.5 show a chance under 5 % by chance alone.</source>
+        <translation>La probabilità che un&apos;estrazione equa lasci fuori un dato numero così a lungo o più. Con 50 numeri, circa 2,5 mostrano per puro caso una probabilità sotto il 5 %.</translation>
+    </message>
+    <message>
+        <source>Numbers expected with this delay or more</source>
+        <translation>Numeri attesi con questo ritardo o più</translation>
+    </message>
+    <message>
+        <source>How many numbers of the pool a fair draw expects to be out this long or longer.</source>
+        <translation>Quanti numeri del gruppo un&apos;estrazione equa prevede assenti così a lungo o più.</translation>
+    </message>
+    <message>
+        <source>Euronumbers</source>
+        <translation>Euronumeri</translation>
+    </message>
+    <message>
+        <source>Main numbers:</source>
+        <translation>Numeri principali:</translation>
+    </message>
+    <message>
+        <source>Euronumbers:</source>
+        <translation>Euronumeri:</translation>
+    </message>
+    <message>
+        <source>Gaps:</source>
+        <translation>Intervalli:</translation>
+    </message>
+    <message>
+        <source>Longest delays:</source>
+        <translation>Ritardi massimi:</translation>
+    </message>
+    <message>
+        <source>Duets never drawn:</source>
+        <translation>Ambi mai usciti:</translation>
+    </message>
+    <message>
+        <source>Verdict:</source>
+        <translation>Giudizio:</translation>
+    </message>
+    <message>
+        <source>X² of the gaps between appearances of the main numbers against a fair draw&apos;s curve (the chart below); a p below %1 reads as unusual.</source>
+        <translation>X² degli intervalli tra le uscite dei numeri principali rispetto alla curva di un&apos;estrazione equa (il grafico sotto); un p sotto %1 indica un&apos;anomalia.</translation>
+    </message>
+    <message>
+        <source>The chance is for the longest of all the pool&apos;s delays, not for one number chosen in advance: a few long delays are what a fair draw gives. A chance under 1 % reads as unusual. Whatever the delay, its chance of being drawn next is still %1 %, as for every number.</source>
+        <extracomment>%1 is 10 (main numbers) or 25 (Euronumbers).</extracomment>
+        <translation>La probabilità riguarda il più lungo di tutti i ritardi del gruppo, non un numero scelto in anticipo: qualche ritardo lungo è proprio ciò che dà un&apos;estrazione equa. Una probabilità sotto l&apos;1 % indica un&apos;anomalia. Qualunque sia il ritardo, la probabilità di un numero di uscire alla prossima estrazione resta del %1 %, come per ogni numero.</translation>
+    </message>
+    <message>
+        <source>Pairs of main numbers that never came out together, beside what a fair draw leaves and its 95 % range. Outside the 99 % range the verdict calls it unusual.</source>
+        <translation>Coppie di numeri principali mai uscite insieme, accanto a quante ne lascia un&apos;estrazione equa e al suo intervallo al 95 %. Fuori dall&apos;intervallo al 99 % il giudizio lo considera un&apos;anomalia.</translation>
+    </message>
+    <message>
+        <source>The verdict weighs the tests together: the frequencies (too uneven or too even), the duets never drawn, the gaps between appearances and the longest delays. Even a fair archive is sometimes called unusual: the line below gives how often.</source>
+        <translation>Il giudizio considera i test insieme: le frequenze (troppo irregolari o troppo regolari), gli ambi mai usciti, gli intervalli tra le uscite e i ritardi massimi. Anche un archivio equo viene talvolta giudicato anomalo: la riga sotto dice quanto spesso.</translation>
+    </message>
+    <message>
+        <source>Gaps between appearances of the main numbers</source>
+        <translation>Intervalli tra le uscite dei numeri principali</translation>
+    </message>
+    <message>
+        <source>No statistic predicts the next draw: in a fair draw every number has the same chance every time, whatever its delay or frequency.</source>
+        <translation>Nessuna statistica prevede la prossima estrazione: in un&apos;estrazione equa ogni numero ha ogni volta la stessa probabilità, qualunque siano il suo ritardo o la sua frequenza.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Draws checked: %1</source>
+        <translation>Estrazioni verificate: %1</translation>
+    </message>
+    <message>
+        <source>No draws.</source>
+        <translation>Nessuna estrazione.</translation>
+    </message>
+    <message>
+        <source>%1, a fair draw expects %2 (95 % range %3 - %4)</source>
+        <translation>%1, un&apos;estrazione equa ne prevede %2 (intervallo al 95 % %3 - %4)</translation>
+    </message>
+    <message>
+        <source>too few draws to judge: the tests need at least %1 draws</source>
+        <translation>troppo poche estrazioni per giudicare: i test richiedono almeno %1 estrazioni</translation>
+    </message>
+    <message>
+        <source>consistent with a fair draw</source>
+        <translation>compatibile con un&apos;estrazione equa</translation>
+    </message>
+    <message>
+        <source>unusual: %1</source>
+        <translation>anomalo: %1</translation>
+    </message>
+    <message>
+        <source>These tests call a fair archive of this length unusual about %1 of the time (simulated, ±&#xa0;%2 %).</source>
+        <translation>Questi test giudicano anomalo un archivio equo di questa lunghezza circa nel %1 dei casi (simulato, ±&#xa0;%2 %).</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Osservati</translation>
+    </message>
+    <message>
+        <source>Fair draw</source>
+        <translation>Estrazione equa</translation>
+    </message>
+    <message>
+        <source>Draws between two appearances</source>
+        <translation>Estrazioni tra due uscite</translation>
+    </message>
+</context>
+<context>
+    <name>TFiguresHelp</name>
+    <message>
+        <source>What these figures mean</source>
+        <translation>Cosa significano questi dati</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Opens a page that explains these figures in plain words.</source>
+        <translation>Apre una pagina che spiega questi dati in parole semplici.</translation>
+    </message>
+</context>
+<context>
+    <name>TicketsCheck</name>
+    <message>
+        <source>less than 1 %</source>
+        <translation>meno dell&apos;1 %</translation>
+    </message>
+    <message>
+        <source>more than 99 %</source>
+        <translation>più del 99 %</translation>
+    </message>
+    <message>
+        <source>No draws and rows to check.</source>
+        <translation>Nessuna estrazione e nessuna colonna da verificare.</translation>
+    </message>
+    <message>
+        <source>%1 ±&#xa0;%2 %, simulated over %3 fair periods with your rows</source>
+        <translation>%1 ±&#xa0;%2 %, simulata su %3 periodi equi con le tue colonne</translation>
+    </message>
+    <message>
+        <source> (a system row counts once a draw)</source>
+        <translation> (una colonna sistemistica conta una volta per estrazione)</translation>
+    </message>
+    <message>
+        <source>%1 or more main numbers: %2 time%3; a fair draw expects %4. The chance of that in a fair draw was not computed for so many rows.</source>
+        <extracomment>%1 is 3, %2 how many times (1), %3 an optional note in brackets, %4 what a fair draw expects.</extracomment>
+        <translation>%1 o più numeri principali: %2 volta%3; un&apos;estrazione equa ne prevede %4. La probabilità di questo risultato in un&apos;estrazione equa non è stata calcolata per così tante colonne.</translation>
+    </message>
+    <message>
+        <source>%1 or more main numbers: %2 times%3; a fair draw expects %4. The chance of that in a fair draw was not computed for so many rows.</source>
+        <translation>%1 o più numeri principali: %2 volte%3; un&apos;estrazione equa ne prevede %4. La probabilità di questo risultato in un&apos;estrazione equa non è stata calcolata per così tante colonne.</translation>
+    </message>
+    <message>
+        <source>%1 or more main numbers: no draw reached this category%2; a fair draw expects %3 (chance of none: %4). </source>
+        <extracomment>%1 is 3, %2 an optional note in brackets, %3 what a fair draw expects, %4 the chance of no such draw.</extracomment>
+        <translation>%1 o più numeri principali: nessuna estrazione ha raggiunto questa categoria%2; un&apos;estrazione equa ne prevede %3 (probabilità di nessuna: %4). </translation>
+    </message>
+    <message>
+        <source>%1 or more main numbers: %2 time%3; a fair draw expects %4 (chance of %2 or more: %5). </source>
+        <extracomment>%1 is 3, %2 how many times (1), %3 an optional note in brackets, %4 what a fair draw expects, %5 the chance of so many or more.</extracomment>
+        <translation>%1 o più numeri principali: %2 volta%3; un&apos;estrazione equa ne prevede %4 (probabilità di %2 o più: %5). </translation>
+    </message>
+    <message>
+        <source>%1 or more main numbers: %2 times%3; a fair draw expects %4 (chance of %2 or more: %5). </source>
+        <translation>%1 o più numeri principali: %2 volte%3; un&apos;estrazione equa ne prevede %4 (probabilità di %2 o più: %5). </translation>
+    </message>
+    <message>
+        <source>Your rows did better than random picks usually do: luck, since a fair draw favours no row.</source>
+        <translation>Le tue colonne sono andate meglio di quanto vadano di solito colonne scelte a caso: fortuna, perché un&apos;estrazione equa non favorisce nessuna colonna.</translation>
+    </message>
+    <message>
+        <source>Your rows did worse than random picks usually do: bad luck, since a fair draw favours no row.</source>
+        <translation>Le tue colonne sono andate peggio di quanto vadano di solito colonne scelte a caso: sfortuna, perché un&apos;estrazione equa non favorisce nessuna colonna.</translation>
+    </message>
+    <message>
+        <source>Your rows did as well as random picks would.</source>
+        <translation>Le tue colonne sono andate come andrebbero colonne scelte a caso.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveTransfer</name>
+    <message>
+        <source>The archive %1 is not a regular file.</source>
+        <translation>L&apos;archivio %1 non è un file regolare.</translation>
+    </message>
+    <message>
+        <source>The archive %1 holds more than the %2 draws it can hold.</source>
+        <translation>L&apos;archivio %1 contiene più delle %2 estrazioni che può contenere.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read: %2.</source>
+        <translation>Impossibile leggere l&apos;archivio %1: %2.</translation>
+    </message>
+    <message>
+        <source>The archive %1 ends in an incomplete record.</source>
+        <translation>L&apos;archivio %1 termina con un record incompleto.</translation>
+    </message>
+    <message>
+        <source>The archive %1 holds %2 draws, more than the %3 it can hold.</source>
+        <translation>L&apos;archivio %1 contiene %2 estrazioni, più delle %3 che può contenere.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: there is no such file.</source>
+        <translation>Impossibile leggere %1: il file non esiste.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a plain file.</source>
+        <translation>Impossibile leggere %1: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds more than the %2 MB a results file may have.</source>
+        <translation>Impossibile leggere %1: supera i %2 MB che un file di risultati può avere.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Impossibile leggere %1: %2.</translation>
+    </message>
+    <message>
+        <source>the publisher&apos;s archive file</source>
+        <translation>il file d&apos;archivio dell&apos;editore</translation>
+    </message>
+    <message>
+        <source>nothing was changed</source>
+        <extracomment>Must be the words that end, in your language, the reasons which say that nothing was changed (&quot;Another copy of Sortivo is changing the archive: nothing was changed.&quot;), so that they are not said twice</extracomment>
+        <translation>non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <source>The import could not be written: %1</source>
+        <translation>Impossibile scrivere l&apos;importazione: %1</translation>
+    </message>
+    <message>
+        <source>The import could not be written (%1): the archive was not changed.</source>
+        <translation>Impossibile scrivere l&apos;importazione (%1): l&apos;archivio non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>the archive could not be kept as a version: %1</source>
+        <translation>impossibile conservare l&apos;archivio come versione: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it can be viewed but not changed</source>
+        <translation>%1 è di sola lettura: si può consultare ma non modificare</translation>
+    </message>
+    <message>
+        <source>there is nothing to import</source>
+        <translation>non c&apos;è nulla da importare</translation>
+    </message>
+    <message>
+        <source>%1 was changed by someone else since the file was read</source>
+        <translation>%1 è stato modificato da qualcun altro dopo la lettura del file</translation>
+    </message>
+    <message>
+        <source>the archive holds no demo draws</source>
+        <translation>l&apos;archivio non contiene estrazioni dimostrative</translation>
+    </message>
+    <message>
+        <source>the archive would hold %1 draws, more than it can hold</source>
+        <translation>l&apos;archivio conterrebbe %1 estrazioni, più di quante ne possa contenere</translation>
+    </message>
+    <message>
+        <source>the archive was changed meanwhile: draw %1 is no longer the one shown</source>
+        <translation>l&apos;archivio è stato modificato nel frattempo: l&apos;estrazione %1 non è più quella mostrata</translation>
+    </message>
+    <message>
+        <source>there is no archive %1</source>
+        <translation>l&apos;archivio %1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1 is the archive itself</source>
+        <translation>%1 è l&apos;archivio stesso</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PNG…</source>
+        <translation>Salva come &amp;PNG…</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save as &amp;SVG…</source>
+        <translation>Salva come &amp;SVG…</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Disegni SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Salva come P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documenti PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the chart</source>
+        <translation>Salva il grafico</translation>
+    </message>
+    <message>
+        <source>The chart was not saved: %1</source>
+        <translation>Il grafico non è stato salvato: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy as image</source>
+        <translation>&amp;Copia come immagine</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;sortivo --help&apos; for the options.</source>
+        <translation>Usa &apos;sortivo --help&apos; per l&apos;elenco delle opzioni.</translation>
+    </message>
+    <message>
+        <source>The archive was not changed.</source>
+        <translation>L&apos;archivio non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Dry run: %1 was not changed.</source>
+        <translation>Prova senza scrittura: %1 non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Imported %1 draws: %2 holds %3 draws.</source>
+        <extracomment>%1 and %3 are counts of draws, %2 the archive&apos;s file</extracomment>
+        <translation>Importate %1 estrazioni: %2 contiene %3 estrazioni.</translation>
+    </message>
+    <message>
+        <source>Nothing new to import: %1 was not changed.</source>
+        <translation>Niente di nuovo da importare: %1 non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>Cannot read the rows file %1: %2.</source>
+        <extracomment>%1 is the file, %2 the reason</extracomment>
+        <translation>Impossibile leggere il file delle colonne %1: %2.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is the number of a line of the rows file, %2 what is wrong with it</extracomment>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>No valid row in %1.</source>
+        <translation>Nessuna colonna valida in %1.</translation>
+    </message>
+    <message>
+        <source>There is no archive %1</source>
+        <translation>L&apos;archivio %1 non esiste</translation>
+    </message>
+    <message>
+        <source>Undone: %1. %2 holds %3 draws.</source>
+        <extracomment>%1 is the change undone (as the archive&apos;s history records it), %2 the archive&apos;s file, %3 its draws</extracomment>
+        <translation>Annullato: %1. %2 contiene %3 estrazioni.</translation>
+    </message>
+    <message>
+        <source>There is no change to undo.</source>
+        <translation>Non c&apos;è nessuna modifica da annullare.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation>Non è stato annullato nulla</translation>
+    </message>
+    <message>
+        <source>No earlier version of %1 is kept yet.</source>
+        <translation>Non è ancora conservata nessuna versione precedente di %1.</translation>
+    </message>
+    <message>
+        <source>Earlier versions of %1, newest first (time kept, draws, the change that followed):</source>
+        <translation>Versioni precedenti di %1, dalla più recente (ora del salvataggio, estrazioni, modifica successiva):</translation>
+    </message>
+    <message>
+        <source>%1  %2 draws  %3</source>
+        <extracomment>One version: %1 the time it was kept, %2 its count of draws, %3 the change that followed (as the archive&apos;s history records it). The columns are parted by two spaces.</extracomment>
+        <translation>%1  %2 estrazioni  %3</translation>
+    </message>
+    <message>
+        <source>* is what --undo puts back.</source>
+        <translation>* è ciò che --undo ripristina.</translation>
+    </message>
+    <message>
+        <source>Nothing exported: %1.</source>
+        <translation>Nessuna esportazione: %1.</translation>
+    </message>
+    <message>
+        <source>Exported %1 draws to standard output.</source>
+        <translation>Esportate %1 estrazioni sullo standard output.</translation>
+    </message>
+    <message>
+        <source>Exported %1 draws to %2.</source>
+        <translation>Esportate %1 estrazioni in %2.</translation>
+    </message>
+    <message>
+        <source>Statistics of the Vintara lottery draws. The archive %1 lives in the working folder, or in the folder given with --archive-dir.
+Exit status: 0 done; 1 done, but rows of the file were rejected or in conflict (or, for --undo, nothing to undo; for --versions, no version yet); 2 nothing done; 64 wrong options.</source>
+        <translation>Statistiche delle estrazioni della lotteria Vintara. L&apos;archivio %1 si trova nella cartella di lavoro o nella cartella indicata con --archive-dir.
+Stato di uscita: 0 fatto; 1 fatto, ma alcune righe del file sono state scartate o erano in conflitto (oppure, per --undo, niente da annullare; per --versions, ancora nessuna versione); 2 niente fatto; 64 opzioni errate.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <extracomment>In the help, what --archive-dir takes: a folder (the option&apos;s texts name it so too)</extracomment>
+        <translation>CARTELLA</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>In the help, what --import, --export and --check-tickets take: a file (their texts name it so too)</extracomment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>dd/mm/yyyy</source>
+        <extracomment>In the help, what --from and --to take: a day as day/month/year, typed with slashes in every language</extracomment>
+        <translation>gg/mm/aaaa</translation>
+    </message>
+    <message>
+        <source>Use the archive in DIR (created when missing).</source>
+        <translation>Usa l&apos;archivio in CARTELLA (creata se manca).</translation>
+    </message>
+    <message>
+        <source>Use the archive in the user&apos;s data folder (%1), created when missing. The desktop entry starts the program this way.</source>
+        <translation>Usa l&apos;archivio nella cartella dei dati dell&apos;utente (%1), creata se manca. La voce del desktop avvia il programma in questo modo.</translation>
+    </message>
+    <message>
+        <source>Merge the draws of a results file into the archive, without a window.</source>
+        <translation>Unisce all&apos;archivio le estrazioni di un file di risultati, senza finestra.</translation>
+    </message>
+    <message>
+        <source>With --import: read, check and report, but write nothing.</source>
+        <translation>Con --import: legge, controlla e riferisce, ma non scrive nulla.</translation>
+    </message>
+    <message>
+        <source>Write the archive as CSV into FILE, without a window.</source>
+        <translation>Scrive l&apos;archivio in formato CSV in FILE, senza finestra.</translation>
+    </message>
+    <message>
+        <source>Check the rows of FILE (one row a line) against the archive&apos;s draws and print each category&apos;s hits beside what a fair draw expects, as CSV. Exit status 1 when lines of FILE are no rows (each named on standard error), 2 when none is or FILE cannot be read.</source>
+        <translation>Controlla le colonne di FILE (una colonna per riga) con le estrazioni dell&apos;archivio e stampa in CSV le vincite di ogni categoria accanto a quelle attese da un&apos;estrazione equa. Stato di uscita 1 se alcune righe di FILE non sono colonne (ognuna indicata sullo standard error), 2 se nessuna lo è o se FILE non si può leggere.</translation>
+    </message>
+    <message>
+        <source>Print the fair-draw check of the archive&apos;s draws, every number beside a fair draw and the verdict with its tests and its false-alarm rate, as CSV.</source>
+        <translation>Stampa in CSV la verifica di estrazione equa delle estrazioni dell&apos;archivio: ogni numero accanto a un&apos;estrazione equa e il verdetto con i suoi test e il suo tasso di falsi allarmi.</translation>
+    </message>
+    <message>
+        <source>With --check-tickets or --check-fairness: the first day of the draws checked.</source>
+        <translation>Con --check-tickets o --check-fairness: il primo giorno delle estrazioni controllate.</translation>
+    </message>
+    <message>
+        <source>With --check-tickets or --check-fairness: the last day of the draws checked.</source>
+        <translation>Con --check-tickets o --check-fairness: l&apos;ultimo giorno delle estrazioni controllate.</translation>
+    </message>
+    <message>
+        <source>Put back the archive as it was before its last change, without a window (exit status 1 when there is nothing to undo).</source>
+        <translation>Ripristina l&apos;archivio com&apos;era prima della sua ultima modifica, senza finestra (stato di uscita 1 se non c&apos;è nulla da annullare).</translation>
+    </message>
+    <message>
+        <source>List the earlier versions of the archive kept before each change, without a window.</source>
+        <translation>Elenca le versioni precedenti dell&apos;archivio conservate prima di ogni modifica, senza finestra.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--user-data needs HOME (or XDG_DATA_HOME): give --archive-dir instead.</source>
+        <translation>--user-data richiede HOME (o XDG_DATA_HOME): indica invece --archive-dir.</translation>
+    </message>
+    <message>
+        <source>--archive-dir and --user-data name two folders: give one.</source>
+        <translation>--archive-dir e --user-data indicano due cartelle: indicane una sola.</translation>
+    </message>
+    <message>
+        <source>--import and --export cannot be given together.</source>
+        <translation>--import e --export non si possono indicare insieme.</translation>
+    </message>
+    <message>
+        <source>--undo and --versions go alone.</source>
+        <translation>--undo e --versions vanno usate da sole.</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --import.</source>
+        <translation>--dry-run va usata con --import.</translation>
+    </message>
+    <message>
+        <source>Each option may be given once.</source>
+        <translation>Ogni opzione si può indicare una sola volta.</translation>
+    </message>
+    <message>
+        <source>--check-tickets goes alone, without --import or --export.</source>
+        <translation>--check-tickets va usata da sola, senza --import né --export.</translation>
+    </message>
+    <message>
+        <source>--check-fairness goes alone, without --import, --export or --check-tickets.</source>
+        <translation>--check-fairness va usata da sola, senza --import, --export né --check-tickets.</translation>
+    </message>
+    <message>
+        <source>--from and --to go with --check-tickets or --check-fairness.</source>
+        <translation>--from e --to vanno usate con --check-tickets o --check-fairness.</translation>
+    </message>
+    <message>
+        <source>--%1 %2 is no date of the form dd/mm/yyyy.</source>
+        <extracomment>%1 is the option (from or to), %2 what was given; the day is typed as dd/mm/yyyy</extracomment>
+        <translation>--%1 %2 non è una data nella forma gg/mm/aaaa.</translation>
+    </message>
+    <message>
+        <source>--from %1 comes after --to %2.</source>
+        <translation>--from %1 viene dopo --to %2.</translation>
+    </message>
+    <message>
+        <source>no folder given</source>
+        <translation>nessuna cartella indicata</translation>
+    </message>
+    <message>
+        <source>cannot use the folder %1</source>
+        <translation>impossibile usare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Nothing done: the folder %1 does not exist.</source>
+        <translation>Nessuna operazione eseguita: la cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>Nothing done: %1.</source>
+        <translation>Nessuna operazione eseguita: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
+        <translation>&apos;&apos;%1&apos;&apos; non è un numero intero valido</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1 was not written: %2</source>
+        <extracomment>%1 is the file, %2 the reason</extracomment>
+        <translation>%1 non è stato scritto: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>cannot create a file beside %1: %2</source>
+        <translation>impossibile creare un file accanto a %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the new file: %1</source>
+        <translation>impossibile leggere il nuovo file: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot rename %1 to %2: %3</source>
+        <translation>impossibile rinominare %1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Impossibile creare %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file that was written</source>
+        <translation>%1 non è più il file che è stato scritto</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1: %2</source>
+        <translation>impossibile impostare i permessi di %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>impossibile scrivere su disco %1: %2</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>impossibile creare %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HttpClient</name>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size: %1 kilobytes</extracomment>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>no whole answer within %1 ms</source>
+        <translation>nessuna risposta completa entro %1 ms</translation>
+    </message>
+    <message>
+        <source>no data for %1 ms</source>
+        <translation>nessun dato per %1 ms</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The button of the download&apos;s progress window</extracomment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <source>interrupted after %1 bytes</source>
+        <translation>interrotto dopo %1 byte</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>stato HTTP %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes received</source>
+        <translation>ricevuti %1 byte su %2</translation>
+    </message>
+    <message>
+        <source>%1
+%2 of %3 received</source>
+        <extracomment>%1 is what is downloaded, %2 and %3 sizes (&quot;12 KB&quot;); the line break stays</extracomment>
+        <translation>%1
+ricevuti %2 su %3</translation>
+    </message>
+    <message>
+        <source>%1
+%2 received</source>
+        <translation>%1
+ricevuti %2</translation>
+    </message>
+    <message>
+        <source>body larger than %1 bytes</source>
+        <translation>contenuto più grande di %1 byte</translation>
+    </message>
+    <message>
+        <source>refused content encoding %1</source>
+        <translation>codifica del contenuto %1 rifiutata</translation>
+    </message>
+</context>
+<context>
+    <name>Links</name>
+    <message>
+        <source>Nothing could be opened: no mail program is set up here. The address to write to: %1</source>
+        <translation>Non è stato possibile aprire nulla: qui non è configurato alcun programma di posta. L&apos;indirizzo a cui scrivere: %1</translation>
+    </message>
+    <message>
+        <source>Nothing could be opened: no web browser is set up here. The address to copy: %1</source>
+        <translation>Non è stato possibile aprire nulla: qui non è configurato alcun browser web. L&apos;indirizzo da copiare: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBox</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>&amp;Save as text…</source>
+        <translation>&amp;Salva come testo…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <extracomment>The file dialog&apos;s choice of files; the pattern in brackets stays</extracomment>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <translation>Salva il resoconto</translation>
+    </message>
+</context>
+<context>
+    <name>TextGrid</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation>&amp;Salva come CSV…</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s choice of files; the pattern in brackets stays</extracomment>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>Salva la tabella</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Guide to fast learning and use of the software is in each function you choose</source>
+        <translation>In ogni funzione che scegli trovi una guida per imparare in fretta a usare il programma</translation>
+    </message>
+    <message>
+        <source>Draw shown n. </source>
+        <translation>Estrazione mostrata n. </translation>
+    </message>
+    <message>
+        <source>Quintet (first 5 numbers in draw)</source>
+        <translation>Cinquina (primi 5 numeri estratti)</translation>
+    </message>
+    <message>
+        <source>Euronumbers</source>
+        <translation>Euronumeri</translation>
+    </message>
+    <message>
+        <source>Next draw</source>
+        <translation>Estrazione successiva</translation>
+    </message>
+    <message>
+        <source>Previous draw</source>
+        <translation>Estrazione precedente</translation>
+    </message>
+    <message>
+        <source>Last draw</source>
+        <translation>Ultima estrazione</translation>
+    </message>
+    <message>
+        <source>Search for a date</source>
+        <translation>Cerca una data</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Year (4 digits)</source>
+        <translation>Anno (4 cifre)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t know exact date of  the draw, just write a date, you&apos;ll be  helped</source>
+        <translation>Se non conosci la data esatta dell&apos;estrazione, scrivi una data qualsiasi: ti aiuteremo</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Ricerca</translation>
+    </message>
+    <message>
+        <source>the wanted date</source>
+        <translation>della data voluta</translation>
+    </message>
+    <message>
+        <source>Choose one and clic SHOW</source>
+        <translation>Scegline una e clicca MOSTRA</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>First 5 numbers stats</source>
+        <translation>Statistiche dei primi 5 numeri</translation>
+    </message>
+    <message>
+        <source>Euronumbers Stats</source>
+        <translation>Statistiche degli Euronumeri</translation>
+    </message>
+    <message>
+        <source>Delayed and  Frequent  Numbers             </source>
+        <translation>Numeri ritardatari e frequenti             </translation>
+    </message>
+    <message>
+        <source>Search for Numbers in a group of ten       </source>
+        <translation>Cerca numeri in una decina       </translation>
+    </message>
+    <message>
+        <source>Search for Numbers ending with same digit</source>
+        <translation>Cerca numeri con la stessa cifra finale</translation>
+    </message>
+    <message>
+        <source>Search for Numbers ending with zero        </source>
+        <translation>Cerca numeri che finiscono con zero        </translation>
+    </message>
+    <message>
+        <source>Analytic Sheet (duet and single numbers) </source>
+        <translation>Scheda analitica (ambi e numeri singoli) </translation>
+    </message>
+    <message>
+        <source>Distance Between Numbers                   </source>
+        <translation>Distanza tra i numeri                   </translation>
+    </message>
+    <message>
+        <source>Consecutive Numbers                            </source>
+        <translation>Numeri consecutivi                            </translation>
+    </message>
+    <message>
+        <source>Best Statistic Numbers for the Next Draw  </source>
+        <translation>Numeri migliori per la prossima estrazione  </translation>
+    </message>
+    <message>
+        <source>Delayed and Frequent Numbers</source>
+        <translation>Numeri ritardatari e frequenti</translation>
+    </message>
+    <message>
+        <source>In this lottery, most important
+numbers are the first 5. 
+Those 5 picket out of 50
+are good for statistic calculation
+Here on the left you find
+a selection of easy functions
+to evaluate past draws an get
+best numbers to play.</source>
+        <extracomment>The menu&apos;s note, one short line each.</extracomment>
+        <translation>In questa lotteria i numeri
+più importanti sono i primi 5. 
+Quei 5 estratti su 50
+sono adatti al calcolo statistico
+Qui a sinistra trovi
+una scelta di funzioni semplici
+per valutare le estrazioni passate
+e trovare i numeri migliori da giocare.</translation>
+    </message>
+    <message>
+        <source> Update/Change draws  (by hand)</source>
+        <translation> Aggiorna/modifica estrazioni (a mano)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Archive update (automatic..clic once)</source>
+        <translation>Aggiorna archivio (automatico, un clic)</translation>
+    </message>
+    <message>
+        <source>Read help about archive updating</source>
+        <translation>Leggi l&apos;aiuto sull&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>ARCHIVE  UPDATE BUTTON 
+needs internet connection,
+Please be sure you are
+connetcted before pressing.
+Warning:
+If you have a FIREWALL,
+when the program tries
+of go out and get updating
+YOU MUST GIVE PERMISSION
+otherwise a message will
+advice that you are not
+connected.
+
+If you don&apos;t know how
+to set you firewall please
+contact a qualified person.
+
+We cannot help you directly
+in firewall setting.
+
+Updating will be available
+soon after each draw</source>
+        <extracomment>The help on the update button, one short line each; empty lines part its paragraphs.</extracomment>
+        <translation>PULSANTE AGGIORNA ARCHIVIO 
+richiede la connessione
+a internet: assicurati di
+essere connesso prima.
+Attenzione:
+se hai un FIREWALL,
+quando il programma prova
+ad aggiornarsi da internet
+DEVI DARE IL PERMESSO,
+altrimenti un messaggio
+ti avviserà che non sei
+connesso.
+
+Se non sai come
+impostare il firewall,
+rivolgiti a un esperto.
+
+Non possiamo aiutarti noi
+a impostare il firewall.
+
+L&apos;aggiornamento è pronto
+poco dopo ogni estrazione</translation>
+    </message>
+    <message>
+        <source>Close help</source>
+        <translation>Chiudi l&apos;aiuto</translation>
+    </message>
+    <message>
+        <source>Calendar of this month</source>
+        <translation>Calendario di questo mese</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mese successivo</translation>
+    </message>
+    <message>
+        <source>Move to our site for more apps</source>
+        <translation>Vai al nostro sito per altre app</translation>
+    </message>
+    <message>
+        <source>Write for more info</source>
+        <translation>Scrivici per informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Informations, EULA to read before use       </source>
+        <translation>&amp;Informazioni, EULA da leggere prima dell&apos;uso       </translation>
+    </message>
+    <message>
+        <source>&amp;Fair-draw check</source>
+        <translation>&amp;Verifica di equità</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Last draw is shown</source>
+        <translation>È mostrata l&apos;ultima estrazione</translation>
+    </message>
+    <message>
+        <source>There is no archive of draws in this folder yet</source>
+        <translation>In questa cartella non c&apos;è ancora un archivio di estrazioni</translation>
+    </message>
+    <message>
+        <source>Start an empty archive here</source>
+        <translation>Crea qui un archivio vuoto</translation>
+    </message>
+    <message>
+        <source>Import draws from a file…</source>
+        <translation>Importa estrazioni da un file…</translation>
+    </message>
+    <message>
+        <source>Put the demo archive here (%1 simulated draws, not real results)</source>
+        <translation>Metti qui l&apos;archivio dimostrativo (%1 estrazioni simulate, non risultati reali)</translation>
+    </message>
+    <message>
+        <source>&amp;Archive</source>
+        <translation>&amp;Archivio</translation>
+    </message>
+    <message>
+        <source>&amp;Import draws…</source>
+        <translation>&amp;Importa estrazioni…</translation>
+    </message>
+    <message>
+        <source>&amp;Export draws…</source>
+        <translation>&amp;Esporta estrazioni…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last change</source>
+        <translation>Ann&amp;ulla l&apos;ultima modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Restore an earlier version…</source>
+        <translation>&amp;Ripristina una versione precedente…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete the draw shown…</source>
+        <translation>Eli&amp;mina l&apos;estrazione mostrata…</translation>
+    </message>
+    <message>
+        <source>&amp;Start a new empty archive…</source>
+        <translation>&amp;Nuovo archivio vuoto…</translation>
+    </message>
+    <message>
+        <source>No archive: %1 does not exist</source>
+        <translation>Nessun archivio: %1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1 holds no %3. Start an empty archive and add draws by hand, import draws from a results file, or try the program on the demo archive of %2 simulated draws (made up, not real results).</source>
+        <extracomment>%1 is a folder, %2 the number of simulated draws, %3 the archive&apos;s file name.</extracomment>
+        <translation>In %1 non c&apos;è il file %3. Crea un archivio vuoto e aggiungi le estrazioni a mano, importa le estrazioni da un file di risultati oppure prova il programma sull&apos;archivio dimostrativo di %2 estrazioni simulate (inventate, non risultati reali).</translation>
+    </message>
+    <message>
+        <source>Archive: %1, %2 draw — all simulated: the demo archive, not real results</source>
+        <translation>Archivio: %1, %2 estrazione — simulata: l&apos;archivio dimostrativo, non risultati reali</translation>
+    </message>
+    <message>
+        <source>Archive: %1, %2 draws — all simulated: the demo archive, not real results</source>
+        <translation>Archivio: %1, %2 estrazioni — tutte simulate: l&apos;archivio dimostrativo, non risultati reali</translation>
+    </message>
+    <message>
+        <source>Archive: %1, %2 draw — %3 of them simulated demo draws, not real results</source>
+        <translation>Archivio: %1, %2 estrazione — di cui %3 simulate dimostrative, non risultati reali</translation>
+    </message>
+    <message>
+        <source>Archive: %1, %2 draws — %3 of them simulated demo draws, not real results</source>
+        <translation>Archivio: %1, %2 estrazioni — di cui %3 simulate dimostrative, non risultati reali</translation>
+    </message>
+    <message>
+        <source>Archive: %1, %2 draw</source>
+        <translation>Archivio: %1, %2 estrazione</translation>
+    </message>
+    <message>
+        <source>Archive: %1, %2 draws</source>
+        <translation>Archivio: %1, %2 estrazioni</translation>
+    </message>
+    <message>
+        <source>Import draws</source>
+        <translation>Importa estrazioni</translation>
+    </message>
+    <message>
+        <source>Results files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>File di risultati (*.csv *.txt *.tsv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Export draws</source>
+        <translation>Esporta estrazioni</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exported %1 draws to %2</source>
+        <translation>%1 estrazioni esportate in %2</translation>
+    </message>
+    <message>
+        <source>Nothing exported: %1</source>
+        <translation>Niente esportato: %1</translation>
+    </message>
+    <message>
+        <source>%1: the archive could not be kept as a version: %2</source>
+        <translation>%1: non è stato possibile conservare l&apos;archivio come versione: %2</translation>
+    </message>
+    <message>
+        <source>The archive could not be created</source>
+        <translation>Non è stato possibile creare l&apos;archivio</translation>
+    </message>
+    <message>
+        <source>The demo archive could not be written</source>
+        <translation>Non è stato possibile scrivere l&apos;archivio dimostrativo</translation>
+    </message>
+    <message>
+        <source>Undone: %1. The archive holds %2 draw.</source>
+        <extracomment>%1 is the change undone, as the list of earlier versions names it.</extracomment>
+        <translation>Annullato: %1. L&apos;archivio contiene %2 estrazione.</translation>
+    </message>
+    <message>
+        <source>Undone: %1. The archive holds %2 draws.</source>
+        <translation>Annullato: %1. L&apos;archivio contiene %2 estrazioni.</translation>
+    </message>
+    <message>
+        <source>There is no change to undo.</source>
+        <translation>Non c&apos;è nessuna modifica da annullare.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation>Non è stato annullato nulla</translation>
+    </message>
+    <message>
+        <source>The earlier version is back: the archive holds %1 draw. Undo last change (Ctrl+Z) puts back the archive as it was before.</source>
+        <translation>La versione precedente è tornata: l&apos;archivio contiene %1 estrazione. Annulla l&apos;ultima modifica (Ctrl+Z) rimette l&apos;archivio com&apos;era prima.</translation>
+    </message>
+    <message>
+        <source>The earlier version is back: the archive holds %1 draws. Undo last change (Ctrl+Z) puts back the archive as it was before.</source>
+        <translation>La versione precedente è tornata: l&apos;archivio contiene %1 estrazioni. Annulla l&apos;ultima modifica (Ctrl+Z) rimette l&apos;archivio com&apos;era prima.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored</source>
+        <translation>Non è stato ripristinato nulla</translation>
+    </message>
+    <message>
+        <source>There is no draw to delete.</source>
+        <translation>Non c&apos;è nessuna estrazione da eliminare.</translation>
+    </message>
+    <message>
+        <source>Delete draw %1 of %2, %3 with Euronumbers %4? The other draws keep their order; Undo last change puts it back.</source>
+        <extracomment>%1 is the draw&apos;s number, %2 its date, %3 its main numbers, %4 its Euronumbers.</extracomment>
+        <translation>Eliminare l&apos;estrazione %1 del %2, %3 con Euronumeri %4? Le altre estrazioni mantengono il loro ordine; Annulla l&apos;ultima modifica la rimette.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted</source>
+        <translation>Non è stato eliminato nulla</translation>
+    </message>
+    <message>
+        <source>Start a new empty archive? The current archive (%1 draw) is kept as an earlier version and can be restored.</source>
+        <translation>Creare un nuovo archivio vuoto? L&apos;archivio attuale (%1 estrazione) viene conservato come versione precedente e si può ripristinare.</translation>
+    </message>
+    <message>
+        <source>Start a new empty archive? The current archive (%1 draws) is kept as an earlier version and can be restored.</source>
+        <translation>Creare un nuovo archivio vuoto? L&apos;archivio attuale (%1 estrazioni) viene conservato come versione precedente e si può ripristinare.</translation>
+    </message>
+    <message>
+        <source>The archive was not changed</source>
+        <translation>L&apos;archivio non è stato modificato</translation>
+    </message>
+    <message>
+        <source>The archive could not be kept as a version (%1): nothing was changed.</source>
+        <translation>Non è stato possibile conservare l&apos;archivio come versione (%1): non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The archive already holds %1 draws: no draw can be added.</source>
+        <translation>L&apos;archivio contiene già %1 estrazioni: non si possono aggiungere altre estrazioni.</translation>
+    </message>
+    <message>
+        <source>The draw was not stored</source>
+        <translation>L&apos;estrazione non è stata salvata</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is not valid: the archive was not changed</source>
+        <translation>L&apos;archivio scaricato non è valido: l&apos;archivio non è stato modificato</translation>
+    </message>
+    <message>
+        <source>The update could not be installed: the archive was not changed</source>
+        <translation>Non è stato possibile installare l&apos;aggiornamento: l&apos;archivio non è stato modificato</translation>
+    </message>
+    <message>
+        <source>The update was cancelled: the archive was not changed</source>
+        <translation>L&apos;aggiornamento è stato annullato: l&apos;archivio non è stato modificato</translation>
+    </message>
+    <message>
+        <source>Connesso</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it can be viewed but not changed.</source>
+        <translation>%1 è di sola lettura: si può consultare ma non modificare.</translation>
+    </message>
+    <message>
+        <source>%1: the archive was not changed</source>
+        <translation>%1: l&apos;archivio non è stato modificato</translation>
+    </message>
+    <message>
+        <source>Downloading the publisher&apos;s archive</source>
+        <translation>Download dell&apos;archivio dell&apos;editore in corso</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2: the archive was not changed</source>
+        <translation>Impossibile scrivere %1: %2: l&apos;archivio non è stato modificato</translation>
+    </message>
+    <message>
+        <source>Check your<byte value="xd"/>
+connection or firewall</source>
+        <translation>Controlla la<byte value="xd"/>
+connessione o il firewall</translation>
+    </message>
+    <message>
+        <source>Update still not available or not needed</source>
+        <translation>Aggiornamento non ancora disponibile o non necessario</translation>
+    </message>
+    <message>
+        <source>The archive could not be kept as a version (%1): it was not changed</source>
+        <translation>Non è stato possibile conservare l&apos;archivio come versione (%1): non è stato modificato</translation>
+    </message>
+    <message>
+        <source>Archive updated succesfully</source>
+        <translation>Archivio aggiornato con successo</translation>
+    </message>
+    <message>
+        <source>Error, check year</source>
+        <translation>Errore, controlla l&apos;anno</translation>
+    </message>
+    <message>
+        <source>Write the day</source>
+        <translation>Scrivi il giorno</translation>
+    </message>
+    <message>
+        <source>Write the month</source>
+        <translation>Scrivi il mese</translation>
+    </message>
+    <message>
+        <source>Write the day using TWO digits</source>
+        <translation>Scrivi il giorno con DUE cifre</translation>
+    </message>
+    <message>
+        <source>Write the month using TWO digits</source>
+        <translation>Scrivi il mese con DUE cifre</translation>
+    </message>
+    <message>
+        <source>&amp;My tickets</source>
+        <translation>Le &amp;mie schedine</translation>
+    </message>
+    <message>
+        <source>Best result of your rows in the draw shown</source>
+        <translation>Miglior risultato delle tue colonne nell&apos;estrazione mostrata</translation>
+    </message>
+    <message>
+        <source>Your rows: best %1+%2, row %3</source>
+        <translation>Le tue colonne: migliore %1+%2, colonna %3</translation>
+    </message>
+    <message>
+        <source>Your rows cannot be checked: %1 cannot be read (%2).</source>
+        <translation>Impossibile controllare le tue colonne: %1 non si può leggere (%2).</translation>
+    </message>
+    <message>
+        <source>Add a row first: there is nothing to check.</source>
+        <translation>Aggiungi prima una colonna: non c&apos;è niente da controllare.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date: write it as dd/mm/yyyy, e.g. 28/06/2024.</source>
+        <translation>“%1” non è una data: scrivila come gg/mm/aaaa, per es. 28/06/2024.</translation>
+    </message>
+    <message>
+        <source>The first date comes after the last one.</source>
+        <translation>La prima data viene dopo l&apos;ultima.</translation>
+    </message>
+    <message>
+        <source>Too few draws up to the calculation draw: no numbers can be proposed.</source>
+        <translation>Troppo poche estrazioni fino all&apos;estrazione di calcolo: non si possono proporre numeri.</translation>
+    </message>
+    <message>
+        <source>Too few draws to test: the test needs at least two draws.</source>
+        <translation>Troppo poche estrazioni da provare: la prova richiede almeno due estrazioni.</translation>
+    </message>
+    <message>
+        <source>Test from a draw number between 1 and %1.</source>
+        <translation>Prova da un numero di estrazione tra 1 e %1.</translation>
+    </message>
+    <message>
+        <source>Draws tested: %1. Mean hits per row: %2 (95 % interval %3 to %4, exact law of a fair draw); a fair draw gives %5.</source>
+        <extracomment>%2 is the mean, %3 and %4 the ends of its interval, %5 the fair draw&apos;s mean.</extracomment>
+        <translation>Estrazioni provate: %1. Media dei numeri indovinati per colonna: %2 (intervallo al 95 % da %3 a %4, legge esatta di un&apos;estrazione equa); un&apos;estrazione equa dà %5.</translation>
+    </message>
+    <message>
+        <source>Better than random picks would do by chance: %1</source>
+        <translation>Meglio di quanto farebbero per caso numeri scelti a sorte: %1</translation>
+    </message>
+    <message>
+        <source>No better than random picks (%1)</source>
+        <translation>Non meglio di numeri scelti a sorte (%1)</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,5 @@
 #include "main/Unit1.h"
+#include "main/LanguageMenu.h"
 
 #include "archive/ArchiveLock.h"
 #include "archive/Versions.h"
@@ -370,6 +371,7 @@ void TForm1::buildMenuBar()
                 calcolaequita();
                 showWindow(fairness);
             }));
+    addLanguageMenu(menuBar, this);
     setMenuBar(menuBar);
     connect(informations, &QAction::triggered, this, guarded([this] {
                 if (info)
