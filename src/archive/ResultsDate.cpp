@@ -22,8 +22,8 @@ int smallNumber(View v, int maxDigits)
     return value;
 }
 
-// A word in plain lower-case letters: accented i and e (UTF-8 or Latin-1) lose their accent;
-// empty when anything else is in it.
+// A word in plain lower-case letters: accented i and e (UTF-8 or Latin-1) lose their accent, a
+// becomes ae ("März" reads as "Maerz"); empty when anything else is in it.
 std::string plainWord(View word)
 {
     std::string out;
@@ -37,10 +37,14 @@ std::string plainWord(View word)
                 out += 'i';
             else if (d == 0xA8 || d == 0xA9 || d == 0x88 || d == 0x89)
                 out += 'e';
+            else if (d == 0xA4 || d == 0x84) // ä Ä
+                out += "ae";
             else
                 return {};
         } else if (c == 0xEC || c == 0xCC) { // Latin-1 ì Ì
             out += 'i';
+        } else if (c == 0xE4 || c == 0xC4) { // Latin-1 ä Ä
+            out += "ae";
         } else {
             return {};
         }
@@ -63,8 +67,14 @@ bool isWeekday(View word)
 {
     while (!word.isEmpty() && (word.back() == '.' || word.back() == ','))
         word.chop(1);
-    return abbreviates(plainWord(word), {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday",
-                                         "lunedi", "martedi", "mercoledi", "giovedi", "venerdi", "sabato", "domenica"});
+    const std::string w = plainWord(word);
+    // German weekdays are shortened to two letters.
+    for (const char* shortName : {"mo", "di", "mi", "do", "fr", "sa", "so"})
+        if (w == shortName)
+            return true;
+    return abbreviates(w, {"monday", "tuesday",  "wednesday", "thursday",   "friday",  "saturday", "sunday",
+                           "lunedi", "martedi",  "mercoledi", "giovedi",    "venerdi", "sabato",   "domenica",
+                           "montag", "dienstag", "mittwoch",  "donnerstag", "freitag", "samstag",  "sonntag"});
 }
 }
 
@@ -77,19 +87,39 @@ int monthFromName(View word)
                                           "july",    "august",   "september", "october", "november", "december"};
     static const char* const italian[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
                                           "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+    static const char* const german[] = {"januar", "februar", "maerz",     "april",   "mai",      "juni",
+                                         "juli",   "august",  "september", "oktober", "november", "dezember"};
     for (int m = 0; m < 12; ++m)
-        if (abbreviates(w, {english[m], italian[m]}))
+        if (abbreviates(w, {english[m], italian[m], german[m]}))
             return m + 1;
     return 0;
 }
 
-Parts parse(View text)
+namespace {
+// The German form with the day's dot: "28. Juni 2024", "28. Okt. 2024"; kind None if it is not.
+Parts germanDate(View text)
 {
     Parts out;
-    text = text.trimmed();
-    // A weekday before the date is left aside: "Ven 28/06/2024", "Friday, 28 June 2024".
-    if (const qsizetype space = text.indexOf(' '); space > 0 && isWeekday(text.first(space)))
-        text = text.sliced(space + 1).trimmed();
+    const qsizetype dot = text.indexOf(". ");
+    const int day = dot > 0 ? smallNumber(text.first(dot), 2) : -1;
+    if (day < 0)
+        return out;
+    const View rest = text.sliced(dot + 2).trimmed();
+    const qsizetype space = rest.indexOf(' ');
+    if (space < 0)
+        return out;
+    const int month = monthFromName(rest.first(space));
+    const View yearText = rest.sliced(space + 1).trimmed();
+    const int year = yearText.size() == 4 ? smallNumber(yearText, 4) : -1;
+    if (month > 0 && year >= 0)
+        out = {Parts::Exact, year, month, day};
+    return out;
+}
+
+// The date in a field with no weekday before it.
+Parts dateWithoutWeekday(View text)
+{
+    Parts out;
     // A time after the date ("2012-10-05 20:45", "2012-10-05T20:45:00") is left aside.
     for (qsizetype i = 6; i < text.size(); ++i) {
         if (text[i] != ' ' && text[i] != 'T')
@@ -102,6 +132,8 @@ Parts parse(View text)
             text = text.first(i).trimmed();
         break;
     }
+    if (const Parts german = germanDate(text); german.kind != Parts::None)
+        return german;
     if (text.size() == 8 && smallNumber(text, 8) >= 0) { // yyyymmdd
         const int year = smallNumber(text.first(4), 4), month = smallNumber(text.sliced(4, 2), 2),
                   day = smallNumber(text.sliced(6, 2), 2);
@@ -148,5 +180,18 @@ Parts parse(View text)
     if (const int month = monthFromName(p1))
         return {Parts::Exact, year, month, first};
     return out;
+}
+}
+
+Parts parse(View text)
+{
+    text = text.trimmed();
+    // A weekday before the date is left aside: "Ven 28/06/2024", "Friday, 28 June 2024", "Fr 28.06.2024".
+    // Whether it is the date's weekday is not checked. A word that is both a weekday and a month
+    // ("Mar") is the month when the rest is no date by itself: "Mar 28, 2024".
+    if (const qsizetype space = text.indexOf(' '); space > 0 && isWeekday(text.first(space)))
+        if (const Parts date = dateWithoutWeekday(text.sliced(space + 1).trimmed()); date.kind != Parts::None)
+            return date;
+    return dateWithoutWeekday(text);
 }
 }
