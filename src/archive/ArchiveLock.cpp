@@ -1,6 +1,7 @@
 #include "archive/ArchiveLock.h"
 #include "base/Errors.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
@@ -35,17 +36,20 @@ bool ArchiveLock::tryLock(QString& why)
     const int error = errno;
     switch (m_lock.error()) {
     case QLockFile::LockFailedError:
-        why = QStringLiteral("Another copy of Sortivo is changing the archive: nothing was changed. "
-                             "Try again when it has finished.");
+        why = QCoreApplication::translate("ArchiveLock",
+                                          "Another copy of Sortivo is changing the archive: nothing was changed. "
+                                          "Try again when it has finished.");
         break;
     case QLockFile::PermissionError:
-        why = QStringLiteral("Cannot create %1: the archive's folder cannot be written. Nothing was changed.")
+        why = QCoreApplication::translate(
+                  "ArchiveLock", "Cannot create %1: the archive's folder cannot be written. Nothing was changed.")
                   .arg(m_name);
         break;
     default:
-        why = error != 0 ? QStringLiteral("Cannot create %1: %2: nothing was changed.")
-                               .arg(m_name, QString::fromLocal8Bit(std::strerror(error)))
-                         : QStringLiteral("Cannot create %1: nothing was changed.").arg(m_name);
+        why = error != 0
+                  ? QCoreApplication::translate("ArchiveLock", "Cannot create %1: %2: nothing was changed.")
+                        .arg(m_name, QString::fromLocal8Bit(std::strerror(error)))
+                  : QCoreApplication::translate("ArchiveLock", "Cannot create %1: nothing was changed.").arg(m_name);
         break;
     }
     return false;

@@ -2,11 +2,13 @@
 #include "base/Convert.h"
 #include "base/Errors.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 QString tooManyDrawsMessage()
 {
-    return QStringLiteral("The archive holds more than %1 draws and cannot be read.").arg(Game::MaxArchiveDraws);
+    return QCoreApplication::translate("ArchiveState", "The archive holds more than %1 draws and cannot be read.")
+        .arg(Game::MaxArchiveDraws);
 }
 
 void ArchiveState::bindArchive()
@@ -76,6 +78,7 @@ std::vector<RawRecord> ArchiveState::readTypedPeriod(const QString& firstText, c
     // Counters are 16-bit: a period reaches at most the last draw an archive may hold.
     const qint64 records = std::min(DrawFile.recordCount(), Game::MaxArchiveDraws);
     if (first < 1 || last < first || last > records)
-        throw PeriodError(QStringLiteral("Check the period: draws from 1 to %1").arg(records));
+        throw PeriodError(
+            QCoreApplication::translate("ArchiveState", "Check the period: draws from 1 to %1").arg(records));
     return readPeriod(first, last);
 }

@@ -3,6 +3,7 @@
 #include "archive/ResultsRows.h"
 #include "base/Game.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -50,14 +51,15 @@ QString conflictNote(const NumberSet& ours, const NumberSet& theirs, const QStri
     QStringList parts;
     const QStringList main = lacking(ours, theirs, 0, Game::MainDrawn);
     if (!main.isEmpty())
-        parts << QStringLiteral("%1 instead of %2")
+        //: %1: the file's main numbers that the other draw lacks, %2: the other draw's
+        parts << QCoreApplication::translate("Import", "%1 instead of %2")
                      .arg(main.join(QStringLiteral(", ")),
                           lacking(theirs, ours, 0, Game::MainDrawn).join(QStringLiteral(", ")));
     const QStringList euro = lacking(ours, theirs, Game::MainDrawn, Game::Positions);
     if (!euro.isEmpty())
-        parts << QStringLiteral("%1 %2 instead of %3")
-                     .arg(euro.size() > 1 ? QStringLiteral("Euronumbers") : QStringLiteral("Euronumber"),
-                          euro.join(QStringLiteral(", ")),
+        parts << (euro.size() > 1 ? QCoreApplication::translate("Import", "Euronumbers %1 instead of %2")
+                                  : QCoreApplication::translate("Import", "Euronumber %1 instead of %2"))
+                     .arg(euro.join(QStringLiteral(", ")),
                           lacking(theirs, ours, Game::MainDrawn, Game::Positions).join(QStringLiteral(", ")));
     return parts.isEmpty() ? with : parts.join(QStringLiteral("; ")) + QStringLiteral(": ") + with;
 }
@@ -128,10 +130,11 @@ Outcome merge(const std::vector<RawRecord>& archive, const ResultsFile::Result& 
                         if (!firstOther)
                             firstOther = setOf(draws[j].numbers);
                     }
-                out.rows[i] = {draws[i].line, Status::Conflict,
-                               conflictNote(ours, firstOther.value_or(ours),
-                                            QStringLiteral("line %1 of the file gives other numbers for %2")
-                                                .arg(others.join(QStringLiteral(", ")), DrawDate::text(date)))};
+                out.rows[i] = {
+                    draws[i].line, Status::Conflict,
+                    conflictNote(ours, firstOther.value_or(ours),
+                                 QCoreApplication::translate("Import", "line %1 of the file gives other numbers for %2")
+                                     .arg(others.join(QStringLiteral(", ")), DrawDate::text(date)))};
             }
             continue;
         }
@@ -155,7 +158,8 @@ Outcome merge(const std::vector<RawRecord>& archive, const ResultsFile::Result& 
         } else {
             out.rows[i] = {draws[i].line, Status::Conflict,
                            conflictNote(first, setOf(archive[from->second]),
-                                        QStringLiteral("the archive has %1").arg(recordText(archive[from->second])))};
+                                        QCoreApplication::translate("Import", "the archive has %1")
+                                            .arg(recordText(archive[from->second])))};
         }
     }
     for (size_t i = 0; i < draws.size(); ++i)
@@ -190,34 +194,50 @@ QString summary(const ResultsFile::Result& file, const Outcome& outcome)
         lines << file.problem;
         return lines.join(u'\n') + u'\n';
     }
-    lines << QStringLiteral("Separator: %1%2")
-                 .arg(ResultsFile::separatorName(file.separator),
-                      file.header ? QStringLiteral(", header row") : QString());
-    lines << QStringLiteral("Columns: %1").arg(file.columns);
-    QString dates = QStringLiteral("Dates read as %1").arg(ResultsFile::readingName(file.reading));
-    if (file.eitherWayDates > 0) {
-        const int deciding =
-            file.reading == ResultsFile::DateReading::DayFirst ? file.dayFirstDates : file.monthFirstDates;
-        dates +=
-            deciding > 0
-                ? QStringLiteral(": %1 dates read either way, %2 only this way").arg(file.eitherWayDates).arg(deciding)
-                : QStringLiteral(": %1 dates read either way, none only one way").arg(file.eitherWayDates);
-    }
-    lines << dates + (file.newestFirst ? QStringLiteral(", newest first") : QString());
-    lines << QStringLiteral("New draws: %1").arg(outcome.added);
-    lines << QStringLiteral("Already present: %1").arg(outcome.alreadyPresent);
+    const QString separator = ResultsFile::separatorName(file.separator);
+    lines << (file.header ? QCoreApplication::translate("Import", "Separator: %1, header row").arg(separator)
+                          : QCoreApplication::translate("Import", "Separator: %1").arg(separator));
+    lines << QCoreApplication::translate("Import", "Columns: %1").arg(file.columns);
+    const QString reading = ResultsFile::readingName(file.reading);
+    const int deciding = file.reading == ResultsFile::DateReading::DayFirst ? file.dayFirstDates : file.monthFirstDates;
+    //: %1: day/month/year or month/day/year
+    QString dates = QCoreApplication::translate("Import", "Dates read as %1").arg(reading);
+    if (file.eitherWayDates > 0 && deciding > 0)
+        dates = (file.newestFirst
+                     ? QCoreApplication::translate(
+                           "Import", "Dates read as %1: %2 dates read either way, %3 only this way, newest first")
+                     : QCoreApplication::translate("Import",
+                                                   "Dates read as %1: %2 dates read either way, %3 only this way"))
+                    .arg(reading)
+                    .arg(file.eitherWayDates)
+                    .arg(deciding);
+    else if (file.eitherWayDates > 0)
+        dates = (file.newestFirst
+                     ? QCoreApplication::translate(
+                           "Import", "Dates read as %1: %2 dates read either way, none only one way, newest first")
+                     : QCoreApplication::translate("Import",
+                                                   "Dates read as %1: %2 dates read either way, none only one way"))
+                    .arg(reading)
+                    .arg(file.eitherWayDates);
+    else if (file.newestFirst)
+        dates = QCoreApplication::translate("Import", "Dates read as %1, newest first").arg(reading);
+    lines << dates;
+    lines << QCoreApplication::translate("Import", "New draws: %1").arg(outcome.added);
+    lines << QCoreApplication::translate("Import", "Already present: %1").arg(outcome.alreadyPresent);
     if (outcome.repeated > 0)
-        lines << QStringLiteral("Repeated in the file: %1").arg(outcome.repeated);
-    lines << QStringLiteral("Conflicts: %1").arg(outcome.conflicts.size());
-    lines << QStringLiteral("Rejected: %1").arg(outcome.rejectedCount());
+        lines << QCoreApplication::translate("Import", "Repeated in the file: %1").arg(outcome.repeated);
+    lines << QCoreApplication::translate("Import", "Conflicts: %1").arg(outcome.conflicts.size());
+    lines << QCoreApplication::translate("Import", "Rejected: %1").arg(outcome.rejectedCount());
     if (outcome.overLimit)
-        lines << QStringLiteral("Nothing imported: the archive would hold %1 draws, more than the %2 it can hold.")
+        lines << QCoreApplication::translate(
+                     "Import", "Nothing imported: the archive would hold %1 draws, more than the %2 it can hold.")
                      .arg(outcome.total)
                      .arg(Game::MaxArchiveDraws);
+    //: %1: line number, %2: the row as the file has it, %3: why
     for (const Listed& c : outcome.conflicts)
-        lines << QStringLiteral("Conflict, line %1: %2 - %3").arg(c.line).arg(c.text, c.reason);
+        lines << QCoreApplication::translate("Import", "Conflict, line %1: %2 - %3").arg(c.line).arg(c.text, c.reason);
     for (const Listed& r : outcome.rejected)
-        lines << QStringLiteral("Rejected, line %1: %2 - %3").arg(r.line).arg(r.text, r.reason);
+        lines << QCoreApplication::translate("Import", "Rejected, line %1: %2 - %3").arg(r.line).arg(r.text, r.reason);
     if (outcome.rejectedLeftOut > 0)
         lines << ResultsFile::leftOutText(outcome.rejectedLeftOut);
     return lines.join(u'\n') + u'\n';

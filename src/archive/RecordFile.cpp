@@ -1,6 +1,7 @@
 #include "archive/RecordFile.h"
 #include "base/Errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -37,8 +38,8 @@ void RecordFile::open()
     }
     if (m_fd < 0) {
         if (errno == ENOENT || m_name.isEmpty())
-            throw InOutError(QStringLiteral("File not found: %1").arg(m_name));
-        throw InOutError(QStringLiteral("Cannot open %1: %2").arg(m_name, systemText()));
+            throw InOutError(QCoreApplication::translate("RecordFile", "File not found: %1").arg(m_name));
+        throw InOutError(QCoreApplication::translate("RecordFile", "Cannot open %1: %2").arg(m_name, systemText()));
     }
     m_position = 0;
 }
@@ -68,13 +69,15 @@ void RecordFile::reopenIfReplaced()
 void RecordFile::requireOpen() const
 {
     if (m_fd < 0)
-        throw InOutError(QStringLiteral("File not open: %1").arg(m_name.isEmpty() ? QStringLiteral("(none)") : m_name));
+        throw InOutError(QCoreApplication::translate("RecordFile", "File not open: %1")
+                             .arg(m_name.isEmpty() ? QCoreApplication::translate("RecordFile", "(none)") : m_name));
 }
 
 void RecordFile::requireWritable() const
 {
     if (m_readOnly)
-        throw InOutError(QStringLiteral("%1 is read-only: it can be viewed but not changed.").arg(m_name));
+        throw InOutError(QCoreApplication::translate("RecordFile", "%1 is read-only: it can be viewed but not changed.")
+                             .arg(m_name));
 }
 
 qint64 RecordFile::byteSize() const
@@ -82,7 +85,8 @@ qint64 RecordFile::byteSize() const
     requireOpen();
     struct stat st {};
     if (::fstat(m_fd, &st) != 0)
-        throw InOutError(QStringLiteral("Cannot read the size of %1: %2").arg(m_name, systemText()));
+        throw InOutError(
+            QCoreApplication::translate("RecordFile", "Cannot read the size of %1: %2").arg(m_name, systemText()));
     return qint64(st.st_size);
 }
 
@@ -92,7 +96,8 @@ void RecordFile::seek(qint64 record)
 {
     requireOpen();
     if (record < 0 || record > recordCount())
-        throw InOutError(QStringLiteral("Seek error: record %1 is outside %2").arg(record).arg(m_name));
+        throw InOutError(
+            QCoreApplication::translate("RecordFile", "Seek error: record %1 is outside %2").arg(record).arg(m_name));
     m_position = record;
 }
 
@@ -106,9 +111,10 @@ void RecordFile::readBytes(qint64 record, void* into, qint64 bytes)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw InOutError(QStringLiteral("Read error in %1: %2").arg(m_name, systemText()));
+            throw InOutError(
+                QCoreApplication::translate("RecordFile", "Read error in %1: %2").arg(m_name, systemText()));
         if (got == 0)
-            throw InOutError(QStringLiteral("Read beyond end of file: %1").arg(m_name));
+            throw InOutError(QCoreApplication::translate("RecordFile", "Read beyond end of file: %1").arg(m_name));
         done += got;
     }
 }
@@ -117,7 +123,7 @@ void RecordFile::read(TDrawRecord& into)
 {
     requireOpen();
     if (m_position >= recordCount())
-        throw InOutError(QStringLiteral("Read beyond end of file: %1").arg(m_name));
+        throw InOutError(QCoreApplication::translate("RecordFile", "Read beyond end of file: %1").arg(m_name));
     RawRecord raw{};
     readBytes(m_position, &raw, RawRecord::Size);
     into = TDrawRecord::fromRaw(raw);
@@ -128,7 +134,7 @@ std::vector<RawRecord> RecordFile::readRaw(qint64 count)
 {
     requireOpen();
     if (count < 0 || m_position + count > recordCount())
-        throw InOutError(QStringLiteral("Read beyond end of file: %1").arg(m_name));
+        throw InOutError(QCoreApplication::translate("RecordFile", "Read beyond end of file: %1").arg(m_name));
     std::vector<RawRecord> records(static_cast<size_t>(count));
     if (count > 0)
         readBytes(m_position, records.data(), count * RawRecord::Size);
@@ -144,7 +150,8 @@ void RecordFile::writeBytes(qint64 offset, const unsigned char* bytes, qint64 co
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)
-            throw InOutError(QStringLiteral("Disk write error in %1: %2").arg(m_name, systemText()));
+            throw InOutError(
+                QCoreApplication::translate("RecordFile", "Disk write error in %1: %2").arg(m_name, systemText()));
         done += put;
     }
 }
@@ -206,6 +213,7 @@ void RecordFile::sync()
     requireOpen();
     while (::fdatasync(m_fd) != 0) {
         if (errno != EINTR)
-            throw InOutError(QStringLiteral("Disk write error in %1: %2").arg(m_name, systemText()));
+            throw InOutError(
+                QCoreApplication::translate("RecordFile", "Disk write error in %1: %2").arg(m_name, systemText()));
     }
 }

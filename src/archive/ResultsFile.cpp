@@ -5,6 +5,7 @@
 #include "archive/ResultsRows.h"
 #include "base/Game.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <utility>
@@ -41,26 +42,29 @@ QString reasons(const QList<DrawRules::Problem>& problems, const Extracted& e, b
     for (DrawRules::Problem p : problems) {
         switch (p) {
         case DrawRules::Problem::Date:
-            out << QStringLiteral("\"%1\" is not a real date").arg(e.dateText) +
-                       (eitherWay ? QStringLiteral(" (read as %1)").arg(readingName(reading)) : QString());
+            //: %1: the date as the file writes it; %2: day/month/year or month/day/year
+            out << (eitherWay
+                        ? QCoreApplication::translate("ResultsFile", "\"%1\" is not a real date (read as %2)")
+                              .arg(e.dateText, readingName(reading))
+                        : QCoreApplication::translate("ResultsFile", "\"%1\" is not a real date").arg(e.dateText));
             break;
         case DrawRules::Problem::MainRange:
-            out << QStringLiteral("main number %1 is outside %2-%3")
+            out << QCoreApplication::translate("ResultsFile", "main number %1 is outside %2-%3")
                        .arg(firstOutside(0, M, Game::MainLow, Game::MainHigh))
                        .arg(Game::MainLow)
                        .arg(Game::MainHigh);
             break;
         case DrawRules::Problem::MainRepeated:
-            out << QStringLiteral("main number %1 appears twice").arg(firstRepeated(0, M));
+            out << QCoreApplication::translate("ResultsFile", "main number %1 appears twice").arg(firstRepeated(0, M));
             break;
         case DrawRules::Problem::EuroRange:
-            out << QStringLiteral("Euronumber %1 is outside %2-%3")
+            out << QCoreApplication::translate("ResultsFile", "Euronumber %1 is outside %2-%3")
                        .arg(firstOutside(M, P, Game::EuroLow, Game::EuroHigh))
                        .arg(Game::EuroLow)
                        .arg(Game::EuroHigh);
             break;
         case DrawRules::Problem::EuroRepeated:
-            out << QStringLiteral("Euronumber %1 appears twice").arg(firstRepeated(M, P));
+            out << QCoreApplication::translate("ResultsFile", "Euronumber %1 appears twice").arg(firstRepeated(M, P));
             break;
         }
     }
@@ -81,25 +85,29 @@ QString separatorName(Separator separator)
 {
     switch (separator) {
     case Separator::Tab:
-        return QStringLiteral("tab");
+        return QCoreApplication::translate("ResultsFile", "tab");
     case Separator::Semicolon:
-        return QStringLiteral("semicolon");
+        return QCoreApplication::translate("ResultsFile", "semicolon");
     case Separator::Bar:
         return QStringLiteral("|");
     case Separator::Comma:
-        return QStringLiteral("comma");
+        return QCoreApplication::translate("ResultsFile", "comma");
     case Separator::Spaces:
         break;
     }
-    return QStringLiteral("spaces");
+    return QCoreApplication::translate("ResultsFile", "spaces");
 }
 
 QString readingName(DateReading reading)
 {
-    return reading == DateReading::DayFirst ? QStringLiteral("day/month/year") : QStringLiteral("month/day/year");
+    return reading == DateReading::DayFirst ? QCoreApplication::translate("ResultsFile", "day/month/year")
+                                            : QCoreApplication::translate("ResultsFile", "month/day/year");
 }
 
-QString leftOutText(qsizetype rows) { return QStringLiteral("\u2026 and %1 more rows left out").arg(rows); }
+QString leftOutText(qsizetype rows)
+{
+    return QCoreApplication::translate("ResultsFile", "\u2026 and %1 more rows left out").arg(rows);
+}
 
 Result read(const QByteArray& bytes)
 {
@@ -116,10 +124,12 @@ Result read(const QByteArray& bytes)
     result.separator = found.separator;
     result.header = found.header;
     if (!layout.valid()) {
-        result.problem = data.isEmpty() ? QStringLiteral("The file is empty.")
-                                        : QStringLiteral("No column of dates followed by five main numbers and two "
-                                                         "Euronumbers was found in the file.") +
-                                              ResultsLayout::whyNoLayout(data, utf8);
+        result.problem =
+            data.isEmpty()
+                ? QCoreApplication::translate("ResultsFile", "The file is empty.")
+                : QCoreApplication::translate("ResultsFile", "No column of dates followed by five main numbers and two "
+                                                             "Euronumbers was found in the file.") +
+                      ResultsLayout::whyNoLayout(data, utf8);
         return result;
     }
     result.columns = ResultsLayout::describe(layout);
@@ -177,7 +187,10 @@ Result read(const QByteArray& bytes)
         // The years the editor takes for a draw.
         if (h.date.year < FirstYear || h.date.year > LastYear) {
             reject(h.line, h.begin, h.end, [&h] {
-                return QStringLiteral("year %1 is outside %2-%3").arg(h.date.year).arg(FirstYear).arg(LastYear);
+                return QCoreApplication::translate("ResultsFile", "year %1 is outside %2-%3")
+                    .arg(h.date.year)
+                    .arg(FirstYear)
+                    .arg(LastYear);
             });
             return false;
         }
@@ -237,13 +250,14 @@ Result read(const QByteArray& bytes)
     // number, another game's results): the few rows that happen to pass would be wrong draws.
     const qsizetype rejected = result.rejected.size() + result.rejectedLeftOut;
     if (rejected > qsizetype(result.draws.size())) {
-        QStringList why{
-            QStringLiteral("Most rows of the file are not draws: %1 of %2 rows were rejected, so nothing is imported.")
-                .arg(rejected)
-                .arg(rejected + qsizetype(result.draws.size())),
-            QStringLiteral("Columns: %1").arg(result.columns)};
+        QStringList why{QCoreApplication::translate(
+                            "ResultsFile",
+                            "Most rows of the file are not draws: %1 of %2 rows were rejected, so nothing is imported.")
+                            .arg(rejected)
+                            .arg(rejected + qsizetype(result.draws.size())),
+                        QCoreApplication::translate("ResultsFile", "Columns: %1").arg(result.columns)};
         for (const Rejected& r : result.rejected.first(std::min<qsizetype>(result.rejected.size(), ShownWhyRows)))
-            why << QStringLiteral("line %1: %2 - %3").arg(r.line).arg(r.text, r.reason);
+            why << QCoreApplication::translate("ResultsFile", "line %1: %2 - %3").arg(r.line).arg(r.text, r.reason);
         if (rejected > ShownWhyRows)
             why << leftOutText(rejected - ShownWhyRows);
         result.problem = why.join(u'\n');

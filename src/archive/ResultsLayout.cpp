@@ -1,6 +1,7 @@
 #include "archive/ResultsLayout.h"
 #include "base/Game.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <string>
@@ -84,8 +85,10 @@ QString columnList(const std::vector<int>& columns)
     QStringList texts;
     for (int c : columns)
         texts << QString::number(c + 1);
-    return (columns.size() == 1 ? QStringLiteral("column ") : QStringLiteral("columns ")) +
-           texts.join(QStringLiteral(", "));
+    //: %1: a column's number, or a list of them ("2, 3, 4")
+    return (columns.size() == 1 ? QCoreApplication::translate("ResultsLayout", "column %1")
+                                : QCoreApplication::translate("ResultsLayout", "columns %1"))
+        .arg(texts.join(QStringLiteral(", ")));
 }
 }
 
@@ -228,7 +231,7 @@ QString describe(const Layout& layout)
                 list.push_back(p.column);
         }
     }
-    return QStringLiteral("date: column %1; main numbers: %2; Euronumbers: %3")
+    return QCoreApplication::translate("ResultsLayout", "date: column %1; main numbers: %2; Euronumbers: %3")
         .arg(layout.dateColumn + 1)
         .arg(columnList(main), columnList(euro));
 }
@@ -270,15 +273,20 @@ QString whyNoLayout(const QByteArray& data, bool utf8)
             int c = 0;
             while (c < columns - 1 && numbersIn(fieldAt(row, c), nullptr, 0) >= 0 && !fieldAt(row, c).isEmpty())
                 ++c;
-            why = QStringLiteral("line %1, column %2: %3 is not a date").arg(row.line).arg(c + 1).arg(cell(c));
+            why = QCoreApplication::translate("ResultsLayout", "line %1, column %2: %3 is not a date")
+                      .arg(row.line)
+                      .arg(c + 1)
+                      .arg(cell(c));
         } else {
             int numbers = 0;
             for (int c = date + 1; c < columns && why.isEmpty(); ++c) {
                 qint64 values[Game::Positions];
                 const int n = numbersIn(fieldAt(row, c), values, Game::Positions);
                 if (n < 0)
-                    why =
-                        QStringLiteral("line %1, column %2: %3 is not a number").arg(row.line).arg(c + 1).arg(cell(c));
+                    why = QCoreApplication::translate("ResultsLayout", "line %1, column %2: %3 is not a number")
+                              .arg(row.line)
+                              .arg(c + 1)
+                              .arg(cell(c));
                 else
                     numbers += n;
             }
@@ -286,7 +294,8 @@ QString whyNoLayout(const QByteArray& data, bool utf8)
             if (why.isEmpty() && numbers == Game::Positions)
                 return ++looked < SampleRows;
             if (why.isEmpty())
-                why = QStringLiteral("line %1: %2 numbers after the date in column %3, %4 needed")
+                why = QCoreApplication::translate("ResultsLayout",
+                                                  "line %1: %2 numbers after the date in column %3, %4 needed")
                           .arg(row.line)
                           .arg(numbers)
                           .arg(date + 1)

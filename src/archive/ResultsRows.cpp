@@ -1,5 +1,6 @@
 #include "archive/ResultsRows.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <algorithm>
 #include <utility>
@@ -283,14 +284,36 @@ bool Layout::valid() const
 }
 
 namespace {
-QString what(int slot, int count)
+// What a piece of the layout holds, as a failed row's reason names it: all the numbers, one or
+// more main numbers, one or more Euronumbers.
+enum Part { AllNumbers, OneMain, Main, OneEuro, Euro, Parts };
+
+Part partOf(int slot, int count)
 {
     if (count == Game::Positions)
-        return QStringLiteral("numbers");
+        return AllNumbers;
     if (slot < Game::MainDrawn)
-        return count == 1 ? QStringLiteral("main number") : QStringLiteral("main numbers");
-    return count == 1 ? QStringLiteral("Euronumber") : QStringLiteral("Euronumbers");
+        return count == 1 ? OneMain : Main;
+    return count == 1 ? OneEuro : Euro;
 }
+
+//: %1: a column's number
+const char* const Missing[Parts] = {
+    QT_TRANSLATE_NOOP("ResultsRows", "numbers missing (column %1)"),
+    QT_TRANSLATE_NOOP("ResultsRows", "main number missing (column %1)"),
+    QT_TRANSLATE_NOOP("ResultsRows", "main numbers missing (column %1)"),
+    QT_TRANSLATE_NOOP("ResultsRows", "Euronumber missing (column %1)"),
+    QT_TRANSLATE_NOOP("ResultsRows", "Euronumbers missing (column %1)"),
+};
+// %1: how many, %2: the column, %3: the field as the file has it (a piece of one number never
+// gets here: its reason is that it is not a whole number).
+const char* const Expected[Parts] = {
+    QT_TRANSLATE_NOOP("ResultsRows", "%1 numbers expected in column %2, found %3"),
+    QT_TRANSLATE_NOOP("ResultsRows", "%1 main numbers expected in column %2, found %3"),
+    QT_TRANSLATE_NOOP("ResultsRows", "%1 main numbers expected in column %2, found %3"),
+    QT_TRANSLATE_NOOP("ResultsRows", "%1 Euronumbers expected in column %2, found %3"),
+    QT_TRANSLATE_NOOP("ResultsRows", "%1 Euronumbers expected in column %2, found %3"),
+};
 }
 
 QString decoded(View text, bool utf8) { return utf8 ? QString::fromUtf8(text) : QString::fromLatin1(text); }
@@ -319,12 +342,16 @@ Extracted extractRow(const Row& row, const Layout& layout, bool utf8, bool expla
     e.end = row.end;
     const View date = fieldAt(row, layout.dateColumn);
     if (date.isEmpty()) {
-        e.problem = explain ? QStringLiteral("no date (column %1)").arg(layout.dateColumn + 1) : Unexplained;
+        e.problem = explain
+                        ? QCoreApplication::translate("ResultsRows", "no date (column %1)").arg(layout.dateColumn + 1)
+                        : Unexplained;
         return e;
     }
     e.date = ResultsDate::parse(date);
     if (e.date.kind == DateParts::None) {
-        e.problem = explain ? quoted(date, utf8) + QStringLiteral(" is not a date") : Unexplained;
+        //: %1: the field as the file has it, in quotes
+        e.problem = explain ? QCoreApplication::translate("ResultsRows", "%1 is not a date").arg(quoted(date, utf8))
+                            : Unexplained;
         return e;
     }
     int slot = 0;
@@ -336,13 +363,16 @@ Extracted extractRow(const Row& row, const Layout& layout, bool utf8, bool expla
             if (!explain)
                 e.problem = Unexplained;
             else if (f.isEmpty())
-                e.problem = QStringLiteral("%1 missing (column %2)").arg(what(slot, p.count)).arg(p.column + 1);
+                e.problem =
+                    QCoreApplication::translate("ResultsRows", Missing[partOf(slot, p.count)]).arg(p.column + 1);
             else if (p.count == 1)
-                e.problem = QStringLiteral("%1 %2 is not a whole number").arg(what(slot, 1), quoted(f, utf8));
+                e.problem = (partOf(slot, 1) == OneMain
+                                 ? QCoreApplication::translate("ResultsRows", "main number %1 is not a whole number")
+                                 : QCoreApplication::translate("ResultsRows", "Euronumber %1 is not a whole number"))
+                                .arg(quoted(f, utf8));
             else
-                e.problem = QStringLiteral("%1 %2 expected in column %3, found %4")
+                e.problem = QCoreApplication::translate("ResultsRows", Expected[partOf(slot, p.count)])
                                 .arg(p.count)
-                                .arg(what(slot, p.count))
                                 .arg(p.column + 1)
                                 .arg(quoted(f, utf8));
             return e;

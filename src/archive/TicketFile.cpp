@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/Game.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -78,7 +79,8 @@ bool numbersOf(QStringView text, std::vector<int>& into, QString& reason)
         into.resize(before);
         int n = 0;
         if (!valueOf(field, n)) {
-            reason = QStringLiteral("\"%1\" is not a number").arg(visible(field.left(20).toString()));
+            reason = QCoreApplication::translate("TicketFile", "\"%1\" is not a number")
+                         .arg(visible(field.left(20).toString()));
             return false;
         }
         into.push_back(n);
@@ -87,17 +89,23 @@ bool numbersOf(QStringView text, std::vector<int>& into, QString& reason)
 }
 
 // The editor's rules for one group: every number in low..high, none twice.
-bool checkGroup(const std::vector<int>& numbers, const QString& what, int low, int high, QString& reason)
+bool checkGroup(const std::vector<int>& numbers, bool main, int low, int high, QString& reason)
 {
     for (int n : numbers)
         if (n < low || n > high) {
-            reason = QStringLiteral("%1 %2 is outside %3-%4").arg(what).arg(n).arg(low).arg(high);
+            reason = (main ? QCoreApplication::translate("TicketFile", "main number %1 is outside %2-%3")
+                           : QCoreApplication::translate("TicketFile", "Euronumber %1 is outside %2-%3"))
+                         .arg(n)
+                         .arg(low)
+                         .arg(high);
             return false;
         }
     std::bitset<Game::MainHigh + 1> seen;
     for (int n : numbers) {
         if (seen[size_t(n)]) {
-            reason = QStringLiteral("%1 %2 appears twice").arg(what).arg(n);
+            reason = (main ? QCoreApplication::translate("TicketFile", "main number %1 appears twice")
+                           : QCoreApplication::translate("TicketFile", "Euronumber %1 appears twice"))
+                         .arg(n);
             return false;
         }
         seen[size_t(n)] = true;
@@ -150,7 +158,7 @@ bool parseLine(const QString& text, Ticket& into, QString& reason)
 
     const QStringList groups = numbers.split(u'+');
     if (groups.size() > 2) {
-        reason = QStringLiteral("more than one + in the row");
+        reason = QCoreApplication::translate("TicketFile", "more than one + in the row");
         return false;
     }
     std::vector<int> all;
@@ -161,25 +169,28 @@ bool parseLine(const QString& text, Ticket& into, QString& reason)
         if (!numbersOf(groups[1], into.euro, reason))
             return false;
         if (into.main.size() < size_t(MinMain) || into.main.size() > size_t(MaxMain)) {
-            reason = QStringLiteral("%1 main numbers: a row has 5, a system row 6 to 10").arg(into.main.size());
+            reason = QCoreApplication::translate("TicketFile", "%1 main numbers: a row has 5, a system row 6 to 10")
+                         .arg(into.main.size());
             return false;
         }
         if (into.euro.size() < size_t(MinEuro) || into.euro.size() > size_t(MaxEuro)) {
-            reason = QStringLiteral("%1 Euronumbers: a row has 2, a system row 3 to 5").arg(into.euro.size());
+            reason = QCoreApplication::translate("TicketFile", "%1 Euronumbers: a row has 2, a system row 3 to 5")
+                         .arg(into.euro.size());
             return false;
         }
     } else {
         if (all.size() != size_t(Game::MainDrawn) + size_t(Game::EuroDrawn)) {
-            reason = QStringLiteral("%1 numbers: a row has 5 main numbers and 2 Euronumbers; a system row "
-                                    "puts a + before its Euronumbers")
+            reason = QCoreApplication::translate("TicketFile",
+                                                 "%1 numbers: a row has 5 main numbers and 2 Euronumbers; a system row "
+                                                 "puts a + before its Euronumbers")
                          .arg(all.size());
             return false;
         }
         into.main.assign(all.begin(), all.begin() + Game::MainDrawn);
         into.euro.assign(all.begin() + Game::MainDrawn, all.end());
     }
-    return checkGroup(into.main, QStringLiteral("main number"), Game::MainLow, Game::MainHigh, reason) &&
-           checkGroup(into.euro, QStringLiteral("Euronumber"), Game::EuroLow, Game::EuroHigh, reason);
+    return checkGroup(into.main, true, Game::MainLow, Game::MainHigh, reason) &&
+           checkGroup(into.euro, false, Game::EuroLow, Game::EuroHigh, reason);
 }
 
 LineRead readLine(const QByteArray& bytes)
@@ -192,7 +203,7 @@ LineRead readLine(const QByteArray& bytes)
         out.text = decoder(bytes);
         if (decoder.hasError()) {
             out.kind = LineRead::Bad;
-            out.reason = QStringLiteral("the line is no UTF-8 text");
+            out.reason = QCoreApplication::translate("TicketFile", "the line is no UTF-8 text");
             return out;
         }
     }
@@ -318,11 +329,12 @@ bool readFile(const QString& path, QByteArray& into, QString& why)
     into.clear();
     const QFileInfo info(path);
     if (!info.isFile()) {
-        why = QStringLiteral("it is not a plain file");
+        why = QCoreApplication::translate("TicketFile", "it is not a plain file");
         return false;
     }
     const QString tooLarge =
-        QStringLiteral("it is larger than %1 MB, the most a rows file may hold").arg(LargestFile >> 20);
+        QCoreApplication::translate("TicketFile", "it is larger than %1 MB, the most a rows file may hold")
+            .arg(LargestFile >> 20);
     if (info.size() > LargestFile) {
         why = tooLarge;
         return false;
@@ -335,9 +347,10 @@ bool readFile(const QString& path, QByteArray& into, QString& why)
         return false;
     }
     if (into.contains('\0')) {
-        why = QStringLiteral("it holds a NUL byte: it is no text file");
+        why = QCoreApplication::translate("TicketFile", "it holds a NUL byte: it is no text file");
     } else if (into.count('\n') + qsizetype(!into.endsWith('\n')) > MostLines) {
-        why = QStringLiteral("it has more than %1 lines, the most a rows file may have").arg(MostLines);
+        why = QCoreApplication::translate("TicketFile", "it has more than %1 lines, the most a rows file may have")
+                  .arg(MostLines);
     } else {
         return true;
     }
@@ -373,7 +386,9 @@ bool save(const QString& path, const QString& archive, const QByteArray& bytes, 
         QString unread;
         const bool exists = QFileInfo::exists(path);
         if ((exists && !readFile(path, now, unread)) || now != *expected) {
-            why = QStringLiteral("%1 was changed meanwhile (by an undo or another copy of Sortivo)").arg(path);
+            why = QCoreApplication::translate("TicketFile",
+                                              "%1 was changed meanwhile (by an undo or another copy of Sortivo)")
+                      .arg(path);
             if (changedMeanwhile)
                 *changedMeanwhile = true;
             return false;
@@ -383,7 +398,7 @@ bool save(const QString& path, const QString& archive, const QByteArray& bytes, 
     Versions::Store versions(archive, Versions::Track::Rows, path);
     QString kept;
     if (!versions.keep(change, kept, why)) {
-        why = QStringLiteral("the rows could not be kept as a version: %1").arg(why);
+        why = QCoreApplication::translate("TicketFile", "the rows could not be kept as a version: %1").arg(why);
         return false;
     }
     if (Files::writeAtomically(path, bytes, why)) {

@@ -5,6 +5,7 @@
 #include "archive/TicketFile.h"
 #include "base/Files.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,9 @@ bool run(QSqlQuery& query, QString& why)
     if (query.exec())
         return true;
     const int error = errno;
-    why = withSystemReason(QStringLiteral("the history cannot be written: %1").arg(sqlText(query.lastError())), error);
+    why = withSystemReason(
+        QCoreApplication::translate("Versions", "the history cannot be written: %1").arg(sqlText(query.lastError())),
+        error);
     return false;
 }
 
@@ -84,7 +87,7 @@ bool finish(QSqlDatabase& db, bool ok, QString& why)
     if (ok && db.commit())
         return true;
     if (ok)
-        why = QStringLiteral("the history cannot be written: %1").arg(sqlText(db.lastError()));
+        why = QCoreApplication::translate("Versions", "the history cannot be written: %1").arg(sqlText(db.lastError()));
     db.rollback();
     return false;
 }
@@ -182,8 +185,8 @@ bool Store::open(QString& why) const
     db.setDatabaseName(databaseFile(m_archive));
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
-        why =
-            QStringLiteral("the history %1 cannot be opened: %2").arg(databaseFile(m_archive), sqlText(db.lastError()));
+        why = QCoreApplication::translate("Versions", "the history %1 cannot be opened: %2")
+                  .arg(databaseFile(m_archive), sqlText(db.lastError()));
         return false;
     }
     QSqlQuery query(db);
@@ -199,7 +202,7 @@ bool Store::open(QString& why) const
         errno = 0;
         if (!query.exec(statement)) {
             const int error = errno;
-            why = withSystemReason(QStringLiteral("the history %1 cannot be used: %2")
+            why = withSystemReason(QCoreApplication::translate("Versions", "the history %1 cannot be used: %2")
                                        .arg(databaseFile(m_archive), sqlText(query.lastError())),
                                    error);
             return false;
@@ -216,11 +219,12 @@ bool Store::readTracked(bool& present, QByteArray& bytes, QString& why) const
     if (!present)
         return true;
     if (!info.isFile()) {
-        why = QStringLiteral("%1 is not a regular file").arg(m_file);
+        why = QCoreApplication::translate("Versions", "%1 is not a regular file").arg(m_file);
         return false;
     }
     if (info.size() > maxBytes) {
-        why = QStringLiteral("%1 is too large to keep in the history (%2 bytes, at most %3): nothing was changed")
+        why = QCoreApplication::translate(
+                  "Versions", "%1 is too large to keep in the history (%2 bytes, at most %3): nothing was changed")
                   .arg(m_file)
                   .arg(info.size())
                   .arg(maxBytes);
@@ -229,15 +233,18 @@ bool Store::readTracked(bool& present, QByteArray& bytes, QString& why) const
     QString reason;
     QFile file(m_file);
     if (!file.open(QIODevice::ReadOnly)) {
-        why = QStringLiteral("cannot read %1 to keep it: %2").arg(m_file, file.errorString());
+        why = QCoreApplication::translate("Versions", "cannot read %1 to keep it: %2").arg(m_file, file.errorString());
         return false;
     }
     // Never more than the bound, whatever size the file reports.
     bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes) {
-        why = bytes.size() > maxBytes
-                  ? QStringLiteral("%1 is too large to keep in the history: nothing was changed").arg(m_file)
-                  : QStringLiteral("cannot read %1 to keep it: %2").arg(m_file, file.errorString());
+        why =
+            bytes.size() > maxBytes
+                ? QCoreApplication::translate("Versions", "%1 is too large to keep in the history: nothing was changed")
+                      .arg(m_file)
+                : QCoreApplication::translate("Versions", "cannot read %1 to keep it: %2")
+                      .arg(m_file, file.errorString());
         return false;
     }
     return true;
@@ -337,7 +344,8 @@ bool Store::settle(QString& why)
         // An undo whose file is what it restored is finished; any other change happened.
         const bool happened = now != l.sha;
         if (!db.transaction()) {
-            why = QStringLiteral("the history cannot be written: %1").arg(sqlText(db.lastError()));
+            why = QCoreApplication::translate("Versions", "the history cannot be written: %1")
+                      .arg(sqlText(db.lastError()));
             return false;
         }
         QSqlQuery update(db);
@@ -399,7 +407,7 @@ bool Store::takeOverFolder(QString& why)
     for (const Folder::Old& v : old)
         undoneNames.insert(v.undid);
     if (!db.transaction()) {
-        why = QStringLiteral("the history cannot be written: %1").arg(sqlText(db.lastError()));
+        why = QCoreApplication::translate("Versions", "the history cannot be written: %1").arg(sqlText(db.lastError()));
         return false;
     }
     QHash<QString, qint64> ids;
@@ -483,7 +491,7 @@ Listing Store::list() const
                                  "WHERE track = ? AND state IN (1, 2) AND kind IN (0, 1) ORDER BY id DESC"));
     query.addBindValue(int(m_track));
     if (!query.exec()) {
-        listing.damaged << QStringLiteral("The history %1 cannot be read: %2")
+        listing.damaged << QCoreApplication::translate("Versions", "The history %1 cannot be read: %2")
                                .arg(databaseFile(m_archive), sqlText(query.lastError()));
         return listing;
     }
@@ -509,7 +517,7 @@ bool Store::load(const QString& id, Version& version, QString& why) const
     bool number = false;
     const qint64 n = id.toLongLong(&number);
     if (!number || !QFileInfo::exists(databaseFile(m_archive)) || !open(why)) {
-        why = QStringLiteral("version %1 does not exist").arg(id);
+        why = QCoreApplication::translate("Versions", "version %1 does not exist").arg(id);
         return false;
     }
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
@@ -518,7 +526,7 @@ bool Store::load(const QString& id, Version& version, QString& why) const
     query.addBindValue(n);
     query.addBindValue(int(m_track));
     if (!query.exec() || !query.next()) {
-        why = QStringLiteral("version %1 does not exist").arg(id);
+        why = QCoreApplication::translate("Versions", "version %1 does not exist").arg(id);
         return false;
     }
     version.number = n;
@@ -533,7 +541,8 @@ bool Store::load(const QString& id, Version& version, QString& why) const
     version.draws = m_track == Track::Archive && version.present ? version.size / RawRecord::Size : 0;
     if (version.size != version.bytes.size() || (!version.present && !version.bytes.isEmpty()) ||
         stateHash(version.present, version.bytes) != query.value(7).toString()) {
-        why = QStringLiteral("version %1 is damaged: its bytes do not match their checksum").arg(id);
+        why = QCoreApplication::translate("Versions", "version %1 is damaged: its bytes do not match their checksum")
+                  .arg(id);
         return false;
     }
     return checkRestorable(version, why);
@@ -544,12 +553,14 @@ bool Store::checkRestorable(const Version& version, QString& why) const
     if (!version.present)
         return true;
     if (version.bytes.size() > maxBytes) {
-        why = QStringLiteral("version %1 is damaged: it is larger than the history keeps").arg(version.id);
+        why = QCoreApplication::translate("Versions", "version %1 is damaged: it is larger than the history keeps")
+                  .arg(version.id);
         return false;
     }
     // What would become the archive is checked as a download or an import is.
     if (m_track == Track::Archive && !DrawRules::isInstallableArchive(version.bytes)) {
-        why = QStringLiteral("version %1 is damaged: it is no archive of whole, possible draws (%2 bytes)")
+        why = QCoreApplication::translate("Versions",
+                                          "version %1 is damaged: it is no archive of whole, possible draws (%2 bytes)")
                   .arg(version.id)
                   .arg(version.bytes.size());
         return false;
@@ -562,7 +573,7 @@ bool Store::writeTracked(const Version& version, QString& why) const
     if (version.present)
         return Files::writeAtomically(m_file, version.bytes, why);
     if (QFileInfo(m_file).exists() && !QFile::remove(m_file)) {
-        why = QStringLiteral("cannot remove %1").arg(m_file);
+        why = QCoreApplication::translate("Versions", "cannot remove %1").arg(m_file);
         return false;
     }
     return true;
@@ -588,7 +599,7 @@ bool Store::restore(const QString& id, const QString& change, bool asUndo, QStri
     const QByteArray name = QFile::encodeName(m_file);
     if (::faccessat(AT_FDCWD, name.constData(), F_OK, AT_EACCESS) == 0 &&
         ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
-        why = QStringLiteral("%1 is read-only: it can be viewed but not changed").arg(m_file);
+        why = QCoreApplication::translate("Versions", "%1 is read-only: it can be viewed but not changed").arg(m_file);
         return false;
     }
     bool present = false;
@@ -657,7 +668,7 @@ bool undoTrack(Store& store, QString& done, bool& nothing, QString& why, QString
         const QString target = store.undoTarget(listing);
         if (target.isEmpty()) {
             nothing = true;
-            why = QStringLiteral("there is no change to undo");
+            why = QCoreApplication::translate("Versions", "there is no change to undo");
             return false;
         }
         Version version;
@@ -668,7 +679,7 @@ bool undoTrack(Store& store, QString& done, bool& nothing, QString& why, QString
             return true;
         }
         if (damaged)
-            *damaged << QStringLiteral("%1: it is left out.").arg(why);
+            *damaged << QCoreApplication::translate("Versions", "%1: it is left out.").arg(why);
         listing.versions.erase(std::find_if(listing.versions.begin(), listing.versions.end(),
                                             [&](const Version& v) { return v.id == target; }));
     }
