@@ -1045,7 +1045,7 @@ Zahlen müssen unter den ersten
     <message>
         <source>nothing was changed</source>
         <extracomment>Must be the words that end, in your language, the reasons which say that nothing was changed (&quot;Another copy of Sortivo is changing the archive: nothing was changed.&quot;), so that they are not said twice</extracomment>
-        <translation>nichts wurde geändert</translation>
+        <translation>wurde nichts geändert</translation>
     </message>
     <message>
         <source>The import could not be written: %1</source>
@@ -2069,6 +2069,468 @@ Verbindung oder Firewall</translation>
     <message>
         <source>No better than random picks (%1)</source>
         <translation>Nicht besser als zufällig gewählte Zahlen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveLock</name>
+    <message>
+        <source>Another copy of Sortivo is changing the archive: nothing was changed. Try again when it has finished.</source>
+        <translation>Eine andere Sortivo-Instanz ändert gerade das Archiv: es wurde nichts geändert. Versuchen Sie es erneut, wenn sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: the archive&apos;s folder cannot be written. Nothing was changed.</source>
+        <translation>%1 kann nicht angelegt werden: in den Ordner des Archivs kann nicht geschrieben werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2: nothing was changed.</source>
+        <translation>%1 kann nicht angelegt werden: %2: es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: nothing was changed.</source>
+        <translation>%1 kann nicht angelegt werden: es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveState</name>
+    <message>
+        <source>The archive holds more than %1 draws and cannot be read.</source>
+        <translation>Das Archiv enthält mehr als %1 Ziehungen und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Check the period: draws from 1 to %1</source>
+        <translation>Zeitraum prüfen: Ziehungen von 1 bis %1</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>%1 instead of %2</source>
+        <extracomment>%1: the file&apos;s main numbers that the other draw lacks, %2: the other draw&apos;s</extracomment>
+        <translation>%1 statt %2</translation>
+    </message>
+    <message>
+        <source>Euronumbers %1 instead of %2</source>
+        <translation>Eurozahlen %1 statt %2</translation>
+    </message>
+    <message>
+        <source>Euronumber %1 instead of %2</source>
+        <translation>Eurozahl %1 statt %2</translation>
+    </message>
+    <message>
+        <source>line %1 of the file gives other numbers for %2</source>
+        <translation>Zeile %1 der Datei nennt andere Zahlen für den %2</translation>
+    </message>
+    <message>
+        <source>the archive has %1</source>
+        <translation>das Archiv hat %1</translation>
+    </message>
+    <message>
+        <source>Separator: %1, header row</source>
+        <translation>Trennzeichen: %1, Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Separator: %1</source>
+        <translation>Trennzeichen: %1</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation>Spalten: %1</translation>
+    </message>
+    <message>
+        <source>Dates read as %1</source>
+        <extracomment>%1: day/month/year or month/day/year</extracomment>
+        <translation>Daten gelesen als %1</translation>
+    </message>
+    <message>
+        <source>Dates read as %1: %2 dates read either way, %3 only this way, newest first</source>
+        <translation>Daten gelesen als %1: %2 Daten in beiden Weisen lesbar, %3 nur so, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Dates read as %1: %2 dates read either way, %3 only this way</source>
+        <translation>Daten gelesen als %1: %2 Daten in beiden Weisen lesbar, %3 nur so</translation>
+    </message>
+    <message>
+        <source>Dates read as %1: %2 dates read either way, none only one way, newest first</source>
+        <translation>Daten gelesen als %1: %2 Daten in beiden Weisen lesbar, keines nur in einer, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Dates read as %1: %2 dates read either way, none only one way</source>
+        <translation>Daten gelesen als %1: %2 Daten in beiden Weisen lesbar, keines nur in einer</translation>
+    </message>
+    <message>
+        <source>Dates read as %1, newest first</source>
+        <translation>Daten gelesen als %1, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>New draws: %1</source>
+        <translation>Neue Ziehungen: %1</translation>
+    </message>
+    <message>
+        <source>Already present: %1</source>
+        <translation>Bereits vorhanden: %1</translation>
+    </message>
+    <message>
+        <source>Repeated in the file: %1</source>
+        <translation>In der Datei wiederholt: %1</translation>
+    </message>
+    <message>
+        <source>Conflicts: %1</source>
+        <translation>Konflikte: %1</translation>
+    </message>
+    <message>
+        <source>Rejected: %1</source>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the archive would hold %1 draws, more than the %2 it can hold.</source>
+        <translation>Nichts importiert: das Archiv enthielte %1 Ziehungen, mehr als die %2, die es fassen kann.</translation>
+    </message>
+    <message>
+        <source>Conflict, line %1: %2 - %3</source>
+        <extracomment>%1: line number, %2: the row as the file has it, %3: why</extracomment>
+        <translation>Konflikt, Zeile %1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>Rejected, line %1: %2 - %3</source>
+        <translation>Abgelehnt, Zeile %1: %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>File not open: %1</source>
+        <translation>Datei nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it can be viewed but not changed.</source>
+        <translation>%1 ist schreibgeschützt: die Datei kann angesehen, aber nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the size of %1: %2</source>
+        <translation>Die Größe von %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Seek error: record %1 is outside %2</source>
+        <translation>Positionierungsfehler: Datensatz %1 liegt außerhalb von %2</translation>
+    </message>
+    <message>
+        <source>Read error in %1: %2</source>
+        <translation>Lesefehler in %1: %2</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file: %1</source>
+        <translation>Lesen über das Dateiende hinaus: %1</translation>
+    </message>
+    <message>
+        <source>Disk write error in %1: %2</source>
+        <translation>Schreibfehler auf dem Datenträger in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a real date (read as %2)</source>
+        <extracomment>%1: the date as the file writes it; %2: day/month/year or month/day/year</extracomment>
+        <translation>„%1“ ist kein existierendes Datum (gelesen als %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a real date</source>
+        <translation>„%1“ ist kein existierendes Datum</translation>
+    </message>
+    <message>
+        <source>main number %1 is outside %2-%3</source>
+        <translation>Hauptzahl %1 liegt außerhalb von %2-%3</translation>
+    </message>
+    <message>
+        <source>main number %1 appears twice</source>
+        <translation>Hauptzahl %1 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>Euronumber %1 is outside %2-%3</source>
+        <translation>Eurozahl %1 liegt außerhalb von %2-%3</translation>
+    </message>
+    <message>
+        <source>Euronumber %1 appears twice</source>
+        <translation>Eurozahl %1 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>spaces</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>day/month/year</source>
+        <translation>Tag/Monat/Jahr</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>Monat/Tag/Jahr</translation>
+    </message>
+    <message>
+        <source>… and %1 more rows left out</source>
+        <translation>… und %1 weitere Zeilen ausgelassen</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>No column of dates followed by five main numbers and two Euronumbers was found in the file.</source>
+        <translation>In der Datei wurde keine Datumsspalte gefunden, auf die fünf Hauptzahlen und zwei Eurozahlen folgen.</translation>
+    </message>
+    <message>
+        <source>year %1 is outside %2-%3</source>
+        <translation>Jahr %1 liegt außerhalb von %2-%3</translation>
+    </message>
+    <message>
+        <source>Most rows of the file are not draws: %1 of %2 rows were rejected, so nothing is imported.</source>
+        <translation>Die meisten Zeilen der Datei sind keine Ziehungen: %1 von %2 Zeilen wurden abgelehnt, daher wird nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation>Spalten: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 - %3</source>
+        <translation>Zeile %1: %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsLayout</name>
+    <message>
+        <source>column %1</source>
+        <extracomment>%1: a column&apos;s number, or a list of them (&quot;2, 3, 4&quot;)</extracomment>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>Spalten %1</translation>
+    </message>
+    <message>
+        <source>date: column %1; main numbers: %2; Euronumbers: %3</source>
+        <translation>Datum: Spalte %1; Hauptzahlen: %2; Eurozahlen: %3</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is not a date</source>
+        <translation>Zeile %1, Spalte %2: %3 ist kein Datum</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is not a number</source>
+        <translation>Zeile %1, Spalte %2: %3 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>line %1: %2 numbers after the date in column %3, %4 needed</source>
+        <translation>Zeile %1: %2 Zahlen nach dem Datum in Spalte %3, %4 nötig</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsRows</name>
+    <message>
+        <source>numbers missing (column %1)</source>
+        <extracomment>%1: a column&apos;s number</extracomment>
+        <translation>Zahlen fehlen (Spalte %1)</translation>
+    </message>
+    <message>
+        <source>main number missing (column %1)</source>
+        <translation>Hauptzahl fehlt (Spalte %1)</translation>
+    </message>
+    <message>
+        <source>main numbers missing (column %1)</source>
+        <translation>Hauptzahlen fehlen (Spalte %1)</translation>
+    </message>
+    <message>
+        <source>Euronumber missing (column %1)</source>
+        <translation>Eurozahl fehlt (Spalte %1)</translation>
+    </message>
+    <message>
+        <source>Euronumbers missing (column %1)</source>
+        <translation>Eurozahlen fehlen (Spalte %1)</translation>
+    </message>
+    <message>
+        <source>%1 numbers expected in column %2, found %3</source>
+        <translation>%1 Zahlen in Spalte %2 erwartet, gefunden %3</translation>
+    </message>
+    <message>
+        <source>%1 main numbers expected in column %2, found %3</source>
+        <translation>%1 Hauptzahlen in Spalte %2 erwartet, gefunden %3</translation>
+    </message>
+    <message>
+        <source>%1 Euronumbers expected in column %2, found %3</source>
+        <translation>%1 Eurozahlen in Spalte %2 erwartet, gefunden %3</translation>
+    </message>
+    <message>
+        <source>no date (column %1)</source>
+        <translation>kein Datum (Spalte %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a date</source>
+        <extracomment>%1: the field as the file has it, in quotes</extracomment>
+        <translation>%1 ist kein Datum</translation>
+    </message>
+    <message>
+        <source>main number %1 is not a whole number</source>
+        <translation>Hauptzahl %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Euronumber %1 is not a whole number</source>
+        <translation>Eurozahl %1 ist keine ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>TicketFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>main number %1 is outside %2-%3</source>
+        <translation>Hauptzahl %1 liegt außerhalb von %2-%3</translation>
+    </message>
+    <message>
+        <source>Euronumber %1 is outside %2-%3</source>
+        <translation>Eurozahl %1 liegt außerhalb von %2-%3</translation>
+    </message>
+    <message>
+        <source>main number %1 appears twice</source>
+        <translation>Hauptzahl %1 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>Euronumber %1 appears twice</source>
+        <translation>Eurozahl %1 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>more than one + in the row</source>
+        <translation>mehr als ein + in der Tippreihe</translation>
+    </message>
+    <message>
+        <source>%1 main numbers: a row has 5, a system row 6 to 10</source>
+        <translation>%1 Hauptzahlen: eine Tippreihe hat 5, eine Systemreihe 6 bis 10</translation>
+    </message>
+    <message>
+        <source>%1 Euronumbers: a row has 2, a system row 3 to 5</source>
+        <translation>%1 Eurozahlen: eine Tippreihe hat 2, eine Systemreihe 3 bis 5</translation>
+    </message>
+    <message>
+        <source>%1 numbers: a row has 5 main numbers and 2 Euronumbers; a system row puts a + before its Euronumbers</source>
+        <translation>%1 Zahlen: eine Tippreihe hat 5 Hauptzahlen und 2 Eurozahlen; eine Systemreihe setzt ein + vor ihre Eurozahlen</translation>
+    </message>
+    <message>
+        <source>the line is no UTF-8 text</source>
+        <translation>die Zeile ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, the most a rows file may hold</source>
+        <translation>sie ist größer als %1 MB, das Höchstmaß für eine Tippreihen-Datei</translation>
+    </message>
+    <message>
+        <source>it holds a NUL byte: it is no text file</source>
+        <translation>sie enthält ein NUL-Byte: sie ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>it has more than %1 lines, the most a rows file may have</source>
+        <translation>sie hat mehr als %1 Zeilen, das Höchstmaß für eine Tippreihen-Datei</translation>
+    </message>
+    <message>
+        <source>%1 was changed meanwhile (by an undo or another copy of Sortivo)</source>
+        <translation>%1 wurde inzwischen geändert (durch ein Rückgängigmachen oder eine andere Sortivo-Instanz)</translation>
+    </message>
+    <message>
+        <source>the rows could not be kept as a version: %1</source>
+        <translation>die Tippreihen konnten nicht als Version aufbewahrt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Versions</name>
+    <message>
+        <source>the history cannot be written: %1</source>
+        <translation>der Verlauf kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the history %1 cannot be opened: %2</source>
+        <translation>der Verlauf %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the history %1 cannot be used: %2</source>
+        <translation>der Verlauf %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is too large to keep in the history (%2 bytes, at most %3): nothing was changed</source>
+        <translation>%1 ist zu groß für den Verlauf (%2 Bytes, höchstens %3): es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>cannot read %1 to keep it: %2</source>
+        <translation>%1 kann zum Aufbewahren nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to keep in the history: nothing was changed</source>
+        <translation>%1 ist zu groß für den Verlauf: es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read: %2</source>
+        <translation>Der Verlauf %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>version %1 does not exist</source>
+        <translation>Version %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>version %1 is damaged: its bytes do not match their checksum</source>
+        <translation>Version %1 ist beschädigt: ihre Bytes passen nicht zu ihrer Prüfsumme</translation>
+    </message>
+    <message>
+        <source>version %1 is damaged: it is larger than the history keeps</source>
+        <translation>Version %1 ist beschädigt: sie ist größer, als der Verlauf aufbewahrt</translation>
+    </message>
+    <message>
+        <source>version %1 is damaged: it is no archive of whole, possible draws (%2 bytes)</source>
+        <translation>Version %1 ist beschädigt: sie ist kein Archiv aus vollständigen, möglichen Ziehungen (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>%1 kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it can be viewed but not changed</source>
+        <translation>%1 ist schreibgeschützt: die Datei kann angesehen, aber nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>there is no change to undo</source>
+        <translation>es gibt keine Änderung zum Rückgängigmachen</translation>
+    </message>
+    <message>
+        <source>%1: it is left out.</source>
+        <translation>%1: sie wird ausgelassen.</translation>
     </message>
 </context>
 </TS>

@@ -2068,4 +2068,466 @@ connessione o il firewall</translation>
         <translation>Non meglio di numeri scelti a sorte (%1)</translation>
     </message>
 </context>
+<context>
+    <name>ArchiveLock</name>
+    <message>
+        <source>Another copy of Sortivo is changing the archive: nothing was changed. Try again when it has finished.</source>
+        <translation>Un&apos;altra copia di Sortivo sta modificando l&apos;archivio: non è stato modificato nulla. Riprova quando avrà finito.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: the archive&apos;s folder cannot be written. Nothing was changed.</source>
+        <translation>Impossibile creare %1: non si può scrivere nella cartella dell&apos;archivio. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2: nothing was changed.</source>
+        <translation>Impossibile creare %1: %2: non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: nothing was changed.</source>
+        <translation>Impossibile creare %1: non è stato modificato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveState</name>
+    <message>
+        <source>The archive holds more than %1 draws and cannot be read.</source>
+        <translation>L&apos;archivio contiene più di %1 estrazioni e non può essere letto.</translation>
+    </message>
+    <message>
+        <source>Check the period: draws from 1 to %1</source>
+        <translation>Controlla il periodo: estrazioni da 1 a %1</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>%1 instead of %2</source>
+        <extracomment>%1: the file&apos;s main numbers that the other draw lacks, %2: the other draw&apos;s</extracomment>
+        <translation>%1 invece di %2</translation>
+    </message>
+    <message>
+        <source>Euronumbers %1 instead of %2</source>
+        <translation>Euronumeri %1 invece di %2</translation>
+    </message>
+    <message>
+        <source>Euronumber %1 instead of %2</source>
+        <translation>Euronumero %1 invece di %2</translation>
+    </message>
+    <message>
+        <source>line %1 of the file gives other numbers for %2</source>
+        <translation>la riga %1 del file dà altri numeri per il %2</translation>
+    </message>
+    <message>
+        <source>the archive has %1</source>
+        <translation>l&apos;archivio ha %1</translation>
+    </message>
+    <message>
+        <source>Separator: %1, header row</source>
+        <translation>Separatore: %1, riga d&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>Separator: %1</source>
+        <translation>Separatore: %1</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation>Colonne: %1</translation>
+    </message>
+    <message>
+        <source>Dates read as %1</source>
+        <extracomment>%1: day/month/year or month/day/year</extracomment>
+        <translation>Date lette come %1</translation>
+    </message>
+    <message>
+        <source>Dates read as %1: %2 dates read either way, %3 only this way, newest first</source>
+        <translation>Date lette come %1: %2 date leggibili in entrambi i modi, %3 solo in questo, le più recenti per prime</translation>
+    </message>
+    <message>
+        <source>Dates read as %1: %2 dates read either way, %3 only this way</source>
+        <translation>Date lette come %1: %2 date leggibili in entrambi i modi, %3 solo in questo</translation>
+    </message>
+    <message>
+        <source>Dates read as %1: %2 dates read either way, none only one way, newest first</source>
+        <translation>Date lette come %1: %2 date leggibili in entrambi i modi, nessuna in un solo modo, le più recenti per prime</translation>
+    </message>
+    <message>
+        <source>Dates read as %1: %2 dates read either way, none only one way</source>
+        <translation>Date lette come %1: %2 date leggibili in entrambi i modi, nessuna in un solo modo</translation>
+    </message>
+    <message>
+        <source>Dates read as %1, newest first</source>
+        <translation>Date lette come %1, le più recenti per prime</translation>
+    </message>
+    <message>
+        <source>New draws: %1</source>
+        <translation>Estrazioni nuove: %1</translation>
+    </message>
+    <message>
+        <source>Already present: %1</source>
+        <translation>Già presenti: %1</translation>
+    </message>
+    <message>
+        <source>Repeated in the file: %1</source>
+        <translation>Ripetute nel file: %1</translation>
+    </message>
+    <message>
+        <source>Conflicts: %1</source>
+        <translation>Conflitti: %1</translation>
+    </message>
+    <message>
+        <source>Rejected: %1</source>
+        <translation>Scartate: %1</translation>
+    </message>
+    <message>
+        <source>Nothing imported: the archive would hold %1 draws, more than the %2 it can hold.</source>
+        <translation>Nulla importato: l&apos;archivio conterrebbe %1 estrazioni, più delle %2 che può contenere.</translation>
+    </message>
+    <message>
+        <source>Conflict, line %1: %2 - %3</source>
+        <extracomment>%1: line number, %2: the row as the file has it, %3: why</extracomment>
+        <translation>Conflitto, riga %1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>Rejected, line %1: %2 - %3</source>
+        <translation>Scartata, riga %1: %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File non trovato: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>File not open: %1</source>
+        <translation>File non aperto: %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it can be viewed but not changed.</source>
+        <translation>%1 è di sola lettura: si può consultare ma non modificare.</translation>
+    </message>
+    <message>
+        <source>Cannot read the size of %1: %2</source>
+        <translation>Impossibile leggere la dimensione di %1: %2</translation>
+    </message>
+    <message>
+        <source>Seek error: record %1 is outside %2</source>
+        <translation>Errore di posizionamento: il record %1 è fuori da %2</translation>
+    </message>
+    <message>
+        <source>Read error in %1: %2</source>
+        <translation>Errore di lettura in %1: %2</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file: %1</source>
+        <translation>Lettura oltre la fine del file: %1</translation>
+    </message>
+    <message>
+        <source>Disk write error in %1: %2</source>
+        <translation>Errore di scrittura su disco in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a real date (read as %2)</source>
+        <extracomment>%1: the date as the file writes it; %2: day/month/year or month/day/year</extracomment>
+        <translation>&quot;%1&quot; non è una data esistente (letta come %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a real date</source>
+        <translation>&quot;%1&quot; non è una data esistente</translation>
+    </message>
+    <message>
+        <source>main number %1 is outside %2-%3</source>
+        <translation>il numero principale %1 è fuori da %2-%3</translation>
+    </message>
+    <message>
+        <source>main number %1 appears twice</source>
+        <translation>il numero principale %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>Euronumber %1 is outside %2-%3</source>
+        <translation>l&apos;Euronumero %1 è fuori da %2-%3</translation>
+    </message>
+    <message>
+        <source>Euronumber %1 appears twice</source>
+        <translation>l&apos;Euronumero %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>tabulazione</translation>
+    </message>
+    <message>
+        <source>semicolon</source>
+        <translation>punto e virgola</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>virgola</translation>
+    </message>
+    <message>
+        <source>spaces</source>
+        <translation>spazi</translation>
+    </message>
+    <message>
+        <source>day/month/year</source>
+        <translation>giorno/mese/anno</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>mese/giorno/anno</translation>
+    </message>
+    <message>
+        <source>… and %1 more rows left out</source>
+        <translation>… e altre %1 righe tralasciate</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>No column of dates followed by five main numbers and two Euronumbers was found in the file.</source>
+        <translation>Nel file non è stata trovata una colonna di date seguita da cinque numeri principali e due Euronumeri.</translation>
+    </message>
+    <message>
+        <source>year %1 is outside %2-%3</source>
+        <translation>l&apos;anno %1 è fuori da %2-%3</translation>
+    </message>
+    <message>
+        <source>Most rows of the file are not draws: %1 of %2 rows were rejected, so nothing is imported.</source>
+        <translation>La maggior parte delle righe del file non sono estrazioni: %1 righe su %2 sono state scartate, quindi non si importa nulla.</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation>Colonne: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2 - %3</source>
+        <translation>riga %1: %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsLayout</name>
+    <message>
+        <source>column %1</source>
+        <extracomment>%1: a column&apos;s number, or a list of them (&quot;2, 3, 4&quot;)</extracomment>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>date: column %1; main numbers: %2; Euronumbers: %3</source>
+        <translation>data: colonna %1; numeri principali: %2; Euronumeri: %3</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is not a date</source>
+        <translation>riga %1, colonna %2: %3 non è una data</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is not a number</source>
+        <translation>riga %1, colonna %2: %3 non è un numero</translation>
+    </message>
+    <message>
+        <source>line %1: %2 numbers after the date in column %3, %4 needed</source>
+        <translation>riga %1: %2 numeri dopo la data nella colonna %3, ne servono %4</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsRows</name>
+    <message>
+        <source>numbers missing (column %1)</source>
+        <extracomment>%1: a column&apos;s number</extracomment>
+        <translation>numeri mancanti (colonna %1)</translation>
+    </message>
+    <message>
+        <source>main number missing (column %1)</source>
+        <translation>numero principale mancante (colonna %1)</translation>
+    </message>
+    <message>
+        <source>main numbers missing (column %1)</source>
+        <translation>numeri principali mancanti (colonna %1)</translation>
+    </message>
+    <message>
+        <source>Euronumber missing (column %1)</source>
+        <translation>Euronumero mancante (colonna %1)</translation>
+    </message>
+    <message>
+        <source>Euronumbers missing (column %1)</source>
+        <translation>Euronumeri mancanti (colonna %1)</translation>
+    </message>
+    <message>
+        <source>%1 numbers expected in column %2, found %3</source>
+        <translation>attesi %1 numeri nella colonna %2, trovato %3</translation>
+    </message>
+    <message>
+        <source>%1 main numbers expected in column %2, found %3</source>
+        <translation>attesi %1 numeri principali nella colonna %2, trovato %3</translation>
+    </message>
+    <message>
+        <source>%1 Euronumbers expected in column %2, found %3</source>
+        <translation>attesi %1 Euronumeri nella colonna %2, trovato %3</translation>
+    </message>
+    <message>
+        <source>no date (column %1)</source>
+        <translation>nessuna data (colonna %1)</translation>
+    </message>
+    <message>
+        <source>%1 is not a date</source>
+        <extracomment>%1: the field as the file has it, in quotes</extracomment>
+        <translation>%1 non è una data</translation>
+    </message>
+    <message>
+        <source>main number %1 is not a whole number</source>
+        <translation>il numero principale %1 non è un numero intero</translation>
+    </message>
+    <message>
+        <source>Euronumber %1 is not a whole number</source>
+        <translation>l&apos;Euronumero %1 non è un numero intero</translation>
+    </message>
+</context>
+<context>
+    <name>TicketFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; non è un numero</translation>
+    </message>
+    <message>
+        <source>main number %1 is outside %2-%3</source>
+        <translation>il numero principale %1 è fuori da %2-%3</translation>
+    </message>
+    <message>
+        <source>Euronumber %1 is outside %2-%3</source>
+        <translation>l&apos;Euronumero %1 è fuori da %2-%3</translation>
+    </message>
+    <message>
+        <source>main number %1 appears twice</source>
+        <translation>il numero principale %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>Euronumber %1 appears twice</source>
+        <translation>l&apos;Euronumero %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>more than one + in the row</source>
+        <translation>più di un + nella colonna</translation>
+    </message>
+    <message>
+        <source>%1 main numbers: a row has 5, a system row 6 to 10</source>
+        <translation>%1 numeri principali: una colonna ne ha 5, un sistema da 6 a 10</translation>
+    </message>
+    <message>
+        <source>%1 Euronumbers: a row has 2, a system row 3 to 5</source>
+        <translation>%1 Euronumeri: una colonna ne ha 2, un sistema da 3 a 5</translation>
+    </message>
+    <message>
+        <source>%1 numbers: a row has 5 main numbers and 2 Euronumbers; a system row puts a + before its Euronumbers</source>
+        <translation>%1 numeri: una colonna ha 5 numeri principali e 2 Euronumeri; un sistema mette un + prima dei suoi Euronumeri</translation>
+    </message>
+    <message>
+        <source>the line is no UTF-8 text</source>
+        <translation>la riga non è testo UTF-8</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, the most a rows file may hold</source>
+        <translation>supera i %1 MB, il massimo per un file di colonne</translation>
+    </message>
+    <message>
+        <source>it holds a NUL byte: it is no text file</source>
+        <translation>contiene un byte NUL: non è un file di testo</translation>
+    </message>
+    <message>
+        <source>it has more than %1 lines, the most a rows file may have</source>
+        <translation>ha più di %1 righe, il massimo per un file di colonne</translation>
+    </message>
+    <message>
+        <source>%1 was changed meanwhile (by an undo or another copy of Sortivo)</source>
+        <translation>%1 è stato modificato nel frattempo (da un annullamento o da un&apos;altra copia di Sortivo)</translation>
+    </message>
+    <message>
+        <source>the rows could not be kept as a version: %1</source>
+        <translation>non è stato possibile conservare le colonne come versione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Versions</name>
+    <message>
+        <source>the history cannot be written: %1</source>
+        <translation>impossibile scrivere la cronologia: %1</translation>
+    </message>
+    <message>
+        <source>the history %1 cannot be opened: %2</source>
+        <translation>impossibile aprire la cronologia %1: %2</translation>
+    </message>
+    <message>
+        <source>the history %1 cannot be used: %2</source>
+        <translation>impossibile usare la cronologia %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>%1 is too large to keep in the history (%2 bytes, at most %3): nothing was changed</source>
+        <translation>%1 è troppo grande per la cronologia (%2 byte, al massimo %3): non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <source>cannot read %1 to keep it: %2</source>
+        <translation>impossibile leggere %1 per conservarlo: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to keep in the history: nothing was changed</source>
+        <translation>%1 è troppo grande per la cronologia: non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be read: %2</source>
+        <translation>Impossibile leggere la cronologia %1: %2</translation>
+    </message>
+    <message>
+        <source>version %1 does not exist</source>
+        <translation>la versione %1 non esiste</translation>
+    </message>
+    <message>
+        <source>version %1 is damaged: its bytes do not match their checksum</source>
+        <translation>la versione %1 è danneggiata: i suoi byte non corrispondono al loro checksum</translation>
+    </message>
+    <message>
+        <source>version %1 is damaged: it is larger than the history keeps</source>
+        <translation>la versione %1 è danneggiata: è più grande di quanto la cronologia conservi</translation>
+    </message>
+    <message>
+        <source>version %1 is damaged: it is no archive of whole, possible draws (%2 bytes)</source>
+        <translation>la versione %1 è danneggiata: non è un archivio di estrazioni intere e possibili (%2 byte)</translation>
+    </message>
+    <message>
+        <source>cannot remove %1</source>
+        <translation>impossibile eliminare %1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it can be viewed but not changed</source>
+        <translation>%1 è di sola lettura: si può consultare ma non modificare</translation>
+    </message>
+    <message>
+        <source>there is no change to undo</source>
+        <translation>non c&apos;è nessuna modifica da annullare</translation>
+    </message>
+    <message>
+        <source>%1: it is left out.</source>
+        <translation>%1: viene tralasciata.</translation>
+    </message>
+</context>
 </TS>
