@@ -1,4 +1,5 @@
 #include "windows/DelayChartWindow.h"
+#include "base/Shown.h"
 #include "main/Unit1.h"
 #include "platform/BarChart.h"
 #include "platform/Guard.h"
@@ -72,8 +73,8 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     Panel1 = newFrame(this, QStringLiteral("Panel1"));
     auto* explanation = new QVBoxLayout(Panel1);
     Label1 = newLabel(Panel1, QStringLiteral("Label1"), texts.label1);
-    Label2 = newLabel(Panel1, QStringLiteral("Label2"),
-                      QStringLiteral("On each bar the delay and frequency for the relative  number "));
+    Label2 =
+        newLabel(Panel1, QStringLiteral("Label2"), tr("On each bar the delay and frequency for the relative  number "));
     explanation->addWidget(Label1);
     explanation->addWidget(Label2);
     mainLayout->addWidget(Panel1);
@@ -86,17 +87,17 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
                                    BarChart::ZeroMarks::Hidden);
     chart = m_chart.get();
     chart->view()->setAccessibleName(texts.chartTitle.trimmed());
-    chart->setSpokenSeries({QStringLiteral("delay"), QStringLiteral("frequency")});
+    chart->setSpokenSeries({tr("delay"), tr("frequency")});
     EmptyNote::add(chart->view());
     QChart* c = chart->chart();
     chart->setBackground(Colors::White);
     c->setPlotAreaBackgroundVisible(false); // the back wall: white, transparent fill
     c->setTitle(texts.chartTitle);
     c->setTitleFont(pixelFont(c->titleFont(), 16, false));
-    chart->categoryAxis()->setTitleText(QStringLiteral("NUMBERS"));
+    chart->categoryAxis()->setTitleText(tr("NUMBERS"));
     chart->categoryAxis()->setTitleFont(pixelFont(c->titleFont(), 16, true));
     QValueAxis* valueAxis = chart->valueAxis();
-    valueAxis->setTitleText(QStringLiteral("Delay and Frequency of Numbers"));
+    valueAxis->setTitleText(tr("Delay and Frequency of Numbers"));
     valueAxis->setTitleBrush(Colors::Red);
     valueAxis->setProperty("sortivoOwnTitleColor", true);
     valueAxis->setLinePen(QPen(Colors::Aqua, 3)); // the left wall
@@ -112,14 +113,14 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     mainLayout->addLayout(chartArea, 1);
 
     buttonRow = new QGridLayout;
-    SpeedButton2 = newButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("Change background color"));
-    SpeedButton7 = newButton(this, QStringLiteral("SpeedButton7"), QStringLiteral("Change order (Dly o Fqy)"));
-    SpeedButton3 = newButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("Reset"));
-    SpeedButton4 = newButton(this, QStringLiteral("SpeedButton4"), QStringLiteral("Print"));
-    SpeedButton6 = newButton(this, QStringLiteral("SpeedButton6"), QStringLiteral("How to read graph"));
+    SpeedButton2 = newButton(this, QStringLiteral("SpeedButton2"), tr("Change background color"));
+    SpeedButton7 = newButton(this, QStringLiteral("SpeedButton7"), tr("Change order (Dly o Fqy)"));
+    SpeedButton3 = newButton(this, QStringLiteral("SpeedButton3"), tr("Reset"));
+    SpeedButton4 = newButton(this, QStringLiteral("SpeedButton4"), tr("Print"));
+    SpeedButton6 = newButton(this, QStringLiteral("SpeedButton6"), tr("How to read graph"));
     SpeedButton6->setCursor(Qt::WhatsThisCursor);
-    Label3 = legendLabel(this, QStringLiteral("Label3"), QStringLiteral("BLU = Delay"), Colors::Blue);
-    Label4 = legendLabel(this, QStringLiteral("Label4"), QStringLiteral("RED = Frequency"), Colors::Red);
+    Label3 = legendLabel(this, QStringLiteral("Label3"), tr("BLU = Delay"), Colors::Blue);
+    Label4 = legendLabel(this, QStringLiteral("Label4"), tr("RED = Frequency"), Colors::Red);
     int column = 0;
     for (QWidget* w :
          std::initializer_list<QWidget*>{SpeedButton2, SpeedButton7, SpeedButton3, SpeedButton4, SpeedButton6})
@@ -127,10 +128,10 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     // The legend and the fair-draw controls on a row of their own, so that large fonts still fit.
     buttonRow->addWidget(Label3, 1, 0);
     buttonRow->addWidget(Label4, 1, 1);
-    FairBaseline = new QCheckBox(QStringLiteral("Fair draw"), this);
+    FairBaseline = new QCheckBox(tr("Fair draw"), this);
     FairBaseline->setObjectName(QStringLiteral("FairBaseline"));
     FairBaseline->setChecked(true);
-    FairBaseline->setToolTip(QStringLiteral(
+    FairBaseline->setToolTip(tr(
         "The dashed line: the frequency a fair draw expects over the period. Rest the pointer on a bar for what a fair "
         "draw gives beside it."));
     buttonRow->addWidget(FairBaseline, 1, 2);
@@ -139,16 +140,16 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     buttonRow->setColumnStretch(10, 1);
     FairLongest = newLabel(this, QStringLiteral("FairLongest"), QString());
     FairLongest->setToolTip(
-        QStringLiteral("The chance is for the longest of all the delays, not for one number chosen in advance."));
+        tr("The chance is for the longest of all the delays, not for one number chosen in advance."));
     buttonRow->addWidget(FairLongest, 2, 0, 1, 11);
     mainLayout->addLayout(buttonRow);
 
     auto* bottom = new QHBoxLayout;
-    RadioGroup1 = new QGroupBox(QStringLiteral("Statistics period"), this);
+    RadioGroup1 = new QGroupBox(tr("Statistics period"), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     m_periodItems = new QGridLayout(RadioGroup1);
     RadioGroup1Items = new QButtonGroup(RadioGroup1);
-    addPeriodItem(QStringLiteral("Complete archive"));
+    addPeriodItem(tr("Complete archive"));
     RadioGroup1Items->button(0)->setChecked(true);
     bottom->addWidget(RadioGroup1);
 
@@ -157,15 +158,15 @@ DelayChartWindow::DelayChartWindow(TForm1& form1, const Texts& texts)
     auto* sentence = new QHBoxLayout(Panel2);
     Edit1 = newEdit(Panel2, QStringLiteral("Edit1"), 5, QStringLiteral("150"));
     fitToCharacters(Edit1, 5);
-    sentence->addWidget(newLabel(Panel2, QStringLiteral("Label5"), QStringLiteral("Lavora sulle")));
+    sentence->addWidget(newLabel(Panel2, QStringLiteral("Label5"), tr("Lavora sulle")));
     sentence->addWidget(Edit1);
-    sentence->addWidget(newLabel(Panel2, QStringLiteral("Label6"), QStringLiteral("ultime ")));
-    sentence->addWidget(newLabel(Panel2, QStringLiteral("Label7"), QStringLiteral("estrazioni")));
+    sentence->addWidget(newLabel(Panel2, QStringLiteral("Label6"), tr("ultime ")));
+    sentence->addWidget(newLabel(Panel2, QStringLiteral("Label7"), tr("estrazioni")));
     Panel2->hide();
     bottom->addWidget(Panel2);
     bottom->addStretch();
 
-    BitBtn1 = newButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Close"));
+    BitBtn1 = newButton(this, QStringLiteral("BitBtn1"), tr("Close"));
     setBold(BitBtn1);
     bottom->addWidget(BitBtn1, 0, Qt::AlignBottom);
     mainLayout->addLayout(bottom);
@@ -203,13 +204,15 @@ void DelayChartWindow::showFairLongest(const std::array<qint16, 91>& delay)
         FairLongest->clear();
         return;
     }
+    //: %1 draws; %2 the numbers that have it ("number 7", "numbers 7, 12", "9 numbers"); %3 how many numbers the
+    //: pool holds; %4 a chance
     FairLongest->setText(
-        QStringLiteral("Longest delay: %1 draws (%2). In a fair draw the longest of the %3 delays "
-                       "reaches %1 or more in %4 of periods this long.")
+        tr("Longest delay: %1 draws (%2). In a fair draw the longest of the %3 delays "
+           "reaches %1 or more in %4 of periods this long.")
             .arg(fairLongest)
-            .arg(numbers.size() == 1   ? QStringLiteral("number ") + numbers.front()
-                 : numbers.size() <= 5 ? QStringLiteral("numbers ") + numbers.join(QStringLiteral(", "))
-                                       : QStringLiteral("%1 numbers").arg(numbers.size()))
+            .arg(numbers.size() == 1   ? tr("number %1").arg(numbers.front())
+                 : numbers.size() <= 5 ? tr("numbers %1").arg(numbers.join(QStringLiteral(", ")))
+                                       : tr("%1 numbers").arg(numbers.size()))
             .arg(fairPool.size())
             .arg(FairDraw::chanceText(FairDraw::longestDelayChance(fairPool, fairLongest, fairDraws))));
 }
@@ -218,24 +221,24 @@ QString DelayChartWindow::fairText(int series, double value) const
 {
     const qint64 v = qint64(std::llround(value));
     if (series == 0) {
-        QString text =
-            QStringLiteral("Fair draw: a delay of %1 or more has a chance of %2; %3 of the %4 numbers expected "
-                           "with it.")
-                .arg(v)
-                .arg(FairDraw::chanceText(FairDraw::delayChance(fairPool, v, fairDraws)))
-                .arg(QString::number(FairDraw::expectedDelayCount(fairPool, v, fairDraws), 'f', 1))
-                .arg(fairPool.size());
+        //: %1 a delay in draws, %2 a chance, %3 how many numbers a fair draw expects with it, of the %4 numbers
+        QString text = tr("Fair draw: a delay of %1 or more has a chance of %2; %3 of the %4 numbers expected with it.")
+                           .arg(v)
+                           .arg(FairDraw::chanceText(FairDraw::delayChance(fairPool, v, fairDraws)))
+                           .arg(shownDecimal(FairDraw::expectedDelayCount(fairPool, v, fairDraws), 1))
+                           .arg(fairPool.size());
         if (v == fairLongest && v > 0)
-            text += QStringLiteral(" The longest of the %1 delays reaches %2 or more in %3 of periods this long.")
+            text += tr(" The longest of the %1 delays reaches %2 or more in %3 of periods this long.")
                         .arg(fairPool.size())
                         .arg(v)
                         .arg(FairDraw::chanceText(FairDraw::longestDelayChance(fairPool, v, fairDraws)));
-        const QString note = FairDraw::nextDrawNote(fairPool);
-        return text + QStringLiteral(" Whatever its delay, ") + note;
+        //: %1 the sentence that ends it, on the number's chance in the next draw
+        return text + tr(" Whatever its delay, %1").arg(FairDraw::nextDrawNote(fairPool));
     }
     const FairDraw::FrequencyRange range = FairDraw::frequencyRange(fairPool, fairDraws);
-    return QStringLiteral("Fair draw: expected frequency %1, 95 % range %2 - %3")
-        .arg(QString::number(range.expected, 'f', 1))
+    //: %1 the frequency a fair draw expects; %2 - %3 the range of 95 % of fair draws
+    return tr("Fair draw: expected frequency %1, 95 % range %2 - %3")
+        .arg(shownDecimal(range.expected, 1))
         .arg(range.low)
         .arg(range.high);
 }
@@ -270,10 +273,10 @@ void DelayChartWindow::SpeedButton6Click()
     if (Memo1->isHidden()) {
         Memo1->show();
         Memo1->raise();
-        SpeedButton6->setText(QStringLiteral("Close Help"));
+        SpeedButton6->setText(tr("Close Help"));
     } else {
         Memo1->hide();
-        SpeedButton6->setText(QStringLiteral("How to read graph"));
+        SpeedButton6->setText(tr("How to read graph"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/Game.h"
 #include "platform/Widgets.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -72,13 +73,14 @@ void follow(QWidget* content, qint64 periodDraws)
 {
     if (Note* note = noteOver(content))
         note->say(periodDraws > 0       ? QString()
-                  : archiveDraws() == 0 ? QStringLiteral("The archive holds no draws yet")
-                                        : QStringLiteral("No draws in this period"));
+                  : archiveDraws() == 0 ? QCoreApplication::translate("EmptyNote", "The archive holds no draws yet")
+                                        : QCoreApplication::translate("EmptyNote", "No draws in this period"));
 }
 
 void followArchive(QWidget* content)
 {
     if (Note* note = noteOver(content))
-        note->say(archiveDraws() == 0 ? QStringLiteral("The archive holds no draws yet") : QString());
+        note->say(archiveDraws() == 0 ? QCoreApplication::translate("EmptyNote", "The archive holds no draws yet")
+                                      : QString());
 }
 }

@@ -6,6 +6,7 @@
 #include "platform/Widgets.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,7 +45,8 @@ QString leftOutText(const Import::Outcome& outcome)
         return {};
     QStringList why;
     if (conflicts > 0)
-        why << QStringLiteral("%1 in conflict with other numbers for the same date (the archive keeps its own)")
+        why << QCoreApplication::translate("TImport", "%1 in conflict with other numbers for the same date (the "
+                                                      "archive keeps its own)")
                    .arg(conflicts);
     if (rejected > 0) {
         QStringList reasons;
@@ -52,15 +54,17 @@ QString leftOutText(const Import::Outcome& outcome)
             if (!reasons.contains(r.reason))
                 reasons << r.reason;
         const qsizetype shown = 3;
-        why << QStringLiteral("%1 rejected (%2%3)")
+        //: %1 how many rows; %2 the reasons, %3 "; …" when there are more
+        why << QCoreApplication::translate("TImport", "%1 rejected (%2%3)")
                    .arg(rejected)
                    .arg(reasons.mid(0, shown).join(QStringLiteral("; ")),
                         reasons.size() > shown ? QStringLiteral("; \u2026") : QString());
     }
-    return QStringLiteral(" %1 %2 left out: %3.")
+    //: %1 how many rows, %2 why
+    return (conflicts + rejected == 1 ? QCoreApplication::translate("TImport", " %1 row was left out: %2.")
+                                      : QCoreApplication::translate("TImport", " %1 rows were left out: %2."))
         .arg(conflicts + rejected)
-        .arg(conflicts + rejected == 1 ? QStringLiteral("row was") : QStringLiteral("rows were"),
-             why.join(QStringLiteral(", ")));
+        .arg(why.join(QStringLiteral(", ")));
 }
 }
 
@@ -89,8 +93,8 @@ public:
         qsizetype r = 0;
         while (d < draws.size() || r < rejected.size()) {
             if (r < rejected.size() && (d == draws.size() || rejected[r].line < draws[d].line)) {
-                m_entries.push_back(
-                    {rejected[r].line, rejected[r].text, QStringLiteral("rejected"), rejected[r].reason, true});
+                m_entries.push_back({rejected[r].line, rejected[r].text,
+                                     QCoreApplication::translate("TImport", "rejected"), rejected[r].reason, true});
                 ++r;
                 continue;
             }
@@ -98,16 +102,16 @@ public:
             Entry e{draws[d].line, draws[d].text, {}, row.note, false};
             switch (row.status) {
             case Import::Status::New:
-                e.outcome = QStringLiteral("new");
+                e.outcome = QCoreApplication::translate("TImport", "new");
                 break;
             case Import::Status::AlreadyPresent:
-                e.outcome = QStringLiteral("already present");
+                e.outcome = QCoreApplication::translate("TImport", "already present");
                 break;
             case Import::Status::Repeated:
-                e.outcome = QStringLiteral("repeated in the file");
+                e.outcome = QCoreApplication::translate("TImport", "repeated in the file");
                 break;
             case Import::Status::Conflict:
-                e.outcome = QStringLiteral("conflict");
+                e.outcome = QCoreApplication::translate("TImport", "conflict");
                 e.leftOut = true;
                 break;
             }
@@ -181,15 +185,18 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char* const names[] = {"Line", "Row of the file", "Import", "Why"};
-        return section >= 0 && section < 4 ? QString::fromLatin1(names[section]) : QVariant();
+        static const char* const names[] = {
+            QT_TRANSLATE_NOOP("TImport", "Line"), QT_TRANSLATE_NOOP("TImport", "Row of the file"),
+            //: the heading over what the import does with each row
+            QT_TRANSLATE_NOOP("TImport", "Import"), QT_TRANSLATE_NOOP("TImport", "Why")};
+        return section >= 0 && section < 4 ? QCoreApplication::translate("TImport", names[section]) : QVariant();
     }
 
 private:
     std::vector<Entry> m_entries;
 };
 
-TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport"), QStringLiteral("Import draws"))
+TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport"), tr("Import draws"))
 {
     auto* layout = new QVBoxLayout(this);
     Reading = newLabel(this, QStringLiteral("Reading"), QString());
@@ -199,15 +206,15 @@ TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport
 
     auto* counts = new QGridLayout;
     auto count = [&](QLabel*& label, const char* name, const char* caption, int column) {
-        counts->addWidget(newLabel(this, QString(), QString::fromLatin1(caption)), 0, column);
+        counts->addWidget(newLabel(this, QString(), QCoreApplication::translate("TImport", caption)), 0, column);
         label = newLabel(this, QString::fromLatin1(name), QString());
         label->setFont(boldFont(label, 1.3));
         counts->addWidget(label, 1, column);
     };
-    count(NewCount, "NewCount", "New draws", 0);
-    count(PresentCount, "PresentCount", "Already present", 1);
-    count(ConflictCount, "ConflictCount", "Conflicts", 2);
-    count(RejectedCount, "RejectedCount", "Rejected", 3);
+    count(NewCount, "NewCount", QT_TRANSLATE_NOOP("TImport", "New draws"), 0);
+    count(PresentCount, "PresentCount", QT_TRANSLATE_NOOP("TImport", "Already present"), 1);
+    count(ConflictCount, "ConflictCount", QT_TRANSLATE_NOOP("TImport", "Conflicts"), 2);
+    count(RejectedCount, "RejectedCount", QT_TRANSLATE_NOOP("TImport", "Rejected"), 3);
     setTextColor(ConflictCount, Colors::Red);
     setTextColor(RejectedCount, Colors::Red);
     layout->addLayout(counts);
@@ -220,7 +227,7 @@ TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport
     Rows = new QTableView(this);
     Rows->setTabKeyNavigation(false); // Tab leaves the rows; inside, the arrows move
     Rows->setObjectName(QStringLiteral("Rows"));
-    Rows->setAccessibleName(QStringLiteral("Rows of the file"));
+    Rows->setAccessibleName(tr("Rows of the file"));
     Rows->setModel(m_rows);
     Rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Rows->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -235,10 +242,9 @@ TImport::TImport(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TImport
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    ImportConfirm = newButton(this, QStringLiteral("ImportConfirm"), QStringLiteral("Import"));
-    ImportCancel = newButton(this, QStringLiteral("ImportCancel"), QStringLiteral("Cancel"));
-    ImportReplace =
-        newButton(this, QStringLiteral("ImportReplace"), QStringLiteral("&Replace the demo draws with these"));
+    ImportConfirm = newButton(this, QStringLiteral("ImportConfirm"), tr("Import"));
+    ImportCancel = newButton(this, QStringLiteral("ImportCancel"), tr("Cancel"));
+    ImportReplace = newButton(this, QStringLiteral("ImportReplace"), tr("&Replace the demo draws with these"));
     ImportReplace->hide();
     buttons->addWidget(ImportReplace);
     buttons->addWidget(ImportConfirm);
@@ -279,31 +285,31 @@ void TImport::showPlan()
         return;
     }
     const bool update = m_plan.update;
-    setWindowTitle(update ? QStringLiteral("Archive update") : QStringLiteral("Import draws"));
-    ImportConfirm->setText(update ? QStringLiteral("Add the new draws") : QStringLiteral("Import"));
+    setWindowTitle(update ? tr("Archive update") : tr("Import draws"));
+    ImportConfirm->setText(update ? tr("Add the new draws") : tr("Import"));
     const Import::Outcome& outcome = m_plan.outcome;
     QStringList reading;
     if (update) {
-        reading << QStringLiteral("The publisher's archive holds %1 draws, but not every draw of %2: it does not "
-                                  "replace the archive. Its draws are merged in instead; the archive's own draws "
-                                  "stay.")
+        reading << tr("The publisher's archive holds %1 draws, but not every draw of %2: it does not replace the "
+                      "archive. Its draws are merged in instead; the archive's own draws stay.")
                        .arg(m_plan.file.draws.size())
                        .arg(Game::archiveFile());
     } else {
         // The summary's first lines tell how the file was read; the counts have labels of their own.
         reading = ArchiveTransfer::summary(m_plan).split(u'\n').mid(0, 3);
-        reading.prepend(QStringLiteral("File: %1").arg(QFileInfo(m_plan.source).absoluteFilePath()));
+        reading.prepend(tr("File: %1").arg(QFileInfo(m_plan.source).absoluteFilePath()));
     }
     if (outcome.rejectedLeftOut > 0)
-        reading << QStringLiteral("Rejected rows listed: the first %1, %2")
+        //: %2 how many more were left out of the list
+        reading << tr("Rejected rows listed: the first %1, %2")
                        .arg(outcome.rejected.size())
                        .arg(ResultsFile::leftOutText(outcome.rejectedLeftOut));
     if (outcome.repeated > 0)
-        reading << QStringLiteral("Draws the file gives more than once: %1 (counted once)").arg(outcome.repeated);
+        reading << tr("Draws the file gives more than once: %1 (counted once)").arg(outcome.repeated);
     const bool demo = !update && m_plan.demoDraws > 0;
     if (demo)
-        reading << QStringLiteral("The archive holds %1 simulated demo draws, not real results: \"Replace the demo "
-                                  "draws with these\" keeps only real draws.")
+        reading << tr("The archive holds %1 simulated demo draws, not real results: \"Replace the demo draws with "
+                      "these\" keeps only real draws.")
                        .arg(m_plan.demoDraws);
     ImportReplace->setVisible(demo);
     ImportReplace->setEnabled(demo && !m_plan.archive.readOnly && !m_plan.file.draws.empty());
@@ -315,22 +321,24 @@ void TImport::showPlan()
 
     const QString archive = QFileInfo(Game::archiveFile()).absoluteFilePath();
     if (outcome.overLimit)
-        Outcome->setText(QStringLiteral("Nothing can be imported: the archive would hold %1 draws, more than the %2 it "
-                                        "can hold.")
+        Outcome->setText(tr("Nothing can be imported: the archive would hold %1 draws, more than the %2 it can hold.")
                              .arg(outcome.total)
                              .arg(Game::MaxArchiveDraws));
     else if (m_plan.writes() && m_plan.archive.readOnly)
-        Outcome->setText(QStringLiteral("%1 is read-only: it can be viewed but not changed.").arg(archive));
+        Outcome->setText(tr("%1 is read-only: it can be viewed but not changed.").arg(archive));
     else if (m_plan.writes())
-        Outcome->setText(QStringLiteral("%1 adds %2 draws in date order to %3, which will then hold %4 draws. "
-                                        "Conflicts and rejected rows are left out: the archive keeps its own draw "
-                                        "of those dates.")
-                             .arg(update ? QStringLiteral("The update") : QStringLiteral("Import"))
+        //: %1 how many draws, %2 the archive file, %3 the draws it then holds
+        Outcome->setText((update ? tr("The update adds %1 draws in date order to %2, which will then hold %3 draws. "
+                                      "Conflicts and rejected rows are left out: the archive keeps its own draw of "
+                                      "those dates.")
+                                 : tr("Import adds %1 draws in date order to %2, which will then hold %3 draws. "
+                                      "Conflicts and rejected rows are left out: the archive keeps its own draw of "
+                                      "those dates."))
                              .arg(outcome.added)
                              .arg(archive)
                              .arg(outcome.total));
     else
-        Outcome->setText(QStringLiteral("Nothing new to import: %1 stays as it is.").arg(archive));
+        Outcome->setText(tr("Nothing new to import: %1 stays as it is.").arg(archive));
     m_rows->reset(m_plan);
     fitColumns();
     ImportConfirm->setEnabled(m_plan.writes() && !m_plan.archive.readOnly);
@@ -361,8 +369,7 @@ void TImport::ImportConfirmClick()
             previewUpdate(ArchiveTransfer::planUpdate(m_published, Game::archiveFile()), m_published);
         else
             preview(m_plan.source);
-        showMessage(QStringLiteral("The archive changed since the preview: the counts are new. Press Import again "
-                                   "to import."));
+        showMessage(tr("The archive changed since the preview: the counts are new. Press Import again to import."));
         return;
     }
     Form1.libera();
@@ -376,14 +383,21 @@ void TImport::ImportConfirmClick()
         ImportConfirm->setEnabled(false);
     Form1.carica();
     if (written && done.update)
-        showMessage(
-            QStringLiteral("Archive updated succesfully: %1 of the publisher added, the archive holds %2 draws.%3")
-                .arg(done.outcome.added == 1 ? QStringLiteral("1 draw")
-                                             : QStringLiteral("%1 draws").arg(done.outcome.added))
-                .arg(done.outcome.total)
-                .arg(leftOutText(done.outcome)));
+        //: %1 the draws the archive holds, %2 the sentence on the rows left out
+        showMessage(done.outcome.added == 1
+                        ? tr("Archive updated succesfully: 1 draw of the publisher added, the archive holds %1 "
+                             "draws.%2")
+                              .arg(done.outcome.total)
+                              .arg(leftOutText(done.outcome))
+                        //: %1 how many draws added, %2 the draws the archive holds, %3 the sentence on the rows
+                        //: left out
+                        : tr("Archive updated succesfully: %1 draws of the publisher added, the archive holds %2 "
+                             "draws.%3")
+                              .arg(done.outcome.added)
+                              .arg(done.outcome.total)
+                              .arg(leftOutText(done.outcome)));
     else if (written)
-        showMessage(QStringLiteral("Imported %1 draws: the archive holds %2 draws.%3")
+        showMessage(tr("Imported %1 draws: the archive holds %2 draws.%3")
                         .arg(done.outcome.added)
                         .arg(done.outcome.total)
                         .arg(leftOutText(done.outcome)));
@@ -406,9 +420,7 @@ void TImport::ImportReplaceClick()
         ImportReplace->setEnabled(false);
     Form1.carica();
     if (written)
-        showMessage(QStringLiteral("The %1 demo draws were replaced: the archive holds %2 draws.")
-                        .arg(done.demoDraws)
-                        .arg(total));
+        showMessage(tr("The %1 demo draws were replaced: the archive holds %2 draws.").arg(done.demoDraws).arg(total));
     else
         showMessage(ArchiveTransfer::notWritten(why));
 }

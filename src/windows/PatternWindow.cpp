@@ -1,6 +1,7 @@
 #include "windows/PatternWindow.h"
 #include "base/Convert.h"
 #include "base/Game.h"
+#include "base/Shown.h"
 #include "platform/BarChart.h"
 #include "platform/Widgets.h"
 #include "stats/FairDraw.h"
@@ -9,6 +10,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,15 +25,18 @@ void PeriodBox::build(QWidget* parent, const QString& caption)
     GroupBox2 = new QGroupBox(caption, parent);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* row = new QHBoxLayout(GroupBox2);
-    row->addWidget(newLabel(GroupBox2, QStringLiteral("Label1"), QStringLiteral("From draw:")));
+    row->addWidget(
+        newLabel(GroupBox2, QStringLiteral("Label1"), QCoreApplication::translate("PatternPanel", "From draw:")));
     Edit1 = newEdit(GroupBox2, QStringLiteral("Edit1"), Game::drawNumberDigits(), QStringLiteral("1"));
     fitToCharacters(Edit1, Game::drawNumberDigits());
     row->addWidget(Edit1);
-    row->addWidget(newLabel(GroupBox2, QStringLiteral("Label2"), QStringLiteral("Untill draw:")));
+    row->addWidget(
+        newLabel(GroupBox2, QStringLiteral("Label2"), QCoreApplication::translate("PatternPanel", "Untill draw:")));
     Edit2 = newEdit(GroupBox2, QStringLiteral("Edit2"), Game::drawNumberDigits());
     fitToCharacters(Edit2, Game::drawNumberDigits());
     row->addWidget(Edit2);
-    Button1 = newHandButton(GroupBox2, QStringLiteral("Button1"), QStringLiteral("Untill last in archive"));
+    Button1 = newHandButton(GroupBox2, QStringLiteral("Button1"),
+                            QCoreApplication::translate("PatternPanel", "Untill last in archive"));
     row->addWidget(Button1);
     row->addStretch();
 }
@@ -55,7 +60,8 @@ PatternPanel buildPatternPanel(QWidget* window, QVBoxLayout* column, PeriodBox& 
     PatternPanel panel;
     period.build(window, periodCaption);
     column->addWidget(period.GroupBox2);
-    panel.calculate = newHandButton(window, QStringLiteral("BitBtn1"), QStringLiteral("Calculate"));
+    panel.calculate =
+        newHandButton(window, QStringLiteral("BitBtn1"), QCoreApplication::translate("PatternPanel", "Calculate"));
     returnPresses(period.Edit1, panel.calculate);
     returnPresses(period.Edit2, panel.calculate);
     panel.calculate->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
@@ -65,7 +71,9 @@ PatternPanel buildPatternPanel(QWidget* window, QVBoxLayout* column, PeriodBox& 
     QFrame* panel1 = newFrame(window, QStringLiteral("Panel1"));
     panel.legend = new QVBoxLayout(panel1);
     for (const LegendLine& line : lines) {
-        QLabel* label = newLabel(panel1, QString::fromLatin1(line.name), QString::fromLatin1(line.text));
+        // The legend's texts are the window's own: translated in the context of its class.
+        QLabel* label = newLabel(panel1, QString::fromLatin1(line.name),
+                                 QCoreApplication::translate(window->metaObject()->className(), line.text));
         if (line.bold)
             setBold(label);
         if (line.color.isValid())
@@ -79,7 +87,8 @@ PatternPanel buildPatternPanel(QWidget* window, QVBoxLayout* column, PeriodBox& 
     column->addWidget(panel1);
     column->addStretch();
 
-    panel.close = newHandButton(window, QStringLiteral("BitBtn2"), QStringLiteral("Close"));
+    panel.close =
+        newHandButton(window, QStringLiteral("BitBtn2"), QCoreApplication::translate("PatternPanel", "Close"));
     panel.close->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     column->addWidget(panel.close);
     return panel;
@@ -122,7 +131,7 @@ void styleHorizontalBars(BarChart& chart, double width)
 
 QCheckBox* newFairBaselineBox(QWidget* parent, BarChart& chart)
 {
-    auto* box = new QCheckBox(QStringLiteral("Fair draw"), parent);
+    auto* box = new QCheckBox(QCoreApplication::translate("PatternPanel", "Fair draw"), parent);
     box->setObjectName(QStringLiteral("FairBaseline"));
     box->setCursor(Qt::PointingHandCursor);
     box->setChecked(true);
@@ -135,9 +144,12 @@ QColor fairFrequencyColor() { return QColor(0x00, 0x00, 0x00); }
 
 QString fairDelayText(double perDraw, qint64 delay, qint64 draws)
 {
-    return QStringLiteral("Fair draw: expected delay %1; a delay of %2 or more has a chance of %3. Whatever the "
-                          "delay, its chance of coming out in the next draw is still %4, as in every draw.")
-        .arg(QString::number(FairDraw::expectedDelay(perDraw, draws), 'f', 1))
+    //: %1 the delay a fair draw expects, %2 a delay in draws, %3 and %4 chances
+    return QCoreApplication::translate("PatternPanel",
+                                       "Fair draw: expected delay %1; a delay of %2 or more has a chance of %3. "
+                                       "Whatever the delay, its chance of coming out in the next draw is still %4, as "
+                                       "in every draw.")
+        .arg(shownDecimal(FairDraw::expectedDelay(perDraw, draws), 1))
         .arg(delay)
         .arg(FairDraw::chanceText(FairDraw::delayChance(perDraw, delay, draws)), FairDraw::chanceText(perDraw));
 }
@@ -145,8 +157,9 @@ QString fairDelayText(double perDraw, qint64 delay, qint64 draws)
 QString fairFrequencyText(double perDraw, qint64 draws)
 {
     const FairDraw::FrequencyRange range = FairDraw::frequencyRange(perDraw, draws);
-    return QStringLiteral("Fair draw: expected frequency %1, 95 % range %2 - %3")
-        .arg(QString::number(range.expected, 'f', 1))
+    //: %1 the frequency a fair draw expects; %2 - %3 the range of 95 % of fair draws
+    return QCoreApplication::translate("PatternPanel", "Fair draw: expected frequency %1, 95 % range %2 - %3")
+        .arg(shownDecimal(range.expected, 1))
         .arg(range.low)
         .arg(range.high);
 }

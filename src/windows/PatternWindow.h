@@ -33,7 +33,8 @@ struct PeriodBox {
     void fillEmptyEnd(int drawCount);
 };
 
-// One line of a pattern chart's legend; `spaceAfter` pixels stand below it.
+// One line of a pattern chart's legend; `spaceAfter` pixels stand below it. Its `text` is shown
+// translated in the context of the window's own class: mark it with QT_TR_NOOP there.
 struct LegendLine {
     const char* name = nullptr;
     const char* text = nullptr;

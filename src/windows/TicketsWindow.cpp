@@ -14,6 +14,7 @@
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -46,7 +47,11 @@ QString markedNumbers(const TicketFile::Ticket& row, const Tickets::Masks& match
     return main.join(u' ') + QStringLiteral(" + ") + euro.join(u' ');
 }
 
-QString rowsText(qint64 rows) { return rows == 1 ? QStringLiteral("1") : QStringLiteral("%1 (system)").arg(rows); }
+//: %1 how many rows of 5 + 2 a system row plays
+QString rowsText(qint64 rows)
+{
+    return rows == 1 ? QStringLiteral("1") : QCoreApplication::translate("TTickets", "%1 (system)").arg(rows);
+}
 
 // Sets an accessible name beside the object name, for screen readers.
 template <typename W>
@@ -103,9 +108,7 @@ QVariant TicketModel::data(const QModelIndex& index, int role) const
         case TTickets::LabelColumn:
             return e.valid ? e.row.label : e.label;
         default:
-            return e.valid      ? rowsText(e.row.rowCount())
-                   : e.asInFile ? QStringLiteral("no row")
-                                : QStringLiteral("not saved");
+            return e.valid ? rowsText(e.row.rowCount()) : e.asInFile ? tr("no row") : tr("not saved");
         }
     case Qt::ToolTipRole:
         return e.valid || index.column() == TTickets::LabelColumn ? QVariant() : QVariant(e.reason);
@@ -124,11 +127,11 @@ QVariant TicketModel::headerData(int section, Qt::Orientation orientation, int r
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case TTickets::NumbersColumn:
-        return QStringLiteral("Numbers");
+        return tr("Numbers");
     case TTickets::LabelColumn:
-        return QStringLiteral("Label");
+        return tr("Label");
     default:
-        return QStringLiteral("Rows");
+        return tr("Rows");
     }
 }
 
@@ -177,16 +180,16 @@ void TicketModel::removed(int row)
     endRemoveRows();
 }
 
-TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTickets"), QStringLiteral("My tickets"))
+TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTickets"), tr("My tickets"))
 {
     auto* page = new QHBoxLayout(this);
 
     // ---- The rows ----
-    auto* rowsBox = new QGroupBox(QStringLiteral("Your rows"), this);
+    auto* rowsBox = new QGroupBox(tr("Your rows"), this);
     rowsBox->setObjectName(QStringLiteral("RowsBox"));
     auto* rowsColumn = new QVBoxLayout(rowsBox);
     m_model = new TicketModel(*this);
-    TicketGrid = named(new QTableView(rowsBox), QStringLiteral("Your rows"));
+    TicketGrid = named(new QTableView(rowsBox), tr("Your rows"));
     TicketGrid->setObjectName(QStringLiteral("TicketGrid"));
     TicketGrid->setModel(m_model);
     // The numbers and the count whole; the label takes the room left and is cut, not wrapped.
@@ -202,15 +205,16 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     TicketGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     TicketGrid->setMinimumWidth(360);
     rowsColumn->addWidget(TicketGrid, 1);
-    TicketsHelp = newLabel(rowsBox, QStringLiteral("TicketsHelp"),
-                           QStringLiteral("One row a line: 5 main numbers + 2 Euronumbers, e.g. 5 12 20 30 40 + 3 7. "
-                                          "A system row has 6 to 10 main numbers + 2 to 5 Euronumbers. Double-click "
-                                          "a cell to change it. The rows are kept in %1 beside the archive.")
-                               .arg(TicketFile::playerFile()));
+    TicketsHelp = newLabel(
+        rowsBox, QStringLiteral("TicketsHelp"),
+        tr("One row a line: 5 main numbers + 2 Euronumbers, e.g. 5 12 20 30 40 + 3 7. A system row has 6 to 10 "
+           "main numbers + 2 to 5 Euronumbers. Double-click a cell to change it. The rows are kept "
+           "in %1 beside the archive.")
+            .arg(TicketFile::playerFile()));
     TicketsHelp->setWordWrap(true);
     rowsColumn->addWidget(TicketsHelp);
-    TicketProblem = named(newLabel(rowsBox, QStringLiteral("TicketProblem"), QString()),
-                          QStringLiteral("Why the row marked is no row"));
+    TicketProblem =
+        named(newLabel(rowsBox, QStringLiteral("TicketProblem"), QString()), tr("Why the row marked is no row"));
     TicketProblem->setWordWrap(true);
     setTextColor(TicketProblem, MarkedText);
     TicketProblem->hide();
@@ -222,14 +226,12 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     TicketsReadOnly->hide();
     rowsColumn->addWidget(TicketsReadOnly);
     auto* rowButtons = new QGridLayout;
-    AddTicket =
-        named(newButton(rowsBox, QStringLiteral("AddTicket"), QStringLiteral("&Add row")), QStringLiteral("Add row"));
-    RemoveTicket = named(newButton(rowsBox, QStringLiteral("RemoveTicket"), QStringLiteral("&Remove row")),
-                         QStringLiteral("Remove row"));
-    ImportTickets = named(newButton(rowsBox, QStringLiteral("ImportTickets"), QStringLiteral("&Import rows\u2026")),
-                          QStringLiteral("Import rows from a file"));
-    ExportTickets = named(newButton(rowsBox, QStringLiteral("ExportTickets"), QStringLiteral("E&xport rows\u2026")),
-                          QStringLiteral("Export rows to a file"));
+    AddTicket = named(newButton(rowsBox, QStringLiteral("AddTicket"), tr("&Add row")), tr("Add row"));
+    RemoveTicket = named(newButton(rowsBox, QStringLiteral("RemoveTicket"), tr("&Remove row")), tr("Remove row"));
+    ImportTickets =
+        named(newButton(rowsBox, QStringLiteral("ImportTickets"), tr("&Import rows…")), tr("Import rows from a file"));
+    ExportTickets =
+        named(newButton(rowsBox, QStringLiteral("ExportTickets"), tr("E&xport rows…")), tr("Export rows to a file"));
     rowButtons->addWidget(AddTicket, 0, 0);
     rowButtons->addWidget(RemoveTicket, 0, 1);
     rowButtons->addWidget(ImportTickets, 1, 0);
@@ -241,21 +243,19 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     auto* checkColumn = new QVBoxLayout;
     page->addLayout(checkColumn, 4);
     auto* period = new QHBoxLayout;
-    auto* fromLabel = newLabel(this, QStringLiteral("CheckFromLabel"), QStringLiteral("&From"));
-    auto* toLabel = newLabel(this, QStringLiteral("CheckToLabel"), QStringLiteral("&to"));
-    CheckFrom = named(newEdit(this, QStringLiteral("CheckFrom"), 10), QStringLiteral("First draw date"));
-    CheckTo = named(newEdit(this, QStringLiteral("CheckTo"), 10), QStringLiteral("Last draw date"));
+    auto* fromLabel = newLabel(this, QStringLiteral("CheckFromLabel"), tr("&From"));
+    auto* toLabel = newLabel(this, QStringLiteral("CheckToLabel"), tr("&to"));
+    CheckFrom = named(newEdit(this, QStringLiteral("CheckFrom"), 10), tr("First draw date"));
+    CheckTo = named(newEdit(this, QStringLiteral("CheckTo"), 10), tr("Last draw date"));
     for (QLineEdit* e : {CheckFrom, CheckTo}) {
-        e->setPlaceholderText(QStringLiteral("last draw"));
+        e->setPlaceholderText(tr("last draw"));
         fitToCharacters(e, 11);
     }
     fromLabel->setBuddy(CheckFrom);
     toLabel->setBuddy(CheckTo);
-    CheckTickets = named(newButton(this, QStringLiteral("CheckTickets"), QStringLiteral("&Check my rows")),
-                         QStringLiteral("Check my rows"));
+    CheckTickets = named(newButton(this, QStringLiteral("CheckTickets"), tr("&Check my rows")), tr("Check my rows"));
     setBold(CheckTickets);
-    ShowAllResults =
-        named(new QCheckBox(QStringLiteral("Show all res&ults"), this), QStringLiteral("Show all results"));
+    ShowAllResults = named(new QCheckBox(tr("Show all res&ults"), this), tr("Show all results"));
     ShowAllResults->setObjectName(QStringLiteral("ShowAllResults"));
     period->addWidget(fromLabel);
     period->addWidget(CheckFrom);
@@ -268,16 +268,15 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     // the period stays whole in a narrow window.
     auto* shown = new QHBoxLayout;
     TicketPeriod = newLabel(this, QStringLiteral("TicketPeriod"), QString());
-    TicketPeriod->setAccessibleDescription(QStringLiteral("Draws checked"));
+    TicketPeriod->setAccessibleDescription(tr("Draws checked"));
     TicketPeriod->setWordWrap(true);
     shown->addWidget(TicketPeriod, 1);
     shown->addWidget(ShowAllResults, 0, Qt::AlignTop);
     checkColumn->addLayout(shown);
 
     TicketResultGrid = new TextGrid(this, QStringLiteral("TicketResultGrid"), ResultColumns, 1, 80);
-    TicketResultGrid->setAccessibleName(QStringLiteral("Results by draw and row"));
-    const QStringList resultHeaders{QStringLiteral("Date"), QStringLiteral("Row"), QStringLiteral("Hits"),
-                                    QStringLiteral("Numbers (drawn ones in [ ])"), QStringLiteral("Label")};
+    TicketResultGrid->setAccessibleName(tr("Results by draw and row"));
+    const QStringList resultHeaders{tr("Date"), tr("Row"), tr("Hits"), tr("Numbers (drawn ones in [ ])"), tr("Label")};
     for (int c = 0; c < ResultColumns; ++c)
         TicketResultGrid->setCellText(c, 0, resultHeaders[c]);
     TicketResultGrid->setColumnWidth(1, 40);
@@ -296,10 +295,10 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     auto* side = new QVBoxLayout;
     page->addLayout(side, 2);
     TicketSummary = new TextGrid(this, QStringLiteral("TicketSummary"), SummaryColumns, Tickets::Categories + 1, 90);
-    TicketSummary->setAccessibleName(QStringLiteral("Hits by category beside a fair draw"));
-    TicketSummary->setCellText(0, 0, QStringLiteral("Category"));
-    TicketSummary->setCellText(1, 0, QStringLiteral("Hits"));
-    TicketSummary->setCellText(2, 0, QStringLiteral("Fair draw expects"));
+    TicketSummary->setAccessibleName(tr("Hits by category beside a fair draw"));
+    TicketSummary->setCellText(0, 0, tr("Category"));
+    TicketSummary->setCellText(1, 0, tr("Hits"));
+    TicketSummary->setCellText(2, 0, tr("Fair draw expects"));
     for (int k = 0; k < Tickets::Categories; ++k)
         TicketSummary->setCellText(0, k + 1, Tickets::categoryName(k));
     TicketSummary->setColumnWidth(0, 70);
@@ -316,7 +315,7 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
                                     2 * TicketSummary->frameWidth() + 2);
     side->addWidget(TicketSummary);
     TicketVerdict = newLabel(this, QStringLiteral("TicketVerdict"), QString());
-    TicketVerdict->setAccessibleDescription(QStringLiteral("Verdict"));
+    TicketVerdict->setAccessibleDescription(tr("Verdict"));
     TicketVerdict->setWordWrap(true);
     TicketVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setBold(TicketVerdict);
@@ -326,12 +325,10 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     TicketVerdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     side->addWidget(TicketVerdict);
     side->addStretch();
-    PrintTickets = named(newButton(this, QStringLiteral("PrintTickets"), QStringLiteral("&Print")),
-                         QStringLiteral("Print the result"));
-    SaveTickets = named(newButton(this, QStringLiteral("SaveTickets"), QStringLiteral("&Save as text\u2026")),
-                        QStringLiteral("Save the result as text"));
-    CloseButton =
-        named(newButton(this, QStringLiteral("CloseButton"), QStringLiteral("C&lose")), QStringLiteral("Close"));
+    PrintTickets = named(newButton(this, QStringLiteral("PrintTickets"), tr("&Print")), tr("Print the result"));
+    SaveTickets =
+        named(newButton(this, QStringLiteral("SaveTickets"), tr("&Save as text…")), tr("Save the result as text"));
+    CloseButton = named(newButton(this, QStringLiteral("CloseButton"), tr("C&lose")), tr("Close"));
     escapeButton = CloseButton;
     screenShare = 0.8; // the more room, the more results in view
     side->addWidget(PrintTickets);
@@ -359,7 +356,7 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
             [this] { QTimer::singleShot(0, this, guarded([this] { dropEmptyNewRow(); })); });
     // Ctrl+Z undoes the last edit of the rows from their own history (a cell being edited keeps
     // Ctrl+Z for its own text).
-    auto* undoRows = new QAction(QStringLiteral("Undo the last edit of the rows"), this);
+    auto* undoRows = new QAction(tr("Undo the last edit of the rows"), this);
     undoRows->setObjectName(QStringLiteral("UndoRowsEdit"));
     undoRows->setShortcut(QKeySequence::Undo);
     undoRows->setShortcutContext(Qt::WindowShortcut);
@@ -378,11 +375,12 @@ void TTickets::UndoRowsClick()
     const bool undone = Versions::undoLastRows(Game::archiveFile(), TicketFile::playerFile(), done, nothing, why);
     load();
     if (undone)
-        showMessage(QStringLiteral("Undone: %1.").arg(done));
+        //: %1 the change undone, as the rows' history names it
+        showMessage(tr("Undone: %1.").arg(done));
     else if (nothing)
-        showMessage(QStringLiteral("There is no edit of your rows to undo."));
+        showMessage(tr("There is no edit of your rows to undo."));
     else
-        showMessage(ArchiveTransfer::refusal(QStringLiteral("Nothing was undone"), why));
+        showMessage(ArchiveTransfer::refusal(tr("Nothing was undone"), why));
 }
 
 void TTickets::showEvent(QShowEvent* event)
@@ -436,7 +434,7 @@ void TTickets::load()
     TicketsReadOnly->setVisible(readOnly);
     if (readOnly) {
         TicketsReadOnly->setText(
-            QStringLiteral("Your rows cannot be read from %1: %2. The file is left as it is; nothing here changes it.")
+            tr("Your rows cannot be read from %1: %2. The file is left as it is; nothing here changes it.")
                 .arg(file, m_readOnly));
         showMessage(TicketsReadOnly->text());
     }
@@ -470,9 +468,9 @@ bool TTickets::store(const QString& change)
         Form1.ShowYourRows();
         return true;
     }
-    showMessage(changed ? QStringLiteral("Your rows were changed meanwhile (by an undo or another copy of Sortivo): "
-                                         "they are shown as they are now. Make your change again.")
-                        : QStringLiteral("Your rows were not saved: %1.").arg(why));
+    showMessage(changed ? tr("Your rows were changed meanwhile (by an undo or another copy of Sortivo): they are shown "
+                             "as they are now. Make your change again.")
+                        : tr("Your rows were not saved: %1.").arg(why));
     load();
     return false;
 }
@@ -504,12 +502,12 @@ void TTickets::showProblem()
     }
     const TicketEntry& e = m_entries[size_t(r)];
     TicketProblem->setText(
-        e.asInFile ? QStringLiteral("Row %1 (line %2 of %3) is no row: %4. The line stays as it is "
-                                    "until you correct it.")
+        //: %1 the grid's row, %2 the line of the rows file %3, %4 why
+        e.asInFile ? tr("Row %1 (line %2 of %3) is no row: %4. The line stays as it is until you correct it.")
                          .arg(r + 1)
                          .arg(e.line + 1)
                          .arg(TicketFile::playerFile(), e.reason)
-                   : QStringLiteral("Row %1 is not saved: %2. Correct it, or remove it.").arg(r + 1).arg(e.reason));
+                   : tr("Row %1 is not saved: %2. Correct it, or remove it.").arg(r + 1).arg(e.reason));
 }
 
 void TTickets::cellEdited(int r, int column, const QString& text)
@@ -549,7 +547,7 @@ void TTickets::cellEdited(int r, int column, const QString& text)
         entry.valid = false;
         entry.text = text.trimmed();
         entry.label = label;
-        entry.reason = why.isEmpty() ? QStringLiteral("it holds no numbers") : why;
+        entry.reason = why.isEmpty() ? tr("it holds no numbers") : why;
         entry.asInFile = false;
         collectRows();
         m_model->changed(r);
@@ -616,7 +614,7 @@ void TTickets::RemoveTicketClick()
 {
     const int r = TicketGrid->currentIndex().row();
     if (r < 0 || r >= int(m_entries.size())) {
-        showMessage(QStringLiteral("Choose the row to remove first."));
+        showMessage(tr("Choose the row to remove first."));
         return;
     }
     const int line = m_entries[size_t(r)].line;
@@ -634,22 +632,21 @@ void TTickets::RemoveTicketClick()
 
 void TTickets::ImportTicketsClick()
 {
-    const QString path = chooseFileToOpen(this, QStringLiteral("Import rows"),
-                                          QStringLiteral("Rows files (*.txt *.csv);;All files (*)"));
+    const QString path = chooseFileToOpen(this, tr("Import rows"), tr("Rows files (*.txt *.csv);;All files (*)"));
     if (path.isEmpty())
         return;
     TicketFile::Result read;
     QString why;
     if (!TicketFile::load(path, read, why) || !QFileInfo::exists(path)) {
-        showMessage(QStringLiteral("Nothing imported from %1: %2.")
-                        .arg(path, why.isEmpty() ? QStringLiteral("there is no such file") : why));
+        showMessage(tr("Nothing imported from %1: %2.").arg(path, why.isEmpty() ? tr("there is no such file") : why));
         return;
     }
     QStringList report;
     for (const TicketFile::BadLine& bad : read.bad)
-        report << QStringLiteral("line %1: %2").arg(bad.line).arg(bad.reason);
+        report << tr("line %1: %2").arg(bad.line).arg(bad.reason);
     if (read.tickets.empty()) {
-        showMessage(QStringLiteral("No row found in %1.%2")
+        //: %1 the file, %2 the lines that are no rows, each on a line of its own
+        showMessage(tr("No row found in %1.%2")
                         .arg(path, report.isEmpty() ? QString() : u'\n' + report.mid(0, 20).join(u'\n')));
         return;
     }
@@ -667,9 +664,9 @@ void TTickets::ImportTicketsClick()
                    .arg(read.tickets.size())
                    .arg(QFileInfo(path).fileName())))
         return;
-    QString text = QStringLiteral("%1 rows imported from %2.").arg(read.tickets.size()).arg(path);
+    QString text = tr("%1 rows imported from %2.").arg(read.tickets.size()).arg(path);
     if (!report.isEmpty())
-        text += QStringLiteral("\nLeft out, %1 lines that are no rows:\n%2")
+        text += tr("\nLeft out, %1 lines that are no rows:\n%2")
                     .arg(report.size())
                     .arg(report.mid(0, 20).join(u'\n') + (report.size() > 20 ? QStringLiteral("\n\u2026") : QString()));
     showMessage(text);
@@ -677,8 +674,8 @@ void TTickets::ImportTicketsClick()
 
 void TTickets::ExportTicketsClick()
 {
-    saveBytesAs(this, QStringLiteral("Export rows"), TicketFile::playerFile(), QStringLiteral("Rows files (*.txt)"),
-                QStringLiteral("txt"), TicketFile::write(m_rows));
+    saveBytesAs(this, tr("Export rows"), TicketFile::playerFile(), tr("Rows files (*.txt)"), QStringLiteral("txt"),
+                TicketFile::write(m_rows));
 }
 
 void TTickets::CheckTicketsClick()
@@ -697,11 +694,13 @@ void TTickets::showCheck(const std::vector<RawRecord>& draws, const Tickets::Che
     m_results = results;
     m_checked = true;
     if (draws.empty())
-        TicketPeriod->setText(QStringLiteral("No draw in this period."));
+        TicketPeriod->setText(tr("No draw in this period."));
     else
-        TicketPeriod->setText(QStringLiteral("%1 %2 from %3 to %4; %5 rows of yours, %6 rows of 5 + 2.")
+        //: %1 how many draws, %2 and %3 their first and last date, %4 the player's rows, %5 the rows of 5 + 2
+        //: they play
+        TicketPeriod->setText((draws.size() == 1 ? tr("%1 draw from %2 to %3; %4 rows of yours, %5 rows of 5 + 2.")
+                                                 : tr("%1 draws from %2 to %3; %4 rows of yours, %5 rows of 5 + 2."))
                                   .arg(draws.size())
-                                  .arg(draws.size() == 1 ? QStringLiteral("draw") : QStringLiteral("draws"))
                                   .arg(dateOf(draws.front()), dateOf(draws.back()))
                                   .arg(m_checkedRows.size())
                                   .arg(check.rows));
@@ -734,14 +733,14 @@ void TTickets::fillResults()
     if (m_check.listed > qint64(m_results.size()))
         TicketPeriod->setText(
             TicketPeriod->text() +
-            QStringLiteral(" The list shows the first %1 of %2 results.").arg(m_results.size()).arg(m_check.listed));
+            tr(" The list shows the first %1 of %2 results.").arg(m_results.size()).arg(m_check.listed));
     else if (m_results.empty() && !m_draws.empty() && !ShowAllResults->isChecked())
-        TicketPeriod->setText(TicketPeriod->text() + QStringLiteral(" No result of 2+0, 1+2 or better."));
+        TicketPeriod->setText(TicketPeriod->text() + tr(" No result of 2+0, 1+2 or better."));
 }
 
 QStringList TTickets::reportLines() const
 {
-    QStringList lines{QStringLiteral("My tickets"), TicketPeriod->text(), QString()};
+    QStringList lines{tr("My tickets"), TicketPeriod->text(), QString()};
     for (int r = 0; r < TicketSummary->rows(); ++r)
         lines << QStringLiteral("%1  %2  %3")
                      .arg(TicketSummary->cellText(0, r), -10)
@@ -749,7 +748,8 @@ QStringList TTickets::reportLines() const
                      .arg(TicketSummary->cellText(2, r), 18);
     lines << QString() << TicketVerdict->text() << QString();
     for (int r = 1; r < TicketResultGrid->rows(); ++r)
-        lines << QStringLiteral("%1  row %2  %3  %4  %5")
+        //: a line of the printed result: date, row, hits, numbers, label
+        lines << tr("%1  row %2  %3  %4  %5")
                      .arg(TicketResultGrid->cellText(0, r), TicketResultGrid->cellText(1, r),
                           TicketResultGrid->cellText(2, r), TicketResultGrid->cellText(3, r),
                           TicketResultGrid->cellText(4, r))
@@ -776,9 +776,8 @@ void TTickets::PrintTicketsClick()
 
 void TTickets::SaveTicketsClick()
 {
-    saveBytesAs(this, QStringLiteral("Save the result"), QStringLiteral("my-tickets.txt"),
-                QStringLiteral("Text files (*.txt)"), QStringLiteral("txt"),
-                (reportLines().join(u'\n') + u'\n').toUtf8());
+    saveBytesAs(this, tr("Save the result"), QStringLiteral("my-tickets.txt"), tr("Text files (*.txt)"),
+                QStringLiteral("txt"), (reportLines().join(u'\n') + u'\n').toUtf8());
 }
 
 void TTickets::CloseButtonClick() { close(); }

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 TVersions::TVersions(TForm1& form1)
-    : SecondaryWindow(form1, QStringLiteral("TVersions"), QStringLiteral("Earlier versions of the archive"))
+    : SecondaryWindow(form1, QStringLiteral("TVersions"), tr("Earlier versions of the archive"))
 {
     auto* layout = new QVBoxLayout(this);
     VersionNotes = newLabel(this, QStringLiteral("VersionNotes"), QString());
@@ -23,9 +23,8 @@ TVersions::TVersions(TForm1& form1)
     VersionList = new QTableWidget(0, 3, this);
     VersionList->setTabKeyNavigation(false); // Tab leaves the list; inside, the arrows move
     VersionList->setObjectName(QStringLiteral("VersionList"));
-    VersionList->setAccessibleName(QStringLiteral("Versions of the archive"));
-    VersionList->setHorizontalHeaderLabels(
-        {QStringLiteral("Kept at"), QStringLiteral("Kept before this change"), QStringLiteral("Draws")});
+    VersionList->setAccessibleName(tr("Versions of the archive"));
+    VersionList->setHorizontalHeaderLabels({tr("Kept at"), tr("Kept before this change"), tr("Draws")});
     VersionList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     VersionList->setSelectionBehavior(QAbstractItemView::SelectRows);
     VersionList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -35,8 +34,8 @@ TVersions::TVersions(TForm1& form1)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    RestoreButton = newButton(this, QStringLiteral("RestoreButton"), QStringLiteral("&Restore"));
-    VersionsClose = newButton(this, QStringLiteral("VersionsClose"), QStringLiteral("&Close"));
+    RestoreButton = newButton(this, QStringLiteral("RestoreButton"), tr("&Restore"));
+    VersionsClose = newButton(this, QStringLiteral("VersionsClose"), tr("&Close"));
     buttons->addWidget(RestoreButton);
     buttons->addWidget(VersionsClose);
     layout->addLayout(buttons);
@@ -66,10 +65,10 @@ void TVersions::refresh()
     }
     QStringList notes;
     if (listing.versions.isEmpty())
-        notes << QStringLiteral("No earlier version of the archive is kept yet: one is kept before every change.");
+        notes << tr("No earlier version of the archive is kept yet: one is kept before every change.");
     else
-        notes << QStringLiteral("Each row is the archive as it was just before the change it names. Restoring one is "
-                                "a change too, and can be undone.");
+        notes << tr("Each row is the archive as it was just before the change it names. Restoring one is a change "
+                    "too, and can be undone.");
     notes << listing.damaged;
     VersionNotes->setText(notes.join(u'\n'));
     if (!m_ids.isEmpty())
