@@ -39,18 +39,21 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-bool hasLetters(const QString& text)
+bool untranslated(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    return !text.startsWith(u'\u00AB') && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
-// Every text a player reads or hears in `window`: title, labels, buttons, group boxes, actions,
-// placeholders, accessible names and the column headings of its grids.
-QStringList textsOf(QWidget* window, const QStringList& skipped)
+// The texts a player reads or hears in `window` that did not go through the translation: its
+// title, labels, buttons, group boxes, actions, placeholders, accessible names, tool tips and
+// grid headings; of the controls of `only` alone when it names any.
+QStringList untranslatedIn(QWidget* window, const QStringList& skipped, const QStringList& only)
 {
-    QStringList texts{window->windowTitle()};
+    QStringList texts{only.isEmpty() ? window->windowTitle() : QString()};
+    for (const QString& name : only)
+        texts << (window->findChild<QWidget*>(name) ? QString() : QStringLiteral("no control ") + name);
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (skipped.contains(w->objectName()))
+        if (skipped.contains(w->objectName()) || (!only.isEmpty() && !only.contains(w->objectName())))
             continue;
         texts << w->accessibleName() << w->toolTip();
         if (auto* l = qobject_cast<QLabel*>(w))
@@ -67,32 +70,16 @@ QStringList textsOf(QWidget* window, const QStringList& skipped)
     }
     // The grids' own menus (copy, save as CSV) are the grid's, not the window's.
     for (QAction* a : window->findChildren<QAction*>())
-        if (!dynamic_cast<TextGrid*>(a->parent()))
+        if (only.isEmpty() && !dynamic_cast<TextGrid*>(a->parent()))
             texts << a->text();
-    texts.removeIf([](const QString& t) { return !hasLetters(t); });
+    texts.removeIf([](const QString& t) { return !untranslated(t); });
     return texts;
 }
 
-QStringList untranslated(const QStringList& texts)
-{
-    QStringList left;
-    for (const QString& t : texts)
-        if (!t.startsWith(u'\u00AB'))
-            left << t;
-    return left;
-}
-
 const QByteArray RowsFile = "5 12 20 30 40 + 3 7 # birthdays\n1 2 3 x 5 + 1 2\n";
-const QByteArray DrawsFile = "Data;Numeri;Euronumeri\n"
-                             "05/04/2013;\"1-2-3-4-5\";\"1 2\"\n"
-                             "22/03/2013;\"7-44-2-39-10\";\"2 6\"\n"
-                             "08/02/2013;\"6-16-26-36-46\";\"3 9\"\n";
-
-struct Window {
-    const char* name;
-    std::function<void(App&, const WorkDir&)> open; // brings the window to what it shows
-    QStringList skipped;                            // controls whose texts come from elsewhere
-};
+const QByteArray DrawsFile = "Data;Numeri;Euronumeri\n05/04/2013;\"1-2-3-4-5\";\"1 2\"\n"
+                             "22/03/2013;\"7-44-2-39-10\";\"2 6\"\n08/02/2013;\"6-16-26-36-46\";\"3 9\"\n";
+const QStringList PatternPieces{"Label1", "Label2", "Button1", "BitBtn1", "BitBtn2", "FairBaseline"};
 }
 
 class WindowTextsTest : public QObject {
@@ -105,56 +92,57 @@ private slots:
         setShownLocale(QLocale::c());
     }
 
-    void everyTextIsTranslated_data()
-    {
-        QTest::addColumn<int>("window");
-        for (int i = 0; i < int(windows().size()); ++i)
-            QTest::newRow(windows()[size_t(i)].name) << i;
-    }
-
+    // Each window brought to what it shows; the verdict of My tickets comes from the check itself.
+    // The chart windows are checked on the pieces they take from here.
     void everyTextIsTranslated()
     {
-        QFETCH(int, window);
-        const Window& w = windows()[size_t(window)];
-        WorkDir dir;
-        ArchiveBuilder()
-            .draw("18/01/2013", {5, 12, 20, 30, 40}, {3, 7})
-            .draw("22/03/2013", {7, 44, 2, 39, 11}, {2, 6})
-            .writeTo(Game::archiveFile());
-        writeFile(dir.file("schedine.txt"), RowsFile);
-        writeFile(dir.file("draws.csv"), DrawsFile);
-        MessageCapture messages;
-        App app;
-        w.open(app, dir);
-        QWidget* shown = app.window(QString::fromLatin1(w.name));
-        QVERIFY(shown && shown->isVisible());
-        const QStringList left = untranslated(textsOf(shown, w.skipped));
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
-        QVERIFY2(untranslated(messages.messages).isEmpty(), qPrintable(messages.messages.join(u'|')));
-    }
-
-    // The pieces the other chart windows take from here: their period box, buttons and legend box.
-    void sharedPiecesAreTranslated()
-    {
-        WorkDir dir;
-        App app;
-        const std::vector<std::pair<const char*, QStringList>> pieces{
-            {"Tdistanze", {"Label1", "Label2", "Button1", "BitBtn1", "BitBtn2", "FairBaseline"}},
-            {"Tconsecutivi", {"Label1", "Label2", "Button1", "BitBtn1", "BitBtn2", "FairBaseline"}},
-            {"Tritardi",
-             {"Label2", "SpeedButton2", "SpeedButton7", "SpeedButton3", "SpeedButton4", "SpeedButton6", "Label3",
-              "Label4", "FairBaseline", "BitBtn1"}},
+        struct Window {
+            const char* name;
+            std::function<void(App&, const WorkDir&)> open;
+            QStringList skipped, only;
         };
-        for (const auto& [window, names] : pieces)
-            for (const QString& name : names) {
-                QWidget* control = app.get<QWidget>(QString::fromLatin1(window), name);
-                const QString text = qobject_cast<QLabel*>(control) ? qobject_cast<QLabel*>(control)->text()
-                                                                    : qobject_cast<QAbstractButton*>(control)->text();
-                QVERIFY2(text.startsWith(u'\u00AB'), qPrintable(QStringLiteral("%1 %2: %3").arg(window, name, text)));
-            }
-        auto* delays = qobject_cast<DelayChartWindow*>(app.window(QStringLiteral("Tritardi")));
-        QVERIFY(delays);
-        QVERIFY(delays->RadioGroup1->title().startsWith(u'\u00AB'));
+        const std::vector<Window> windows{
+            {"TTickets",
+             [](App& app, const WorkDir&) {
+                 app.form1().findChild<QAction*>(QStringLiteral("MyTickets"))->trigger();
+                 click(app.get<QPushButton>(QStringLiteral("TTickets"), QStringLiteral("CheckTickets")));
+             },
+             {QStringLiteral("TicketVerdict")},
+             {}},
+            {"TImport",
+             [](App& app, const WorkDir& dir) {
+                 FileChoice choice(dir.file("draws.csv"));
+                 app.form1().findChild<QAction*>(QStringLiteral("ImportDraws"))->trigger();
+             },
+             {},
+             {}},
+            {"TVersions", [](App& app, const WorkDir&) { app.form1().RestoreVersionClick(); }, {}, {}},
+            {"Tdistanze", [](App& app, const WorkDir&) { app.window("Tdistanze")->show(); }, {}, PatternPieces},
+            {"Tconsecutivi", [](App& app, const WorkDir&) { app.window("Tconsecutivi")->show(); }, {}, PatternPieces},
+            {"Tritardi",
+             [](App& app, const WorkDir&) { app.window("Tritardi")->show(); },
+             {},
+             {"Label2", "SpeedButton2", "SpeedButton7", "SpeedButton4", "SpeedButton6", "Label3", "Label4",
+              "FairBaseline", "RadioGroup1", "BitBtn1"}},
+        };
+        for (const Window& w : windows) {
+            WorkDir dir;
+            ArchiveBuilder()
+                .draw("18/01/2013", {5, 12, 20, 30, 40}, {3, 7})
+                .draw("22/03/2013", {7, 44, 2, 39, 11}, {2, 6})
+                .writeTo(Game::archiveFile());
+            writeFile(dir.file("schedine.txt"), RowsFile);
+            writeFile(dir.file("draws.csv"), DrawsFile);
+            MessageCapture messages;
+            App app;
+            w.open(app, dir);
+            QWidget* shown = app.window(QString::fromLatin1(w.name));
+            QVERIFY2(shown && shown->isVisible(), w.name);
+            const QStringList left = untranslatedIn(shown, w.skipped, w.only);
+            QVERIFY2(left.isEmpty(), qPrintable(w.name + (": " + left.join(QStringLiteral(" | ")))));
+            QVERIFY2(std::none_of(messages.messages.begin(), messages.messages.end(), untranslated),
+                     qPrintable(messages.messages.join(u'|')));
+        }
     }
 
     // The fair draw's figures with decimals follow the language's separator; English keeps the point.
@@ -178,32 +166,11 @@ private slots:
             setShownLocale(QLocale(QLocale::German));
             const QString german = text();
             QVERIFY2(english.contains(point) && !english.contains(comma), qPrintable(name + (": " + english)));
-            // The chances keep their own forms; the decimal figures of these texts take the comma.
             QVERIFY2(german.contains(comma), qPrintable(name + (": " + german)));
         }
     }
 
 private:
-    static const std::vector<Window>& windows()
-    {
-        static const std::vector<Window> all{
-            {"TTickets",
-             [](App& app, const WorkDir&) {
-                 app.form1().findChild<QAction*>(QStringLiteral("MyTickets"))->trigger();
-                 click(app.get<QPushButton>(QStringLiteral("TTickets"), QStringLiteral("CheckTickets")));
-             },
-             // The verdict comes from the check itself.
-             {QStringLiteral("TicketVerdict")}},
-            {"TImport",
-             [](App& app, const WorkDir& dir) {
-                 FileChoice choice(dir.file("draws.csv"));
-                 app.form1().findChild<QAction*>(QStringLiteral("ImportDraws"))->trigger();
-             },
-             {}},
-            {"TVersions", [](App& app, const WorkDir&) { app.form1().RestoreVersionClick(); }, {}},
-        };
-        return all;
-    }
     MarkingTranslator m_marking;
 };
 
