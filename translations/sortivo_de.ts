@@ -2533,4 +2533,687 @@ Verbindung oder Firewall</translation>
         <translation>%1: sie wird ausgelassen.</translation>
     </message>
 </context>
+<context>
+    <name>DelayChartWindow</name>
+    <message>
+        <source>On each bar the delay and frequency for the relative  number </source>
+        <translation>Auf jedem Balken Rückstand und Häufigkeit der jeweiligen Zahl </translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>Rückstand</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>NUMBERS</source>
+        <translation>ZAHLEN</translation>
+    </message>
+    <message>
+        <source>Delay and Frequency of Numbers</source>
+        <translation>Rückstand und Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Change background color</source>
+        <translation>Hintergrundfarbe ändern</translation>
+    </message>
+    <message>
+        <source>Change order (Dly o Fqy)</source>
+        <translation>Sortierung (Rst o Hfk)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Neu berechnen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>How to read graph</source>
+        <translation>So liest man die Grafik</translation>
+    </message>
+    <message>
+        <source>BLU = Delay</source>
+        <translation>BLAU = Rückstand</translation>
+    </message>
+    <message>
+        <source>RED = Frequency</source>
+        <translation>ROT = Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Fair draw</source>
+        <translation>Faire Ziehung</translation>
+    </message>
+    <message>
+        <source>The dashed line: the frequency a fair draw expects over the period. Rest the pointer on a bar for what a fair draw gives beside it.</source>
+        <translation>Die gestrichelte Linie: die Häufigkeit, die eine faire Ziehung im Zeitraum erwarten lässt. Halten Sie den Zeiger auf einen Balken, um daneben zu sehen, was eine faire Ziehung ergibt.</translation>
+    </message>
+    <message>
+        <source>The chance is for the longest of all the delays, not for one number chosen in advance.</source>
+        <translation>Die Wahrscheinlichkeit gilt für den längsten aller Rückstände, nicht für eine vorab gewählte Zahl.</translation>
+    </message>
+    <message>
+        <source>Statistics period</source>
+        <translation>Zeitraum der Statistik</translation>
+    </message>
+    <message>
+        <source>Complete archive</source>
+        <translation>Gesamtes Archiv</translation>
+    </message>
+    <message>
+        <source>Lavora sulle</source>
+        <translation>Auswertung der</translation>
+    </message>
+    <message>
+        <source>ultime </source>
+        <translation>letzten </translation>
+    </message>
+    <message>
+        <source>estrazioni</source>
+        <translation>Ziehungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Longest delay: %1 draws (%2). In a fair draw the longest of the %3 delays reaches %1 or more in %4 of periods this long.</source>
+        <extracomment>%1 draws; %2 the numbers that have it (&quot;number 7&quot;, &quot;numbers 7, 12&quot;, &quot;9 numbers&quot;); %3 how many numbers the pool holds; %4 a chance</extracomment>
+        <translation>Längster Rückstand: %1 Ziehungen (%2). Bei einer fairen Ziehung erreicht der längste der %3 Rückstände %1 oder mehr in %4 der Zeiträume dieser Länge.</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>Zahl %1</translation>
+    </message>
+    <message>
+        <source>numbers %1</source>
+        <translation>Zahlen %1</translation>
+    </message>
+    <message>
+        <source>%1 numbers</source>
+        <translation>%1 Zahlen</translation>
+    </message>
+    <message>
+        <source>Fair draw: a delay of %1 or more has a chance of %2; %3 of the %4 numbers expected with it.</source>
+        <extracomment>%1 a delay in draws, %2 a chance, %3 how many numbers a fair draw expects with it, of the %4 numbers</extracomment>
+        <translation>Faire Ziehung: Ein Rückstand von %1 oder mehr hat eine Wahrscheinlichkeit von %2; erwartet werden %3 der %4 Zahlen mit diesem Rückstand.</translation>
+    </message>
+    <message>
+        <source> The longest of the %1 delays reaches %2 or more in %3 of periods this long.</source>
+        <translation> Der längste der %1 Rückstände erreicht %2 oder mehr in %3 der Zeiträume dieser Länge.</translation>
+    </message>
+    <message>
+        <source> Whatever its delay, %1</source>
+        <extracomment>%1 the sentence that ends it, on the number&apos;s chance in the next draw</extracomment>
+        <translation> Wie groß der Rückstand auch ist: %1</translation>
+    </message>
+    <message>
+        <source>Fair draw: expected frequency %1, 95 % range %2 - %3</source>
+        <extracomment>%1 the frequency a fair draw expects; %2 - %3 the range of 95 % of fair draws</extracomment>
+        <translation>Faire Ziehung: erwartete Häufigkeit %1, 95-%-Bereich %2 - %3</translation>
+    </message>
+    <message>
+        <source>Close Help</source>
+        <translation>Hilfe schließen</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyNote</name>
+    <message>
+        <source>The archive holds no draws yet</source>
+        <translation>Das Archiv enthält noch keine Ziehungen</translation>
+    </message>
+    <message>
+        <source>No draws in this period</source>
+        <translation>Keine Ziehungen in diesem Zeitraum</translation>
+    </message>
+</context>
+<context>
+    <name>PatternPanel</name>
+    <message>
+        <source>From draw:</source>
+        <translation>Von Ziehung:</translation>
+    </message>
+    <message>
+        <source>Untill draw:</source>
+        <translation>Bis Ziehung:</translation>
+    </message>
+    <message>
+        <source>Untill last in archive</source>
+        <translation>Bis zur letzten im Archiv</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fair draw</source>
+        <translation>Faire Ziehung</translation>
+    </message>
+    <message>
+        <source>Fair draw: expected delay %1; a delay of %2 or more has a chance of %3. Whatever the delay, its chance of coming out in the next draw is still %4, as in every draw.</source>
+        <extracomment>%1 the delay a fair draw expects, %2 a delay in draws, %3 and %4 chances</extracomment>
+        <translation>Faire Ziehung: erwarteter Rückstand %1; ein Rückstand von %2 oder mehr hat eine Wahrscheinlichkeit von %3. Wie groß der Rückstand auch ist, die Wahrscheinlichkeit, in der nächsten Ziehung zu kommen, bleibt %4, wie in jeder Ziehung.</translation>
+    </message>
+    <message>
+        <source>Fair draw: expected frequency %1, 95 % range %2 - %3</source>
+        <extracomment>%1 the frequency a fair draw expects; %2 - %3 the range of 95 % of fair draws</extracomment>
+        <translation>Faire Ziehung: erwartete Häufigkeit %1, 95-%-Bereich %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>TImport</name>
+    <message>
+        <source>%1 in conflict with other numbers for the same date (the archive keeps its own)</source>
+        <translation>%1 im Widerspruch zu anderen Zahlen für dasselbe Datum (das Archiv behält seine eigenen)</translation>
+    </message>
+    <message>
+        <source>%1 rejected (%2%3)</source>
+        <extracomment>%1 how many rows; %2 the reasons, %3 &quot;; …&quot; when there are more</extracomment>
+        <translation>%1 abgelehnt (%2%3)</translation>
+    </message>
+    <message>
+        <source> %1 row was left out: %2.</source>
+        <extracomment>%1 how many rows, %2 why</extracomment>
+        <translation> %1 Zeile wurde ausgelassen: %2.</translation>
+    </message>
+    <message>
+        <source> %1 rows were left out: %2.</source>
+        <translation> %1 Zeilen wurden ausgelassen: %2.</translation>
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>already present</source>
+        <translation>schon vorhanden</translation>
+    </message>
+    <message>
+        <source>repeated in the file</source>
+        <translation>in der Datei wiederholt</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>Widerspruch</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Row of the file</source>
+        <translation>Zeile der Datei</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>the heading over what the import does with each row</extracomment>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Import draws</source>
+        <translation>Ziehungen importieren</translation>
+    </message>
+    <message>
+        <source>New draws</source>
+        <translation>Neue Ziehungen</translation>
+    </message>
+    <message>
+        <source>Already present</source>
+        <translation>Schon vorhanden</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation>Widersprüche</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>Rows of the file</source>
+        <translation>Zeilen der Datei</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the demo draws with these</source>
+        <translation>Demo-Ziehungen hierdurch &amp;ersetzen</translation>
+    </message>
+    <message>
+        <source>Archive update</source>
+        <translation>Archiv aktualisieren</translation>
+    </message>
+    <message>
+        <source>Add the new draws</source>
+        <translation>Neue Ziehungen hinzufügen</translation>
+    </message>
+    <message>
+        <source>The publisher&apos;s archive holds %1 draws, but not every draw of %2: it does not replace the archive. Its draws are merged in instead; the archive&apos;s own draws stay.</source>
+        <translation>Das Archiv des Anbieters enthält %1 Ziehungen, aber nicht jede Ziehung von %2: Es ersetzt das Archiv nicht. Seine Ziehungen werden stattdessen eingefügt; die eigenen Ziehungen des Archivs bleiben.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Rejected rows listed: the first %1, %2</source>
+        <extracomment>%2 how many more were left out of the list</extracomment>
+        <translation>Aufgeführte abgelehnte Zeilen: die ersten %1, %2</translation>
+    </message>
+    <message>
+        <source>Draws the file gives more than once: %1 (counted once)</source>
+        <translation>Ziehungen, die die Datei mehrfach enthält: %1 (einmal gezählt)</translation>
+    </message>
+    <message>
+        <source>The archive holds %1 simulated demo draws, not real results: &quot;Replace the demo draws with these&quot; keeps only real draws.</source>
+        <translation>Das Archiv enthält %1 simulierte Demo-Ziehungen, keine echten Ergebnisse: „Demo-Ziehungen hierdurch ersetzen“ behält nur echte Ziehungen.</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported: the archive would hold %1 draws, more than the %2 it can hold.</source>
+        <translation>Nichts kann importiert werden: Das Archiv hätte %1 Ziehungen, mehr als die %2, die es fassen kann.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it can be viewed but not changed.</source>
+        <translation>%1 ist schreibgeschützt: Es kann angesehen, aber nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The update adds %1 draws in date order to %2, which will then hold %3 draws. Conflicts and rejected rows are left out: the archive keeps its own draw of those dates.</source>
+        <extracomment>%1 how many draws, %2 the archive file, %3 the draws it then holds</extracomment>
+        <translation>Die Aktualisierung fügt %1 Ziehungen nach Datum geordnet in %2 ein, das dann %3 Ziehungen enthält. Widersprüche und abgelehnte Zeilen werden ausgelassen: Das Archiv behält seine eigene Ziehung dieser Daten.</translation>
+    </message>
+    <message>
+        <source>Import adds %1 draws in date order to %2, which will then hold %3 draws. Conflicts and rejected rows are left out: the archive keeps its own draw of those dates.</source>
+        <translation>Der Import fügt %1 Ziehungen nach Datum geordnet in %2 ein, das dann %3 Ziehungen enthält. Widersprüche und abgelehnte Zeilen werden ausgelassen: Das Archiv behält seine eigene Ziehung dieser Daten.</translation>
+    </message>
+    <message>
+        <source>Nothing new to import: %1 stays as it is.</source>
+        <translation>Nichts Neues zu importieren: %1 bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>The archive changed since the preview: the counts are new. Press Import again to import.</source>
+        <translation>Das Archiv hat sich seit der Vorschau geändert: Die Zahlen sind neu ermittelt. Drücken Sie erneut Importieren, um zu importieren.</translation>
+    </message>
+    <message>
+        <source>Archive updated succesfully: 1 draw of the publisher added, the archive holds %1 draws.%2</source>
+        <extracomment>%1 the draws the archive holds, %2 the sentence on the rows left out</extracomment>
+        <translation>Archiv erfolgreich aktualisiert: 1 Ziehung des Anbieters hinzugefügt, das Archiv enthält %1 Ziehungen.%2</translation>
+    </message>
+    <message>
+        <source>Archive updated succesfully: %1 draws of the publisher added, the archive holds %2 draws.%3</source>
+        <translation>Archiv erfolgreich aktualisiert: %1 Ziehungen des Anbieters hinzugefügt, das Archiv enthält %2 Ziehungen.%3</translation>
+    </message>
+    <message>
+        <source>Imported %1 draws: the archive holds %2 draws.%3</source>
+        <translation>%1 Ziehungen importiert: Das Archiv enthält %2 Ziehungen.%3</translation>
+    </message>
+    <message>
+        <source>The %1 demo draws were replaced: the archive holds %2 draws.</source>
+        <translation>Die %1 Demo-Ziehungen wurden ersetzt: Das Archiv enthält %2 Ziehungen.</translation>
+    </message>
+</context>
+<context>
+    <name>TTickets</name>
+    <message>
+        <source>%1 (system)</source>
+        <extracomment>%1 how many rows of 5 + 2 a system row plays</extracomment>
+        <translation>%1 (System)</translation>
+    </message>
+    <message>
+        <source>My tickets</source>
+        <translation>Meine Spielscheine</translation>
+    </message>
+    <message>
+        <source>Your rows</source>
+        <translation>Ihre Tippreihen</translation>
+    </message>
+    <message>
+        <source>One row a line: 5 main numbers + 2 Euronumbers, e.g. 5 12 20 30 40 + 3 7. A system row has 6 to 10 main numbers + 2 to 5 Euronumbers. Double-click a cell to change it. The rows are kept in %1 beside the archive.</source>
+        <translation>Eine Tippreihe pro Zeile: 5 Hauptzahlen + 2 Eurozahlen, z. B. 5 12 20 30 40 + 3 7. Ein Systemtipp hat 6 bis 10 Hauptzahlen + 2 bis 5 Eurozahlen. Doppelklicken Sie auf eine Zelle, um sie zu ändern. Die Tippreihen stehen in %1 neben dem Archiv.</translation>
+    </message>
+    <message>
+        <source>Why the row marked is no row</source>
+        <translation>Warum die markierte Reihe keine Tippreihe ist</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>&amp;Neue Reihe</translation>
+    </message>
+    <message>
+        <source>Add row</source>
+        <translation>Tippreihe hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove row</source>
+        <translation>Reihe &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Tippreihe löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Import rows…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>Import rows from a file</source>
+        <translation>Tippreihen aus einer Datei importieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xport rows…</source>
+        <translation>E&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Export rows to a file</source>
+        <translation>Tippreihen in eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>&amp;bis</translation>
+    </message>
+    <message>
+        <source>First draw date</source>
+        <translation>Datum der ersten Ziehung</translation>
+    </message>
+    <message>
+        <source>Last draw date</source>
+        <translation>Datum der letzten Ziehung</translation>
+    </message>
+    <message>
+        <source>last draw</source>
+        <translation>letzte</translation>
+    </message>
+    <message>
+        <source>&amp;Check my rows</source>
+        <translation>Reihen &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Check my rows</source>
+        <translation>Meine Tippreihen prüfen</translation>
+    </message>
+    <message>
+        <source>Show all res&amp;ults</source>
+        <translation>&amp;Alle Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Show all results</source>
+        <translation>Alle Ergebnisse zeigen</translation>
+    </message>
+    <message>
+        <source>Draws checked</source>
+        <translation>Geprüfte Ziehungen</translation>
+    </message>
+    <message>
+        <source>Results by draw and row</source>
+        <translation>Ergebnisse nach Ziehung und Tippreihe</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Numbers (drawn ones in [ ])</source>
+        <translation>Zahlen (gezogene in [ ])</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Hits by category beside a fair draw</source>
+        <translation>Treffer nach Gewinnklasse neben einer fairen Ziehung</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Fair draw expects</source>
+        <translation>Fair erwartet</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Print the result</source>
+        <translation>Ergebnis drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save as text…</source>
+        <translation>Als &amp;Text speichern…</translation>
+    </message>
+    <message>
+        <source>Save the result as text</source>
+        <translation>Ergebnis als Text speichern</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Undo the last edit of the rows</source>
+        <translation>Letzte Änderung der Tippreihen rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <extracomment>%1 the change undone, as the rows&apos; history names it</extracomment>
+        <translation>Rückgängig gemacht: %1.</translation>
+    </message>
+    <message>
+        <source>There is no edit of your rows to undo.</source>
+        <translation>Es gibt keine Änderung Ihrer Tippreihen, die rückgängig gemacht werden kann.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation>Nichts wurde rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Your rows cannot be read from %1: %2. The file is left as it is; nothing here changes it.</source>
+        <translation>Ihre Tippreihen können nicht aus %1 gelesen werden: %2. Die Datei bleibt, wie sie ist; hier wird nichts an ihr geändert.</translation>
+    </message>
+    <message>
+        <source>Your rows were changed meanwhile (by an undo or another copy of Sortivo): they are shown as they are now. Make your change again.</source>
+        <translation>Ihre Tippreihen wurden inzwischen geändert (durch ein Rückgängigmachen oder eine andere Sortivo-Instanz): Sie werden so gezeigt, wie sie jetzt sind. Nehmen Sie Ihre Änderung erneut vor.</translation>
+    </message>
+    <message>
+        <source>Your rows were not saved: %1.</source>
+        <translation>Ihre Tippreihen wurden nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Row %1 (line %2 of %3) is no row: %4. The line stays as it is until you correct it.</source>
+        <extracomment>%1 the grid&apos;s row, %2 the line of the rows file %3, %4 why</extracomment>
+        <translation>Reihe %1 (Zeile %2 von %3) ist keine Tippreihe: %4. Die Zeile bleibt, wie sie ist, bis Sie sie korrigieren.</translation>
+    </message>
+    <message>
+        <source>Row %1 is not saved: %2. Correct it, or remove it.</source>
+        <translation>Reihe %1 ist nicht gespeichert: %2. Korrigieren oder löschen Sie sie.</translation>
+    </message>
+    <message>
+        <source>it holds no numbers</source>
+        <translation>sie enthält keine Zahlen</translation>
+    </message>
+    <message>
+        <source>Choose the row to remove first.</source>
+        <translation>Wählen Sie zuerst die Reihe, die gelöscht werden soll.</translation>
+    </message>
+    <message>
+        <source>Import rows</source>
+        <translation>Tippreihen importieren</translation>
+    </message>
+    <message>
+        <source>Rows files (*.txt *.csv);;All files (*)</source>
+        <translation>Tippreihen-Dateien (*.txt *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Nothing imported from %1: %2.</source>
+        <translation>Nichts aus %1 importiert: %2.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>No row found in %1.%2</source>
+        <extracomment>%1 the file, %2 the lines that are no rows, each on a line of its own</extracomment>
+        <translation>Keine Tippreihe in %1 gefunden.%2</translation>
+    </message>
+    <message>
+        <source>%1 rows imported from %2.</source>
+        <translation>%1 Tippreihen aus %2 importiert.</translation>
+    </message>
+    <message>
+        <source>
+Left out, %1 lines that are no rows:
+%2</source>
+        <translation>
+Ausgelassen: %1 Zeilen, die keine Tippreihen sind:
+%2</translation>
+    </message>
+    <message>
+        <source>Export rows</source>
+        <translation>Tippreihen exportieren</translation>
+    </message>
+    <message>
+        <source>Rows files (*.txt)</source>
+        <translation>Tippreihen-Dateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>No draw in this period.</source>
+        <translation>Keine Ziehung in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>%1 draw from %2 to %3; %4 rows of yours, %5 rows of 5 + 2.</source>
+        <extracomment>%1 how many draws, %2 and %3 their first and last date, %4 the player&apos;s rows, %5 the rows of 5 + 2 they play</extracomment>
+        <translation>%1 Ziehung vom %2 bis %3; %4 Tippreihen von Ihnen, %5 Reihen zu 5 + 2.</translation>
+    </message>
+    <message>
+        <source>%1 draws from %2 to %3; %4 rows of yours, %5 rows of 5 + 2.</source>
+        <translation>%1 Ziehungen vom %2 bis %3; %4 Tippreihen von Ihnen, %5 Reihen zu 5 + 2.</translation>
+    </message>
+    <message>
+        <source> The list shows the first %1 of %2 results.</source>
+        <translation> Die Liste zeigt die ersten %1 von %2 Ergebnissen.</translation>
+    </message>
+    <message>
+        <source> No result of 2+0, 1+2 or better.</source>
+        <translation> Kein Ergebnis von 2+0, 1+2 oder besser.</translation>
+    </message>
+    <message>
+        <source>%1  row %2  %3  %4  %5</source>
+        <extracomment>a line of the printed result: date, row, hits, numbers, label</extracomment>
+        <translation>%1  Reihe %2  %3  %4  %5</translation>
+    </message>
+    <message>
+        <source>Save the result</source>
+        <translation>Ergebnis speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>TVersions</name>
+    <message>
+        <source>Earlier versions of the archive</source>
+        <translation>Frühere Versionen des Archivs</translation>
+    </message>
+    <message>
+        <source>Versions of the archive</source>
+        <translation>Versionen des Archivs</translation>
+    </message>
+    <message>
+        <source>Kept at</source>
+        <translation>Gesichert am</translation>
+    </message>
+    <message>
+        <source>Kept before this change</source>
+        <translation>Gesichert vor dieser Änderung</translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation>Ziehungen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>No earlier version of the archive is kept yet: one is kept before every change.</source>
+        <translation>Es gibt noch keine frühere Version des Archivs: Vor jeder Änderung wird eine gesichert.</translation>
+    </message>
+    <message>
+        <source>Each row is the archive as it was just before the change it names. Restoring one is a change too, and can be undone.</source>
+        <translation>Jede Zeile ist das Archiv, wie es unmittelbar vor der genannten Änderung war. Auch das Wiederherstellen ist eine Änderung und kann rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TicketModel</name>
+    <message>
+        <source>no row</source>
+        <translation>keine Reihe</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>nicht gesichert</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Reihen</translation>
+    </message>
+</context>
 </TS>

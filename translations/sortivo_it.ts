@@ -2530,4 +2530,687 @@ connessione o il firewall</translation>
         <translation>%1: viene tralasciata.</translation>
     </message>
 </context>
+<context>
+    <name>DelayChartWindow</name>
+    <message>
+        <source>On each bar the delay and frequency for the relative  number </source>
+        <translation>Su ogni barra il ritardo e la frequenza del numero corrispondente </translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>ritardo</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>frequenza</translation>
+    </message>
+    <message>
+        <source>NUMBERS</source>
+        <translation>NUMERI</translation>
+    </message>
+    <message>
+        <source>Delay and Frequency of Numbers</source>
+        <translation>Ritardo e frequenza dei numeri</translation>
+    </message>
+    <message>
+        <source>Change background color</source>
+        <translation>Cambia colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Change order (Dly o Fqy)</source>
+        <translation>Cambia ordine (Rit o Frq)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ricalcola</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>How to read graph</source>
+        <translation>Come leggere il grafico</translation>
+    </message>
+    <message>
+        <source>BLU = Delay</source>
+        <translation>BLU = Ritardo</translation>
+    </message>
+    <message>
+        <source>RED = Frequency</source>
+        <translation>ROSSO = Frequenza</translation>
+    </message>
+    <message>
+        <source>Fair draw</source>
+        <translation>Estrazione equa</translation>
+    </message>
+    <message>
+        <source>The dashed line: the frequency a fair draw expects over the period. Rest the pointer on a bar for what a fair draw gives beside it.</source>
+        <translation>La linea tratteggiata: la frequenza attesa da un&apos;estrazione equa nel periodo. Tieni il puntatore su una barra per vedere accanto quanto dà un&apos;estrazione equa.</translation>
+    </message>
+    <message>
+        <source>The chance is for the longest of all the delays, not for one number chosen in advance.</source>
+        <translation>La probabilità riguarda il più lungo di tutti i ritardi, non un numero scelto in anticipo.</translation>
+    </message>
+    <message>
+        <source>Statistics period</source>
+        <translation>Periodo della statistica</translation>
+    </message>
+    <message>
+        <source>Complete archive</source>
+        <translation>Archivio completo</translation>
+    </message>
+    <message>
+        <source>Lavora sulle</source>
+        <translation>Lavora sulle</translation>
+    </message>
+    <message>
+        <source>ultime </source>
+        <translation>ultime </translation>
+    </message>
+    <message>
+        <source>estrazioni</source>
+        <translation>estrazioni</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Longest delay: %1 draws (%2). In a fair draw the longest of the %3 delays reaches %1 or more in %4 of periods this long.</source>
+        <extracomment>%1 draws; %2 the numbers that have it (&quot;number 7&quot;, &quot;numbers 7, 12&quot;, &quot;9 numbers&quot;); %3 how many numbers the pool holds; %4 a chance</extracomment>
+        <translation>Ritardo massimo: %1 estrazioni (%2). In un&apos;estrazione equa il più lungo dei %3 ritardi arriva a %1 o più nel %4 dei periodi di questa lunghezza.</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>numero %1</translation>
+    </message>
+    <message>
+        <source>numbers %1</source>
+        <translation>numeri %1</translation>
+    </message>
+    <message>
+        <source>%1 numbers</source>
+        <translation>%1 numeri</translation>
+    </message>
+    <message>
+        <source>Fair draw: a delay of %1 or more has a chance of %2; %3 of the %4 numbers expected with it.</source>
+        <extracomment>%1 a delay in draws, %2 a chance, %3 how many numbers a fair draw expects with it, of the %4 numbers</extracomment>
+        <translation>Estrazione equa: un ritardo di %1 o più ha una probabilità del %2; attesi %3 dei %4 numeri con questo ritardo.</translation>
+    </message>
+    <message>
+        <source> The longest of the %1 delays reaches %2 or more in %3 of periods this long.</source>
+        <translation> Il più lungo dei %1 ritardi arriva a %2 o più nel %3 dei periodi di questa lunghezza.</translation>
+    </message>
+    <message>
+        <source> Whatever its delay, %1</source>
+        <extracomment>%1 the sentence that ends it, on the number&apos;s chance in the next draw</extracomment>
+        <translation> Qualunque sia il suo ritardo, %1</translation>
+    </message>
+    <message>
+        <source>Fair draw: expected frequency %1, 95 % range %2 - %3</source>
+        <extracomment>%1 the frequency a fair draw expects; %2 - %3 the range of 95 % of fair draws</extracomment>
+        <translation>Estrazione equa: frequenza attesa %1, intervallo al 95 % %2 - %3</translation>
+    </message>
+    <message>
+        <source>Close Help</source>
+        <translation>Chiudi aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyNote</name>
+    <message>
+        <source>The archive holds no draws yet</source>
+        <translation>L&apos;archivio non contiene ancora estrazioni</translation>
+    </message>
+    <message>
+        <source>No draws in this period</source>
+        <translation>Nessuna estrazione in questo periodo</translation>
+    </message>
+</context>
+<context>
+    <name>PatternPanel</name>
+    <message>
+        <source>From draw:</source>
+        <translation>Dall&apos;estrazione:</translation>
+    </message>
+    <message>
+        <source>Untill draw:</source>
+        <translation>All&apos;estrazione:</translation>
+    </message>
+    <message>
+        <source>Untill last in archive</source>
+        <translation>Fino all&apos;ultima in archivio</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Fair draw</source>
+        <translation>Estrazione equa</translation>
+    </message>
+    <message>
+        <source>Fair draw: expected delay %1; a delay of %2 or more has a chance of %3. Whatever the delay, its chance of coming out in the next draw is still %4, as in every draw.</source>
+        <extracomment>%1 the delay a fair draw expects, %2 a delay in draws, %3 and %4 chances</extracomment>
+        <translation>Estrazione equa: ritardo atteso %1; un ritardo di %2 o più ha una probabilità del %3. Qualunque sia il ritardo, la probabilità di uscire alla prossima estrazione resta del %4, come in ogni estrazione.</translation>
+    </message>
+    <message>
+        <source>Fair draw: expected frequency %1, 95 % range %2 - %3</source>
+        <extracomment>%1 the frequency a fair draw expects; %2 - %3 the range of 95 % of fair draws</extracomment>
+        <translation>Estrazione equa: frequenza attesa %1, intervallo al 95 % %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>TImport</name>
+    <message>
+        <source>%1 in conflict with other numbers for the same date (the archive keeps its own)</source>
+        <translation>%1 in conflitto con altri numeri per la stessa data (l&apos;archivio tiene i propri)</translation>
+    </message>
+    <message>
+        <source>%1 rejected (%2%3)</source>
+        <extracomment>%1 how many rows; %2 the reasons, %3 &quot;; …&quot; when there are more</extracomment>
+        <translation>%1 scartate (%2%3)</translation>
+    </message>
+    <message>
+        <source> %1 row was left out: %2.</source>
+        <extracomment>%1 how many rows, %2 why</extracomment>
+        <translation> %1 riga è stata esclusa: %2.</translation>
+    </message>
+    <message>
+        <source> %1 rows were left out: %2.</source>
+        <translation> %1 righe sono state escluse: %2.</translation>
+    </message>
+    <message>
+        <source>rejected</source>
+        <translation>scartata</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuova</translation>
+    </message>
+    <message>
+        <source>already present</source>
+        <translation>già presente</translation>
+    </message>
+    <message>
+        <source>repeated in the file</source>
+        <translation>ripetuta nel file</translation>
+    </message>
+    <message>
+        <source>conflict</source>
+        <translation>conflitto</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Row of the file</source>
+        <translation>Riga del file</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>the heading over what the import does with each row</extracomment>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Import draws</source>
+        <translation>Importa estrazioni</translation>
+    </message>
+    <message>
+        <source>New draws</source>
+        <translation>Estrazioni nuove</translation>
+    </message>
+    <message>
+        <source>Already present</source>
+        <translation>Già presenti</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation>Conflitti</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Scartate</translation>
+    </message>
+    <message>
+        <source>Rows of the file</source>
+        <translation>Righe del file</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the demo draws with these</source>
+        <translation>&amp;Sostituisci con queste le estrazioni demo</translation>
+    </message>
+    <message>
+        <source>Archive update</source>
+        <translation>Aggiornamento dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>Add the new draws</source>
+        <translation>Aggiungi le nuove estrazioni</translation>
+    </message>
+    <message>
+        <source>The publisher&apos;s archive holds %1 draws, but not every draw of %2: it does not replace the archive. Its draws are merged in instead; the archive&apos;s own draws stay.</source>
+        <translation>L&apos;archivio dell&apos;editore contiene %1 estrazioni, ma non tutte le estrazioni di %2: non sostituisce l&apos;archivio. Le sue estrazioni vengono invece unite; le estrazioni proprie dell&apos;archivio restano.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Rejected rows listed: the first %1, %2</source>
+        <extracomment>%2 how many more were left out of the list</extracomment>
+        <translation>Righe scartate elencate: le prime %1, %2</translation>
+    </message>
+    <message>
+        <source>Draws the file gives more than once: %1 (counted once)</source>
+        <translation>Estrazioni che il file riporta più volte: %1 (contate una volta)</translation>
+    </message>
+    <message>
+        <source>The archive holds %1 simulated demo draws, not real results: &quot;Replace the demo draws with these&quot; keeps only real draws.</source>
+        <translation>L&apos;archivio contiene %1 estrazioni demo simulate, non risultati reali: &quot;Sostituisci con queste le estrazioni demo&quot; tiene solo estrazioni reali.</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported: the archive would hold %1 draws, more than the %2 it can hold.</source>
+        <translation>Non si può importare nulla: l&apos;archivio conterrebbe %1 estrazioni, più delle %2 che può contenere.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it can be viewed but not changed.</source>
+        <translation>%1 è di sola lettura: si può consultare ma non modificare.</translation>
+    </message>
+    <message>
+        <source>The update adds %1 draws in date order to %2, which will then hold %3 draws. Conflicts and rejected rows are left out: the archive keeps its own draw of those dates.</source>
+        <extracomment>%1 how many draws, %2 the archive file, %3 the draws it then holds</extracomment>
+        <translation>L&apos;aggiornamento aggiunge %1 estrazioni in ordine di data a %2, che conterrà poi %3 estrazioni. Conflitti e righe scartate restano esclusi: l&apos;archivio tiene la propria estrazione di quelle date.</translation>
+    </message>
+    <message>
+        <source>Import adds %1 draws in date order to %2, which will then hold %3 draws. Conflicts and rejected rows are left out: the archive keeps its own draw of those dates.</source>
+        <translation>L&apos;importazione aggiunge %1 estrazioni in ordine di data a %2, che conterrà poi %3 estrazioni. Conflitti e righe scartate restano esclusi: l&apos;archivio tiene la propria estrazione di quelle date.</translation>
+    </message>
+    <message>
+        <source>Nothing new to import: %1 stays as it is.</source>
+        <translation>Niente di nuovo da importare: %1 resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>The archive changed since the preview: the counts are new. Press Import again to import.</source>
+        <translation>L&apos;archivio è cambiato dopo l&apos;anteprima: i conteggi sono aggiornati. Premi di nuovo Importa per importare.</translation>
+    </message>
+    <message>
+        <source>Archive updated succesfully: 1 draw of the publisher added, the archive holds %1 draws.%2</source>
+        <extracomment>%1 the draws the archive holds, %2 the sentence on the rows left out</extracomment>
+        <translation>Archivio aggiornato: aggiunta 1 estrazione dell&apos;editore, l&apos;archivio contiene %1 estrazioni.%2</translation>
+    </message>
+    <message>
+        <source>Archive updated succesfully: %1 draws of the publisher added, the archive holds %2 draws.%3</source>
+        <translation>Archivio aggiornato: aggiunte %1 estrazioni dell&apos;editore, l&apos;archivio contiene %2 estrazioni.%3</translation>
+    </message>
+    <message>
+        <source>Imported %1 draws: the archive holds %2 draws.%3</source>
+        <translation>Importate %1 estrazioni: l&apos;archivio contiene %2 estrazioni.%3</translation>
+    </message>
+    <message>
+        <source>The %1 demo draws were replaced: the archive holds %2 draws.</source>
+        <translation>Le %1 estrazioni demo sono state sostituite: l&apos;archivio contiene %2 estrazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>TTickets</name>
+    <message>
+        <source>%1 (system)</source>
+        <extracomment>%1 how many rows of 5 + 2 a system row plays</extracomment>
+        <translation>%1 (sistema)</translation>
+    </message>
+    <message>
+        <source>My tickets</source>
+        <translation>Le mie schedine</translation>
+    </message>
+    <message>
+        <source>Your rows</source>
+        <translation>Le tue colonne</translation>
+    </message>
+    <message>
+        <source>One row a line: 5 main numbers + 2 Euronumbers, e.g. 5 12 20 30 40 + 3 7. A system row has 6 to 10 main numbers + 2 to 5 Euronumbers. Double-click a cell to change it. The rows are kept in %1 beside the archive.</source>
+        <translation>Una colonna per riga: 5 numeri principali + 2 Euronumeri, ad es. 5 12 20 30 40 + 3 7. Un sistema ha da 6 a 10 numeri principali + da 2 a 5 Euronumeri. Fai doppio clic su una cella per modificarla. Le colonne sono salvate in %1 accanto all&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>Why the row marked is no row</source>
+        <translation>Perché la colonna segnata non è valida</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>Add row</source>
+        <translation>Aggiungi colonna</translation>
+    </message>
+    <message>
+        <source>&amp;Remove row</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove row</source>
+        <translation>Rimuovi colonna</translation>
+    </message>
+    <message>
+        <source>&amp;Import rows…</source>
+        <translation>&amp;Importa…</translation>
+    </message>
+    <message>
+        <source>Import rows from a file</source>
+        <translation>Importa colonne da un file</translation>
+    </message>
+    <message>
+        <source>E&amp;xport rows…</source>
+        <translation>Esp&amp;orta…</translation>
+    </message>
+    <message>
+        <source>Export rows to a file</source>
+        <translation>Esporta colonne in un file</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Dal</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>a&amp;l</translation>
+    </message>
+    <message>
+        <source>First draw date</source>
+        <translation>Data della prima estrazione</translation>
+    </message>
+    <message>
+        <source>Last draw date</source>
+        <translation>Data dell&apos;ultima estrazione</translation>
+    </message>
+    <message>
+        <source>last draw</source>
+        <translation>ultima estr.</translation>
+    </message>
+    <message>
+        <source>&amp;Check my rows</source>
+        <translation>&amp;Controlla</translation>
+    </message>
+    <message>
+        <source>Check my rows</source>
+        <translation>Controlla le mie colonne</translation>
+    </message>
+    <message>
+        <source>Show all res&amp;ults</source>
+        <translation>Mostra t&amp;utti i risultati</translation>
+    </message>
+    <message>
+        <source>Show all results</source>
+        <translation>Mostra tutti i risultati</translation>
+    </message>
+    <message>
+        <source>Draws checked</source>
+        <translation>Estrazioni controllate</translation>
+    </message>
+    <message>
+        <source>Results by draw and row</source>
+        <translation>Risultati per estrazione e colonna</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Col.</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Numbers (drawn ones in [ ])</source>
+        <translation>Numeri (estratti tra [ ])</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Hits by category beside a fair draw</source>
+        <translation>Vincite per categoria accanto a un&apos;estrazione equa</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Fair draw expects</source>
+        <translation>Attese (equa)</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Giudizio</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Stam&amp;pa</translation>
+    </message>
+    <message>
+        <source>Print the result</source>
+        <translation>Stampa il risultato</translation>
+    </message>
+    <message>
+        <source>&amp;Save as text…</source>
+        <translation>&amp;Salva come testo…</translation>
+    </message>
+    <message>
+        <source>Save the result as text</source>
+        <translation>Salva il risultato come testo</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Undo the last edit of the rows</source>
+        <translation>Annulla l&apos;ultima modifica delle colonne</translation>
+    </message>
+    <message>
+        <source>Undone: %1.</source>
+        <extracomment>%1 the change undone, as the rows&apos; history names it</extracomment>
+        <translation>Annullato: %1.</translation>
+    </message>
+    <message>
+        <source>There is no edit of your rows to undo.</source>
+        <translation>Non c&apos;è nessuna modifica delle tue colonne da annullare.</translation>
+    </message>
+    <message>
+        <source>Nothing was undone</source>
+        <translation>Nulla è stato annullato</translation>
+    </message>
+    <message>
+        <source>Your rows cannot be read from %1: %2. The file is left as it is; nothing here changes it.</source>
+        <translation>Le tue colonne non si possono leggere da %1: %2. Il file resta com&apos;è; qui nulla lo modifica.</translation>
+    </message>
+    <message>
+        <source>Your rows were changed meanwhile (by an undo or another copy of Sortivo): they are shown as they are now. Make your change again.</source>
+        <translation>Le tue colonne sono state modificate nel frattempo (da un annullamento o da un&apos;altra copia di Sortivo): sono mostrate come sono ora. Ripeti la modifica.</translation>
+    </message>
+    <message>
+        <source>Your rows were not saved: %1.</source>
+        <translation>Le tue colonne non sono state salvate: %1.</translation>
+    </message>
+    <message>
+        <source>Row %1 (line %2 of %3) is no row: %4. The line stays as it is until you correct it.</source>
+        <extracomment>%1 the grid&apos;s row, %2 the line of the rows file %3, %4 why</extracomment>
+        <translation>La colonna %1 (riga %2 di %3) non è valida: %4. La riga resta com&apos;è finché non la correggi.</translation>
+    </message>
+    <message>
+        <source>Row %1 is not saved: %2. Correct it, or remove it.</source>
+        <translation>La colonna %1 non è salvata: %2. Correggila o rimuovila.</translation>
+    </message>
+    <message>
+        <source>it holds no numbers</source>
+        <translation>non contiene numeri</translation>
+    </message>
+    <message>
+        <source>Choose the row to remove first.</source>
+        <translation>Scegli prima la colonna da rimuovere.</translation>
+    </message>
+    <message>
+        <source>Import rows</source>
+        <translation>Importa colonne</translation>
+    </message>
+    <message>
+        <source>Rows files (*.txt *.csv);;All files (*)</source>
+        <translation>File di colonne (*.txt *.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Nothing imported from %1: %2.</source>
+        <translation>Nulla importato da %1: %2.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>No row found in %1.%2</source>
+        <extracomment>%1 the file, %2 the lines that are no rows, each on a line of its own</extracomment>
+        <translation>Nessuna colonna trovata in %1.%2</translation>
+    </message>
+    <message>
+        <source>%1 rows imported from %2.</source>
+        <translation>%1 colonne importate da %2.</translation>
+    </message>
+    <message>
+        <source>
+Left out, %1 lines that are no rows:
+%2</source>
+        <translation>
+Escluse %1 righe che non sono colonne:
+%2</translation>
+    </message>
+    <message>
+        <source>Export rows</source>
+        <translation>Esporta colonne</translation>
+    </message>
+    <message>
+        <source>Rows files (*.txt)</source>
+        <translation>File di colonne (*.txt)</translation>
+    </message>
+    <message>
+        <source>No draw in this period.</source>
+        <translation>Nessuna estrazione in questo periodo.</translation>
+    </message>
+    <message>
+        <source>%1 draw from %2 to %3; %4 rows of yours, %5 rows of 5 + 2.</source>
+        <extracomment>%1 how many draws, %2 and %3 their first and last date, %4 the player&apos;s rows, %5 the rows of 5 + 2 they play</extracomment>
+        <translation>%1 estrazione dal %2 al %3; %4 colonne tue, %5 colonne da 5 + 2.</translation>
+    </message>
+    <message>
+        <source>%1 draws from %2 to %3; %4 rows of yours, %5 rows of 5 + 2.</source>
+        <translation>%1 estrazioni dal %2 al %3; %4 colonne tue, %5 colonne da 5 + 2.</translation>
+    </message>
+    <message>
+        <source> The list shows the first %1 of %2 results.</source>
+        <translation> L&apos;elenco mostra i primi %1 di %2 risultati.</translation>
+    </message>
+    <message>
+        <source> No result of 2+0, 1+2 or better.</source>
+        <translation> Nessun risultato da 2+0, 1+2 o migliore.</translation>
+    </message>
+    <message>
+        <source>%1  row %2  %3  %4  %5</source>
+        <extracomment>a line of the printed result: date, row, hits, numbers, label</extracomment>
+        <translation>%1  colonna %2  %3  %4  %5</translation>
+    </message>
+    <message>
+        <source>Save the result</source>
+        <translation>Salva il risultato</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>TVersions</name>
+    <message>
+        <source>Earlier versions of the archive</source>
+        <translation>Versioni precedenti dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>Versions of the archive</source>
+        <translation>Versioni dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>Kept at</source>
+        <translation>Salvata il</translation>
+    </message>
+    <message>
+        <source>Kept before this change</source>
+        <translation>Salvata prima di questa modifica</translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation>Estrazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>No earlier version of the archive is kept yet: one is kept before every change.</source>
+        <translation>Non c&apos;è ancora nessuna versione precedente dell&apos;archivio: se ne salva una prima di ogni modifica.</translation>
+    </message>
+    <message>
+        <source>Each row is the archive as it was just before the change it names. Restoring one is a change too, and can be undone.</source>
+        <translation>Ogni riga è l&apos;archivio com&apos;era appena prima della modifica indicata. Anche il ripristino è una modifica e si può annullare.</translation>
+    </message>
+</context>
+<context>
+    <name>TicketModel</name>
+    <message>
+        <source>no row</source>
+        <translation>non valida</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>non salvata</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Colonne</translation>
+    </message>
+</context>
 </TS>
