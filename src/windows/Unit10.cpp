@@ -18,29 +18,27 @@
 
 Tdistanze::Tdistanze(TForm1& form1)
     : SecondaryWindow(form1, QStringLiteral("Tdistanze"),
-                      QStringLiteral("Examine most delayed distances to find the best numbers to play"))
+                      tr("Examine most delayed distances to find the best numbers to play"))
 {
     auto* page = new QVBoxLayout(this);
 
     auto* groupBox1 = new QGroupBox(
-        QStringLiteral("Here we examine duets at all ciclometric distances (examining the stats of the first 5 numbers "
-                       "out of 50 in the draw)"),
+        tr("Here we examine duets at all ciclometric distances (examining the stats of the first 5 numbers "
+           "out of 50 in the draw)"),
         this);
     groupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* explanation = new QVBoxLayout(groupBox1);
-    explanation->addWidget(newWrappedLabel(
-        groupBox1, "Label4",
-        QStringLiteral("Check delay and frequency at a ciclometric distance... from distance 2 to distance 25.")));
+    explanation->addWidget(
+        newWrappedLabel(groupBox1, "Label4",
+                        tr("Check delay and frequency at a ciclometric distance... from distance 2 to distance 25.")));
     explanation->addWidget(newWrappedLabel(
         groupBox1, "Label5",
-        QStringLiteral(
-            "Ciclometric distance is calulated doing bigger number less the smallest one , if resul is over 25  "
-            "then we do  50 less the diffence between the two ")));
+        tr("Ciclometric distance is calulated doing bigger number less the smallest one , if resul is over 25  "
+           "then we do  50 less the diffence between the two ")));
     explanation->addWidget(newWrappedLabel(
         groupBox1, "Label6",
-        QStringLiteral(
-            "Maximum distance can be 25, minum distance is 2.    All possible combnation of duet in 50 numbers "
-            "are examinated.")));
+        tr("Maximum distance can be 25, minum distance is 2.    All possible combnation of duet in 50 numbers "
+           "are examinated.")));
     page->addWidget(groupBox1);
 
     auto* body = new QHBoxLayout;
@@ -50,7 +48,7 @@ Tdistanze::Tdistanze(TForm1& form1)
     body->addLayout(left, 3);
     QLabel* label3 = newWrappedLabel(
         this, "Label3",
-        QStringLiteral("Delay and Frequency of Duet  at the ciclometric distance indicated (from dist. 2 untill 25)"));
+        tr("Delay and Frequency of Duet  at the ciclometric distance indicated (from dist. 2 untill 25)"));
     setBold(label3, 1.25);
     left->addWidget(label3);
     chart =
@@ -60,32 +58,34 @@ Tdistanze::Tdistanze(TForm1& form1)
                                    BarChart::ZeroMarks::Shown);
     styleHorizontalBars(*chart, 0.70); // two bars of 35 % side by side in each slot
     chart->setPointerLines(1, true);   // frequencies only
-    chart->view()->setAccessibleName(QStringLiteral("Delay and frequency of duets by distance"));
-    chart->setSpokenSeries({QStringLiteral("delay"), QStringLiteral("frequency")});
+    chart->view()->setAccessibleName(tr("Delay and frequency of duets by distance"));
+    chart->setSpokenSeries({tr("delay"), tr("frequency")});
     left->addWidget(chart->view(), 1);
     EmptyNote::add(chart->view());
     auto* blocks = new QHBoxLayout;
-    Button2 = newHandButton(this, QStringLiteral("Button2"), QStringLiteral("Group Distance 2 - 12"));
-    Button3 = newHandButton(this, QStringLiteral("Button3"), QStringLiteral("Group Distance 16 - 25"));
+    Button2 = newHandButton(this, QStringLiteral("Button2"), tr("Group Distance 2 - 12"));
+    Button3 = newHandButton(this, QStringLiteral("Button3"), tr("Group Distance 16 - 25"));
     blocks->addWidget(Button2);
     blocks->addWidget(Button3);
     left->addLayout(blocks);
 
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
-    const PatternPanel side = buildPatternPanel(this, right, period, QStringLiteral("Set limits for calculation"),
-                                                {{"Label7", "On the left of graph"},
-                                                 {"Label8", "the DISTANCE", true},
-                                                 {"Label9", "On the right in graph"},
-                                                 {"Label10", "BLU = DELAY", true, Colors::Blue},
-                                                 {"Label11", "RED = FREQUENCY", true, Colors::Red},
-                                                 {"Label12", "of Duet with that distance"},
-                                                 {"Label15", "into the period"}},
-                                                *chart);
+    // The legend's lines, shown in the player's language once the column is built.
+    const std::initializer_list<LegendLine> legend = {{"Label7", QT_TR_NOOP("On the left of graph")},
+                                                      {"Label8", QT_TR_NOOP("the DISTANCE"), true},
+                                                      {"Label9", QT_TR_NOOP("On the right in graph")},
+                                                      {"Label10", QT_TR_NOOP("BLU = DELAY"), true, Colors::Blue},
+                                                      {"Label11", QT_TR_NOOP("RED = FREQUENCY"), true, Colors::Red},
+                                                      {"Label12", QT_TR_NOOP("of Duet with that distance")},
+                                                      {"Label15", QT_TR_NOOP("into the period")}};
+    const PatternPanel side = buildPatternPanel(this, right, period, tr("Set limits for calculation"), legend, *chart);
+    for (const LegendLine& line : legend)
+        findChild<QLabel*>(QLatin1String(line.name))->setText(tr(line.text));
     BitBtn1 = side.calculate;
     BitBtn2 = side.close;
     FairBaseline = side.fairBaseline;
-    CheckBox1 = new QCheckBox(QStringLiteral("Show delay only"), FairBaseline->parentWidget());
+    CheckBox1 = new QCheckBox(tr("Show delay only"), FairBaseline->parentWidget());
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setCursor(Qt::PointingHandCursor);
     side.legend->insertWidget(side.legend->indexOf(FairBaseline), CheckBox1);
@@ -103,9 +103,9 @@ Tdistanze::Tdistanze(TForm1& form1)
 
     page->addWidget(newWrappedLabel(
         this, "Label13",
-        QStringLiteral("This statistic could result difficult to comprehend... no problem, come to our site and watch "
-                       "examples ")));
-    page->addWidget(newWrappedLabel(this, "Label14", QStringLiteral("What is ciclometry ? Visit oyr site for topic")));
+        tr("This statistic could result difficult to comprehend... no problem, come to our site and watch "
+           "examples ")));
+    page->addWidget(newWrappedLabel(this, "Label14", tr("What is ciclometry ? Visit oyr site for topic")));
 
     onClick(BitBtn1, this, &Tdistanze::BitBtn1Click);
     onClick(Button2, this, &Tdistanze::Button2Click);

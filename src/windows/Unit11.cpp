@@ -22,34 +22,32 @@
 Tconsecutivi::Tconsecutivi(TForm1& form1)
     : SecondaryWindow(
           form1, QStringLiteral("Tconsecutivi"),
-          QStringLiteral(
-              "Consecutive numbers. Delay of duet drawn in the  quintet   (the first 5 numbers drawn in the game)"))
+          tr("Consecutive numbers. Delay of duet drawn in the  quintet   (the first 5 numbers drawn in the game)"))
 {
     auto* page = new QVBoxLayout(this);
 
-    auto* groupBox1 = new QGroupBox(
-        QStringLiteral("Examine goups of consecutive numbers (groups of 2..3..4..until 9 numbers)"), this);
+    auto* groupBox1 =
+        new QGroupBox(tr("Examine goups of consecutive numbers (groups of 2..3..4..until 9 numbers)"), this);
     groupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* explanation = new QVBoxLayout(groupBox1);
     explanation->addWidget(newWrappedLabel(
         groupBox1, "Label4",
-        QStringLiteral(
-            "The graph  shows the dealy of DUET in consecutive groups..most delayed groups  could be favourite "
-            "because must equilibrate  in time")));
+        tr("The graph  shows the dealy of DUET in consecutive groups..most delayed groups  could be favourite "
+           "because must equilibrate  in time")));
     explanation->addWidget(newWrappedLabel(
-        groupBox1, "Label5", QStringLiteral("Number on the left of the graph means the  FIRST NUMBER OF THE GROUP.")));
+        groupBox1, "Label5", tr("Number on the left of the graph means the  FIRST NUMBER OF THE GROUP.")));
     explanation->addWidget(newWrappedLabel(
         groupBox1, "Label6",
-        QStringLiteral("For example if checked group is 5,  then grroups are: 1,2,3,4,5 then 2,3,4,5,6 then 3,4,5,6,7 "
-                       "and so on until group 46, 47, 48, 49, 50  ")));
+        tr("For example if checked group is 5,  then grroups are: 1,2,3,4,5 then 2,3,4,5,6 then 3,4,5,6,7 "
+           "and so on until group 46, 47, 48, 49, 50  ")));
     page->addWidget(groupBox1);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Select the amount of numbers for each group of consecutive"), this);
+    RadioGroup1 = new QGroupBox(tr("Select the amount of numbers for each group of consecutive"), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1Items = new QButtonGroup(RadioGroup1);
     auto* sizes = new QGridLayout(RadioGroup1);
     for (int item = 0; item < 8; ++item) {
-        auto* radio = new QRadioButton(QStringLiteral("%1 num").arg(item + 2), RadioGroup1);
+        auto* radio = new QRadioButton(tr("%1 num").arg(item + 2), RadioGroup1);
         radio->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(item));
         RadioGroup1Items->addButton(radio, item);
         sizes->addWidget(radio, item / 5, item % 5);
@@ -62,8 +60,8 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
 
     auto* left = new QVBoxLayout;
     body->addLayout(left, 3);
-    QLabel* label3 = newLabel(this, QStringLiteral("Label3"),
-                              QStringLiteral("The delay of duet in the consecutive groups of numbers "));
+    QLabel* label3 =
+        newLabel(this, QStringLiteral("Label3"), tr("The delay of duet in the consecutive groups of numbers "));
     setBold(label3);
     setTextColor(label3, Colors::Red);
     left->addWidget(label3);
@@ -72,28 +70,31 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
         std::vector<std::pair<QString, QColor>>{{QStringLiteral("Series1"), Colors::Blue}}, BarChart::ZeroMarks::Shown);
     styleHorizontalBars(*chart, 0.30);
     chart->setPointerLines(0, true);
-    chart->view()->setAccessibleName(QStringLiteral("Delay of duet in the consecutive groups"));
-    chart->setSpokenSeries({QStringLiteral("delay")});
+    chart->view()->setAccessibleName(tr("Delay of duet in the consecutive groups"));
+    chart->setSpokenSeries({tr("delay")});
     left->addWidget(chart->view(), 1);
     EmptyNote::add(chart->view());
     auto* blocks = new QHBoxLayout;
-    Button2 = newHandButton(this, QStringLiteral("Button2"), QStringLiteral("Block 1 - 15"));
-    Button3 = newHandButton(this, QStringLiteral("Button3"), QStringLiteral("Block 16 - 30"));
-    Button4 = newHandButton(this, QStringLiteral("Button4"), QStringLiteral("Block 31 - 50"));
+    Button2 = newHandButton(this, QStringLiteral("Button2"), tr("Block 1 - 15"));
+    Button3 = newHandButton(this, QStringLiteral("Button3"), tr("Block 16 - 30"));
+    Button4 = newHandButton(this, QStringLiteral("Button4"), tr("Block 31 - 50"));
     for (QPushButton* b : {Button2, Button3, Button4})
         blocks->addWidget(b);
     left->addLayout(blocks);
 
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
-    const PatternPanel side = buildPatternPanel(this, right, period, QStringLiteral("Set period for calculation"),
-                                                {{"Label7", "Number on the left"},
-                                                 {"Label8", "of the graph means"},
-                                                 {"Label9", "the first number of the group", false, {}, 10},
-                                                 {"Label10", "Each bar shows"},
-                                                 {"Label11", "the delay of DUET"},
-                                                 {"Label12", "in that group"}},
-                                                *chart);
+    // The legend's lines, shown in the player's language once the column is built.
+    const std::initializer_list<LegendLine> legend = {
+        {"Label7", QT_TR_NOOP("Number on the left")},
+        {"Label8", QT_TR_NOOP("of the graph means")},
+        {"Label9", QT_TR_NOOP("the first number of the group"), false, {}, 10},
+        {"Label10", QT_TR_NOOP("Each bar shows")},
+        {"Label11", QT_TR_NOOP("the delay of DUET")},
+        {"Label12", QT_TR_NOOP("in that group")}};
+    const PatternPanel side = buildPatternPanel(this, right, period, tr("Set period for calculation"), legend, *chart);
+    for (const LegendLine& line : legend)
+        findChild<QLabel*>(QLatin1String(line.name))->setText(tr(line.text));
     BitBtn1 = side.calculate;
     BitBtn2 = side.close;
     FairBaseline = side.fairBaseline;
@@ -105,15 +106,14 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
     escapeButton = BitBtn2;
     screenShare = 0.95; // room for twenty bar labels one above the other
 
-    QLabel* label13 = newWrappedLabel(
-        this, "Label13", QStringLiteral("Note: Calculation is based on the first 5 numbers drawn in the game"));
+    QLabel* label13 =
+        newWrappedLabel(this, "Label13", tr("Note: Calculation is based on the first 5 numbers drawn in the game"));
     setTextColor(label13, Colors::Red);
     page->addWidget(label13);
     page->addWidget(newWrappedLabel(
         this, "Label14",
-        QStringLiteral(
-            "This stat could give some indication about groups of consecutive numbers to play, all consecutive "
-            "draws must equilibrate in time")));
+        tr("This stat could give some indication about groups of consecutive numbers to play, all consecutive "
+           "draws must equilibrate in time")));
 
     onClick(BitBtn1, this, &Tconsecutivi::BitBtn1Click);
     onClick(Button2, this, &Tconsecutivi::Button2Click);

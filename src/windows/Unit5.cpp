@@ -1,5 +1,6 @@
 #include "windows/Unit5.h"
 #include "base/Errors.h"
+#include "base/Shown.h"
 #include "main/Unit1.h"
 #include "platform/Guard.h"
 #include "platform/Messages.h"
@@ -30,16 +31,15 @@ QFont headingFont(const QWidget* w) { return pixelFont(w->font(), 16, true); }
 }
 
 Tstat2::Tstat2(TForm1& form1)
-    : SecondaryWindow(form1, QStringLiteral("Tstat2"),
-                      QStringLiteral("Analytic Sheet showing delay of duet and single numbers"))
+    : SecondaryWindow(form1, QStringLiteral("Tstat2"), tr("Analytic Sheet showing delay of duet and single numbers"))
 {
     auto* layout = new QVBoxLayout(this);
 
     auto* titles = new QHBoxLayout;
-    Label1 = newLabel(this, QStringLiteral("Label1"), QStringLiteral("Sheet showing the delay of duet"));
+    Label1 = newLabel(this, QStringLiteral("Label1"), tr("Sheet showing the delay of duet"));
     Label1->setFont(headingFont(Label1));
     setTextColor(Label1, Colors::Blue);
-    Label3 = newLabel(this, QStringLiteral("Label3"), QStringLiteral("Delay of duet in the 5 numbers draw"));
+    Label3 = newLabel(this, QStringLiteral("Label3"), tr("Delay of duet in the 5 numbers draw"));
     Label3->setFont(headingFont(Label3));
     setTextColor(Label3, Colors::Red);
     Label3->hide();
@@ -49,12 +49,12 @@ Tstat2::Tstat2(TForm1& form1)
     layout->addLayout(titles);
 
     auto* buttons = new QHBoxLayout;
-    SpeedButton2 = newButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("Duet"));
-    SpeedButton1 = newButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Single numbers"));
-    SpeedButton3 = newButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("Help"));
-    SpeedButton5 = newButton(this, QStringLiteral("SpeedButton5"), QStringLiteral("Print"));
-    Button1 = newButton(this, QStringLiteral("Button1"), QStringLiteral("About the printing"));
-    SpeedButton4 = newButton(this, QStringLiteral("SpeedButton4"), QStringLiteral("Close"));
+    SpeedButton2 = newButton(this, QStringLiteral("SpeedButton2"), tr("Duet"));
+    SpeedButton1 = newButton(this, QStringLiteral("SpeedButton1"), tr("Single numbers"));
+    SpeedButton3 = newButton(this, QStringLiteral("SpeedButton3"), tr("Help"));
+    SpeedButton5 = newButton(this, QStringLiteral("SpeedButton5"), tr("Print"));
+    Button1 = newButton(this, QStringLiteral("Button1"), tr("About the printing"));
+    SpeedButton4 = newButton(this, QStringLiteral("SpeedButton4"), tr("Close"));
     for (QPushButton* b : {SpeedButton2, SpeedButton1, SpeedButton3, SpeedButton5, Button1, SpeedButton4})
         buttons->addWidget(b);
     FairHelp = newFiguresHelpButton(this, form1, QStringLiteral("FairHelp"), QStringLiteral("chance"));
@@ -67,36 +67,34 @@ Tstat2::Tstat2(TForm1& form1)
     auto* gridArea = new QGridLayout;
     StringGrid1 = new TextGrid(this, QStringLiteral("StringGrid1"), GridColumns, GridRowsAtStart, 120);
     StringGrid1->viewport()->setCursor(Qt::PointingHandCursor);
-    StringGrid1->setAccessibleName(QStringLiteral("Analytic sheet"));
+    StringGrid1->setAccessibleName(tr("Analytic sheet"));
     EmptyNote::add(StringGrid1);
     // The fair-draw columns after the three of the sheet: the first has a long caption.
     StringGrid1->setColumnWidth(3, 210);
     StringGrid1->setMinimumWidth((GridColumns - 1) * 120 + 210 + StringGrid1->verticalScrollBar()->sizeHint().width() +
                                  2 * StringGrid1->frameWidth());
     gridArea->addWidget(StringGrid1, 0, 0);
+    //: The help shown over the sheet, one line of it a line of the help box.
     Memo1 = newHelpMemo(this, QStringLiteral("Memo1"),
-                        {QStringLiteral("THIS SHEET SHOWS THE DELAY OF DUETS "), QStringLiteral("and SINGLE NUMBERS"),
-                         QString(), QStringLiteral("All draws in archive are considered."), QString(),
-                         QStringLiteral("Clic Duet or Single Numbers Button,"),
-                         QStringLiteral("stats of delay will be shown."), QString(),
-                         QStringLiteral("The date you see is the date when combinations"),
-                         QStringLiteral("or numbers were drawn."), QString(), QString(), QString()});
+                        tr("THIS SHEET SHOWS THE DELAY OF DUETS \nand SINGLE NUMBERS\n\nAll draws in archive are "
+                           "considered.\n\nClic Duet or Single Numbers Button,\nstats of delay will be shown.\n\nThe "
+                           "date you see is the date when combinations\nor numbers were drawn.\n\n\n")
+                            .split(u'\n'));
     setBold(Memo1);
     Memo1->setMaximumSize(430, 320);
     Memo1->setMinimumSize(430, 320);
     gridArea->addWidget(Memo1, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     body->addLayout(gridArea, 1);
+    //: The notice beside the sheet, one line of it a line of the box.
     Memo2 = newMemo(this, QStringLiteral("Memo2"),
-                    {QStringLiteral("Printing can be very long."), QStringLiteral("Prepare your printer"),
-                     QStringLiteral("then go ahead.")});
+                    tr("Printing can be very long.\nPrepare your printer\nthen go ahead.").split(u'\n'));
     Memo2->setMinimumWidth(190);
     Memo2->setMaximumHeight(90);
     Memo2->hide();
     body->addWidget(Memo2, 0, Qt::AlignTop);
     layout->addLayout(body, 1);
 
-    Label4 =
-        newLabel(this, QStringLiteral("Label4"), QStringLiteral("Clic on a cell to have a complete vision of all"));
+    Label4 = newLabel(this, QStringLiteral("Label4"), tr("Clic on a cell to have a complete vision of all"));
     setTextColor(Label4, Colors::Blue);
     layout->addWidget(Label4);
 
@@ -122,17 +120,17 @@ void Tstat2::emptyGrid()
 
 void Tstat2::setHeader(const QString& middle)
 {
-    StringGrid1->setCellText(0, 0, QStringLiteral("Delay (Draws)"));
+    StringGrid1->setCellText(0, 0, tr("Delay (Draws)"));
     StringGrid1->setCellText(1, 0, middle);
-    StringGrid1->setCellText(2, 0, QStringLiteral("Date Last Drawn"));
-    StringGrid1->setCellText(3, 0, QStringLiteral("Observed with this delay or more"));
-    StringGrid1->setCellText(4, 0, QStringLiteral("Fair draw expects"));
+    StringGrid1->setCellText(2, 0, tr("Date Last Drawn"));
+    StringGrid1->setCellText(3, 0, tr("Observed with this delay or more"));
+    StringGrid1->setCellText(4, 0, tr("Fair draw expects"));
+    StringGrid1->setHeaderToolTip(3,
+                                  tr("How many of the sheet's numbers (or duets) have been out this long or longer."));
     StringGrid1->setHeaderToolTip(
-        3, QStringLiteral("How many of the sheet's numbers (or duets) have been out this long or longer."));
-    StringGrid1->setHeaderToolTip(
-        4, QStringLiteral("How many a fair draw expects to be out this long or longer over the whole archive. A long "
-                          "delay changes nothing: a number's chance of being drawn next is still 10 %, as for every "
-                          "number."));
+        4, tr("How many a fair draw expects to be out this long or longer over the whole archive. A long "
+              "delay changes nothing: a number's chance of being drawn next is still 10 %, as for every "
+              "number."));
 }
 
 void Tstat2::fillRows(const std::vector<AnalyticSheet::Row>& rows)
@@ -144,7 +142,7 @@ void Tstat2::fillRows(const std::vector<AnalyticSheet::Row>& rows)
         StringGrid1->setCellText(2, row, r.date);
         StringGrid1->setCellText(1, row, r.items);
         StringGrid1->setCellText(3, row, QString::number(r.observed));
-        StringGrid1->setCellText(4, row, QString::number(r.expected, 'f', 1));
+        StringGrid1->setCellText(4, row, shownDecimal(r.expected, 1));
         ++row;
     }
     // Emptying the rows dropped the current cell: the sheet starts again at column 1, row 1.
@@ -155,7 +153,7 @@ void Tstat2::SpeedButton1Click()
 {
     emptyGrid();
     Label3->hide();
-    setHeader(QStringLiteral("Numbers"));
+    setHeader(tr("Numbers"));
     Form1.calcolaanaliticoestratti();
     const int maxDelay = Form1.MaxDelay;
     StringGrid1->setRows(maxDelay + 1);
@@ -177,7 +175,7 @@ void Tstat2::SpeedButton2Click()
     StringGrid1->clearRows();
     Form1.calcolaanaliticoambi();
     Label3->show();
-    setHeader(QStringLiteral("Duet"));
+    setHeader(tr("Duet"));
     const int maxDelay = Form1.DuetMaxDelay;
     StringGrid1->setRows(maxDelay + 1);
     AnalyticSheet::groupDuets(Form1.DuetDelay, Form1.DuetLastDate, maxDelay, Form1.DuetGroupText, Form1.DuetGroupDate);
@@ -197,14 +195,14 @@ void Tstat2::SpeedButton3Click()
 {
     const bool show = Memo1->isHidden();
     Memo1->setVisible(show);
-    SpeedButton3->setText(show ? QStringLiteral("Chiudi Istruzioni") : QStringLiteral("Istruzioni"));
+    SpeedButton3->setText(show ? tr("Chiudi Istruzioni") : tr("Istruzioni"));
 }
 
 void Tstat2::Button1Click()
 {
     const bool show = Memo2->isHidden();
     Memo2->setVisible(show);
-    Button1->setText(show ? QStringLiteral("Chiudi Avviso") : QStringLiteral("Avviso Circa la Stampa"));
+    Button1->setText(show ? tr("Chiudi Avviso") : tr("Avviso Circa la Stampa"));
 }
 
 void Tstat2::StringGrid1MouseUp(int column, int row) { showMessage(StringGrid1->cellText(column, row)); }
@@ -213,13 +211,13 @@ void Tstat2::SpeedButton5Click()
 {
     std::unique_ptr<QPrinter> printer = Printing::defaultPrinter();
     if (!printer) {
-        showMessage(QStringLiteral("No printer is available: the sheet cannot be printed."));
+        showMessage(tr("No printer is available: the sheet cannot be printed."));
         return;
     }
     LinePrinter lines(*printer, QFontDatabase::systemFont(QFontDatabase::FixedFont));
     if (!lines.isActive())
-        throw InOutError(QStringLiteral("Printer error: the printer could not start printing."));
-    lines.writeLine(QStringLiteral("Stampa del Tabellone Analitico"));
+        throw InOutError(tr("Printer error: the printer could not start printing."));
+    lines.writeLine(tr("Stampa del Tabellone Analitico"));
     lines.writeLine(QStringLiteral(" "));
     lines.writeLine(QStringLiteral(" "));
     const QString before = QString(11, u' ');

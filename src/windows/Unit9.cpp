@@ -39,7 +39,7 @@ QLabel* numberPanel(QWidget* parent, const QString& name, double scale, const QC
 }
 
 Tmigliori::Tmigliori(TForm1& form1)
-    : SecondaryWindow(form1, QStringLiteral("Tmigliori"), QStringLiteral("What to play ..let the wizard help you"))
+    : SecondaryWindow(form1, QStringLiteral("Tmigliori"), tr("What to play ..let the wizard help you"))
 {
     setCursor(Qt::PointingHandCursor);
     // The long form scrolls on screens too short for it; elsewhere it shows whole.
@@ -56,29 +56,31 @@ Tmigliori::Tmigliori(TForm1& form1)
     auto* page = new QVBoxLayout(content);
 
     // ---- Title and explanation ----
-    auto* title = newButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("The Wizard !"));
+    auto* title = newButton(this, QStringLiteral("SpeedButton1"), tr("The Wizard !"));
     title->setIcon(standardIcon(QStyle::SP_MessageBoxInformation));
     title->setFlat(true);
     setBold(title, 1.8);
     setTextColor(title, Colors::Red);
     page->addWidget(title);
     for (const auto& [name, text] :
-         {std::pair{"Label16", "Balance delay and frequency of  numbers  to obtain your 5 numbers to play"},
-          std::pair{"Label9", "Each calculation find 2 rows of 5 numbers"}}) {
-        QLabel* label = newLabel(this, QString::fromLatin1(name), QString::fromLatin1(text));
+         {std::pair{"Label16", QT_TR_NOOP("Balance delay and frequency of  numbers  to obtain your 5 numbers to play")},
+          std::pair{"Label9", QT_TR_NOOP("Each calculation find 2 rows of 5 numbers")}}) {
+        QLabel* label = newLabel(this, QString::fromLatin1(name), tr(text));
         setBold(label);
         setTextColor(label, Colors::Blue);
         page->addWidget(label);
     }
     QFrame* panel1 = newFrame(this, QStringLiteral("Panel1"));
     auto* explanation = new QVBoxLayout(panel1);
-    const char* const lines[3] = {
-        "Automatic function  evaluates situation of delays and frequency based on your BALANCE CHOICE",
-        "to calculate  best 5 numbers to play. ",
-        "Of course there is not warranty of winning, anyway statistic indication could help you to play"};
+    //: Three lines, each a label of its own: keep the two line breaks.
+    const QStringList lines =
+        tr("Automatic function  evaluates situation of delays and frequency based on your BALANCE CHOICE\n"
+           "to calculate  best 5 numbers to play. \n"
+           "Of course there is not warranty of winning, anyway statistic indication could help you to play")
+            .split(u'\n');
     for (int i = 0; i < 3; ++i) {
-        QLabel* label = newWrappedLabel(panel1, QStringLiteral("Panel1Line%1").arg(i + 1).toLatin1().constData(),
-                                        QString::fromLatin1(lines[i]));
+        QLabel* label =
+            newWrappedLabel(panel1, QStringLiteral("Panel1Line%1").arg(i + 1).toLatin1().constData(), lines.value(i));
         if (i < 2)
             setBold(label);
         setTextColor(label, Colors::Navy);
@@ -89,8 +91,8 @@ Tmigliori::Tmigliori(TForm1& form1)
     // ---- The proposal ----
     QFrame* panel2 = newFrame(this, QStringLiteral("Panel2"));
     auto* rows = new QGridLayout(panel2);
-    QLabel* label4 = newLabel(panel2, QStringLiteral("Label4"), QStringLiteral("First row of 5 nums -->"));
-    QLabel* label5 = newLabel(panel2, QStringLiteral("Label5"), QStringLiteral("Second row of 5 num-->"));
+    QLabel* label4 = newLabel(panel2, QStringLiteral("Label4"), tr("First row of 5 nums -->"));
+    QLabel* label5 = newLabel(panel2, QStringLiteral("Label5"), tr("Second row of 5 num-->"));
     setBold(label4);
     setBold(label5);
     rows->addWidget(label4, 0, 0);
@@ -107,7 +109,7 @@ Tmigliori::Tmigliori(TForm1& form1)
     picture->setIcon(standardIcon(QStyle::SP_DialogHelpButton));
     picture->setIconSize(QSize(40, 40));
     picture->setFlat(true);
-    picture->setAccessibleName(QStringLiteral("Wizard"));
+    picture->setAccessibleName(tr("Wizard"));
     picture->setFocusPolicy(Qt::NoFocus); // a picture without action
     rows->addWidget(picture, 0, 6, 2, 1);
     page->addWidget(panel2);
@@ -121,8 +123,7 @@ Tmigliori::Tmigliori(TForm1& form1)
     QFrame* panel15 = newFrame(this, QStringLiteral("Panel15"));
     auto* calculation = new QVBoxLayout(panel15);
     auto* drawLine = new QHBoxLayout;
-    drawLine->addWidget(
-        newLabel(panel15, QStringLiteral("Label6"), QStringLiteral("Calculation done until draw of: ")));
+    drawLine->addWidget(newLabel(panel15, QStringLiteral("Label6"), tr("Calculation done until draw of: ")));
     Label8 = newLabel(panel15, QStringLiteral("Label8"), QStringLiteral("Label8"));
     setBold(Label8);
     setTextColor(Label8, Colors::Red);
@@ -133,16 +134,16 @@ Tmigliori::Tmigliori(TForm1& form1)
     drawLine->addStretch();
     calculation->addLayout(drawLine);
     auto* moves = new QHBoxLayout;
-    SpeedButton5 = newButton(panel15, QStringLiteral("SpeedButton5"), QStringLiteral("Back"));
+    SpeedButton5 = newButton(panel15, QStringLiteral("SpeedButton5"), tr("Back"));
     SpeedButton5->setIcon(standardIcon(QStyle::SP_ArrowBack));
-    SpeedButton6 = newButton(panel15, QStringLiteral("SpeedButton6"), QStringLiteral("Ahead"));
+    SpeedButton6 = newButton(panel15, QStringLiteral("SpeedButton6"), tr("Ahead"));
     SpeedButton6->setIcon(standardIcon(QStyle::SP_ArrowForward));
-    SpeedButton7 = newButton(panel15, QStringLiteral("SpeedButton7"), QStringLiteral("Last"));
+    SpeedButton7 = newButton(panel15, QStringLiteral("SpeedButton7"), tr("Last"));
     for (QPushButton* b : {SpeedButton5, SpeedButton6, SpeedButton7})
         moves->addWidget(b);
     calculation->addLayout(moves);
 
-    auto* radioGroup2 = new QGroupBox(QStringLiteral("Balancing Delay and Frequency"), panel15);
+    auto* radioGroup2 = new QGroupBox(tr("Balancing Delay and Frequency"), panel15);
     radioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     auto* scale = new QGridLayout(radioGroup2);
     Balance = new QButtonGroup(radioGroup2);
@@ -154,41 +155,41 @@ Tmigliori::Tmigliori(TForm1& form1)
         scale->addWidget(step, 0, i, Qt::AlignCenter);
         auto* radio = new QRadioButton(radioGroup2);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(4 + i));
-        radio->setAccessibleName(i == 3  ? QStringLiteral("Balance: even")
-                                 : i < 3 ? QStringLiteral("Balance: %1 toward delay").arg(steps[i])
-                                         : QStringLiteral("Balance: %1 toward frequency").arg(steps[i]));
+        radio->setAccessibleName(i == 3  ? tr("Balance: even")
+                                 : i < 3 ? tr("Balance: %1 toward delay").arg(steps[i])
+                                         : tr("Balance: %1 toward frequency").arg(steps[i]));
         Balance->addButton(radio, i);
         scale->addWidget(radio, 1, i, Qt::AlignCenter);
     }
     Balance->button(3)->setChecked(true); // RadioButton7, the even balance
-    QLabel* moreDelay = newLabel(radioGroup2, QStringLiteral("StaticText8"), QStringLiteral("+ more delay"));
-    QLabel* moreFrequency = newLabel(radioGroup2, QStringLiteral("StaticText9"), QStringLiteral("+ more frequency"));
+    QLabel* moreDelay = newLabel(radioGroup2, QStringLiteral("StaticText8"), tr("+ more delay"));
+    QLabel* moreFrequency = newLabel(radioGroup2, QStringLiteral("StaticText9"), tr("+ more frequency"));
     moreFrequency->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     scale->addWidget(moreDelay, 2, 0, 1, 3);
     scale->addWidget(moreFrequency, 2, 4, 1, 3);
     calculation->addWidget(radioGroup2);
     left->addWidget(panel15);
 
-    SpeedButton2 = newButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("Calculate"));
+    SpeedButton2 = newButton(this, QStringLiteral("SpeedButton2"), tr("Calculate"));
     SpeedButton2->setIcon(standardIcon(QStyle::SP_DialogApplyButton));
     setBold(SpeedButton2, 1.4);
     SpeedButton2->setMinimumHeight(44);
     left->addWidget(SpeedButton2);
-    QLabel* panel16 = newPanel(
-        this, QStringLiteral("Panel16"),
-        QStringLiteral("You can move backward and ahead in draws\nrecalculate and then check results"), buttonFace());
+    QLabel* panel16 =
+        newPanel(this, QStringLiteral("Panel16"),
+                 tr("You can move backward and ahead in draws\nrecalculate and then check results"), buttonFace());
     left->addWidget(panel16);
     left->addStretch();
 
     // ---- Right: the check ----
     auto* right = new QVBoxLayout;
     columns->addLayout(right, 1);
-    auto* radioGroup1 = new QGroupBox(QStringLiteral("Check result"), this);
+    auto* radioGroup1 = new QGroupBox(tr("Check result"), this);
     radioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     auto* check = new QVBoxLayout(radioGroup1);
-    RadioButton1 = new QRadioButton(QStringLiteral("Check first quintet"), radioGroup1);
-    RadioButton2 = new QRadioButton(QStringLiteral("Check second quintet"), radioGroup1);
-    RadioButton3 = new QRadioButton(QStringLiteral("Check both quintet"), radioGroup1);
+    RadioButton1 = new QRadioButton(tr("Check first quintet"), radioGroup1);
+    RadioButton2 = new QRadioButton(tr("Check second quintet"), radioGroup1);
+    RadioButton3 = new QRadioButton(tr("Check both quintet"), radioGroup1);
     auto* checkModes = new QButtonGroup(radioGroup1);
     int mode = 0;
     for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3}) {
@@ -197,16 +198,15 @@ Tmigliori::Tmigliori(TForm1& form1)
         check->addWidget(radio, 0, Qt::AlignLeft);
     }
     RadioButton1->setChecked(true);
-    BitBtn1 = newButton(radioGroup1, QStringLiteral("BitBtn1"), QStringLiteral("Go !"));
+    BitBtn1 = newButton(radioGroup1, QStringLiteral("BitBtn1"), tr("Go !"));
     setBold(BitBtn1);
     check->addWidget(BitBtn1);
     right->addWidget(radioGroup1);
-    QLabel* label12 =
-        newLabel(this, QStringLiteral("Label12"), QStringLiteral("Here below you see caught numbers in RED "));
+    QLabel* label12 = newLabel(this, QStringLiteral("Label12"), tr("Here below you see caught numbers in RED "));
     setBold(label12);
     right->addWidget(label12);
-    right->addWidget(newLabel(this, QStringLiteral("Label14"),
-                              QStringLiteral("As you clic GO, check starts at the calculation date")));
+    right->addWidget(
+        newLabel(this, QStringLiteral("Label14"), tr("As you clic GO, check starts at the calculation date")));
 
     QFrame* panel17 = newFrame(this, QStringLiteral("Panel17"));
     auto* checked = new QHBoxLayout(panel17);
@@ -222,30 +222,30 @@ Tmigliori::Tmigliori(TForm1& form1)
 
     QFrame* panel18 = newFrame(this, QStringLiteral("Panel18"));
     auto* stepping = new QGridLayout(panel18);
-    QLabel* label13 = newLabel(panel18, QStringLiteral("Label13"),
-                               QStringLiteral("Go ahead to check calculated numbers in more draws"));
+    QLabel* label13 =
+        newLabel(panel18, QStringLiteral("Label13"), tr("Go ahead to check calculated numbers in more draws"));
     setTextColor(label13, Colors::Red);
     stepping->addWidget(label13, 0, 0, 1, 2);
-    SpeedButton9 = newButton(panel18, QStringLiteral("SpeedButton9"), QStringLiteral("<--- Back"));
-    SpeedButton8 = newButton(panel18, QStringLiteral("SpeedButton8"), QStringLiteral("Ahead --->"));
+    SpeedButton9 = newButton(panel18, QStringLiteral("SpeedButton9"), tr("<--- Back"));
+    SpeedButton8 = newButton(panel18, QStringLiteral("SpeedButton8"), tr("Ahead --->"));
     stepping->addWidget(SpeedButton9, 1, 0);
     stepping->addWidget(SpeedButton8, 1, 1);
     right->addWidget(panel18);
     right->addStretch();
 
     // ---- Far right: the test on past draws ----
-    auto* backTestBox = new QGroupBox(QStringLiteral("Test on past draws"), this);
+    auto* backTestBox = new QGroupBox(tr("Test on past draws"), this);
     backTestBox->setObjectName(QStringLiteral("BackTestBox"));
     auto* backTest = new QVBoxLayout(backTestBox);
     auto* fromLine = new QHBoxLayout;
-    fromLine->addWidget(newLabel(backTestBox, QStringLiteral("BackTestFromLabel"), QStringLiteral("From draw:")));
+    fromLine->addWidget(newLabel(backTestBox, QStringLiteral("BackTestFromLabel"), tr("From draw:")));
     BackTestFrom =
         newEdit(backTestBox, QStringLiteral("BackTestFrom"), Game::drawNumberDigits(), QStringLiteral("100"));
     BackTestFrom->setMaximumWidth(70);
     fromLine->addWidget(BackTestFrom);
     fromLine->addStretch();
     backTest->addLayout(fromLine);
-    BackTest = newButton(backTestBox, QStringLiteral("BackTest"), QStringLiteral("Test on past draws"));
+    BackTest = newButton(backTestBox, QStringLiteral("BackTest"), tr("Test on past draws"));
     setBold(BackTest);
     backTest->addWidget(BackTest);
     BackTestResult = newLabel(backTestBox, QStringLiteral("BackTestResult"), QString());
@@ -256,14 +256,14 @@ Tmigliori::Tmigliori(TForm1& form1)
     BackTestVerdict->setWordWrap(true);
     setBold(BackTestVerdict);
     BackTestVerdict->setToolTip(
-        QStringLiteral("p is the chance that random picks of ten numbers catch this many or more in as many draws. "
-                       "Below 0.05 the rows did better than chance would; otherwise they did not."));
+        tr("p is the chance that random picks of ten numbers catch this many or more in as many draws. "
+           "Below 0.05 the rows did better than chance would; otherwise they did not."));
     backTest->addWidget(BackTestVerdict);
     BackTestGrid = new TextGrid(backTestBox, QStringLiteral("BackTestGrid"), 3, FairDraw::RowSize + 2, 80);
-    BackTestGrid->setAccessibleName(QStringLiteral("Hits of the rows against a fair draw"));
-    BackTestGrid->setCellText(0, 0, QStringLiteral("Hits"));
-    BackTestGrid->setCellText(1, 0, QStringLiteral("Rows"));
-    BackTestGrid->setCellText(2, 0, QStringLiteral("Fair draw"));
+    BackTestGrid->setAccessibleName(tr("Hits of the rows against a fair draw"));
+    BackTestGrid->setCellText(0, 0, tr("Hits"));
+    BackTestGrid->setCellText(1, 0, tr("Rows"));
+    BackTestGrid->setCellText(2, 0, tr("Fair draw"));
     for (int hits = 0; hits <= FairDraw::RowSize; ++hits)
         BackTestGrid->setCellText(0, hits + 1, QString::number(hits));
     BackTestGrid->setFixedHeight(BackTestGrid->horizontalHeader()->height() +
@@ -279,10 +279,10 @@ Tmigliori::Tmigliori(TForm1& form1)
 
     // ---- Bottom ----
     for (const auto& [name, text] :
-         {std::pair{"Label15", "Each balancing position give you two rows to play.  "},
-          std::pair{"Label17", "The game is still young..this function will give better  stats "
-                               "results as the archive grows"}}) {
-        QLabel* label = newWrappedLabel(this, name, QString::fromLatin1(text));
+         {std::pair{"Label15", QT_TR_NOOP("Each balancing position give you two rows to play.  ")},
+          std::pair{"Label17", QT_TR_NOOP("The game is still young..this function will give better  stats "
+                                          "results as the archive grows")}}) {
+        QLabel* label = newWrappedLabel(this, name, tr(text));
         setBold(label);
         setTextColor(label, Colors::Navy);
         page->addWidget(label);
@@ -290,7 +290,7 @@ Tmigliori::Tmigliori(TForm1& form1)
     QFrame* panel19 = newFrame(this, QStringLiteral("Panel19"));
     auto* bottom = new QHBoxLayout(panel19);
     bottom->addStretch();
-    SpeedButton3 = newButton(panel19, QStringLiteral("SpeedButton3"), QStringLiteral("Close"));
+    SpeedButton3 = newButton(panel19, QStringLiteral("SpeedButton3"), tr("Close"));
     escapeButton = SpeedButton3;
     SpeedButton3->setIcon(standardIcon(QStyle::SP_DialogCloseButton));
     bottom->addWidget(SpeedButton3);
