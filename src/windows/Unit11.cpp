@@ -47,6 +47,7 @@ Tconsecutivi::Tconsecutivi(TForm1& form1)
     RadioGroup1Items = new QButtonGroup(RadioGroup1);
     auto* sizes = new QGridLayout(RadioGroup1);
     for (int item = 0; item < 8; ++item) {
+        //: %1 is how many consecutive numbers a group has (2 to 9).
         auto* radio = new QRadioButton(tr("%1 num").arg(item + 2), RadioGroup1);
         radio->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(item));
         RadioGroup1Items->addButton(radio, item);

@@ -49,6 +49,7 @@ Tstat2::Tstat2(TForm1& form1)
     layout->addLayout(titles);
 
     auto* buttons = new QHBoxLayout;
+    //: Two main numbers drawn together: the button that lists them and the heading of their column.
     SpeedButton2 = newButton(this, QStringLiteral("SpeedButton2"), tr("Duet"));
     SpeedButton1 = newButton(this, QStringLiteral("SpeedButton1"), tr("Single numbers"));
     SpeedButton3 = newButton(this, QStringLiteral("SpeedButton3"), tr("Help"));
@@ -175,6 +176,7 @@ void Tstat2::SpeedButton2Click()
     StringGrid1->clearRows();
     Form1.calcolaanaliticoambi();
     Label3->show();
+    //: Two main numbers drawn together: the button that lists them and the heading of their column.
     setHeader(tr("Duet"));
     const int maxDelay = Form1.DuetMaxDelay;
     StringGrid1->setRows(maxDelay + 1);

@@ -134,10 +134,12 @@ Tmigliori::Tmigliori(TForm1& form1)
     drawLine->addStretch();
     calculation->addLayout(drawLine);
     auto* moves = new QHBoxLayout;
+    //: The calculation draw one draw back.
     SpeedButton5 = newButton(panel15, QStringLiteral("SpeedButton5"), tr("Back"));
     SpeedButton5->setIcon(standardIcon(QStyle::SP_ArrowBack));
     SpeedButton6 = newButton(panel15, QStringLiteral("SpeedButton6"), tr("Ahead"));
     SpeedButton6->setIcon(standardIcon(QStyle::SP_ArrowForward));
+    //: The calculation draw becomes the archive's last draw.
     SpeedButton7 = newButton(panel15, QStringLiteral("SpeedButton7"), tr("Last"));
     for (QPushButton* b : {SpeedButton5, SpeedButton6, SpeedButton7})
         moves->addWidget(b);
@@ -155,9 +157,13 @@ Tmigliori::Tmigliori(TForm1& form1)
         scale->addWidget(step, 0, i, Qt::AlignCenter);
         auto* radio = new QRadioButton(radioGroup2);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(4 + i));
-        radio->setAccessibleName(i == 3  ? tr("Balance: even")
-                                 : i < 3 ? tr("Balance: %1 toward delay").arg(steps[i])
-                                         : tr("Balance: %1 toward frequency").arg(steps[i]));
+        //: The accessible name of the middle position of the balance scale.
+        const QString even = tr("Balance: even");
+        //: %1 is the step of the scale, 1 to 3.
+        const QString towardDelay = tr("Balance: %1 toward delay").arg(steps[i]);
+        //: %1 is the step of the scale, 1 to 3.
+        const QString towardFrequency = tr("Balance: %1 toward frequency").arg(steps[i]);
+        radio->setAccessibleName(i == 3 ? even : i < 3 ? towardDelay : towardFrequency);
         Balance->addButton(radio, i);
         scale->addWidget(radio, 1, i, Qt::AlignCenter);
     }
@@ -261,8 +267,10 @@ Tmigliori::Tmigliori(TForm1& form1)
     backTest->addWidget(BackTestVerdict);
     BackTestGrid = new TextGrid(backTestBox, QStringLiteral("BackTestGrid"), 3, FairDraw::RowSize + 2, 80);
     BackTestGrid->setAccessibleName(tr("Hits of the rows against a fair draw"));
+    //: Column heading: how many of a row's numbers a draw caught (0 to 5).
     BackTestGrid->setCellText(0, 0, tr("Hits"));
     BackTestGrid->setCellText(1, 0, tr("Rows"));
+    //: Column heading: how many rows a fair draw expects with that many hits; the column is narrow.
     BackTestGrid->setCellText(2, 0, tr("Fair draw"));
     for (int hits = 0; hits <= FairDraw::RowSize; ++hits)
         BackTestGrid->setCellText(0, hits + 1, QString::number(hits));
