@@ -23,10 +23,8 @@ namespace {
 // Translates the texts of these windows' own contexts only, each into «source».
 class MarkingTranslator : public QTranslator {
 public:
-    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    QString translate(const char* context, const char* source, const char*, int) const override
     {
-        Q_UNUSED(disambiguation)
-        Q_UNUSED(n)
         static const QStringList contexts{"Tstat2", "Tinfo", "Tmigliori", "Tdistanze", "Tconsecutivi"};
         if (!contexts.contains(QLatin1String(context)))
             return {};
@@ -36,10 +34,6 @@ public:
 };
 
 bool marked(const QString& text) { return text.startsWith(u'«') && text.endsWith(u'»'); }
-bool hasWords(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
-}
 
 // "name: text" for every text shown in `window` that has words and no mark; controls named in
 // `others` carry captions of the pieces the windows share, and are left out.
@@ -47,7 +41,7 @@ QStringList unmarked(QWidget* window, const QStringList& others)
 {
     QStringList found;
     auto check = [&found](const QString& name, const QString& text) {
-        if (hasWords(text) && !marked(text))
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) && !marked(text))
             found << name + QStringLiteral(": ") + text;
     };
     check(QStringLiteral("title"), window->windowTitle());
@@ -117,11 +111,9 @@ private slots:
                 click(app.get<QAbstractButton>(window, button));
             const QStringList left = unmarked(w, others);
             QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
-            if (auto* sheet = qobject_cast<Tstat2*>(w)) {
+            if (auto* sheet = qobject_cast<Tstat2*>(w))
                 for (int column = 0; column < 5; ++column)
-                    QVERIFY2(marked(sheet->StringGrid1->cellText(column, 0)),
-                             qPrintable(sheet->StringGrid1->cellText(column, 0)));
-            }
+                    QVERIFY2(marked(sheet->StringGrid1->cellText(column, 0)), qPrintable(QString::number(column)));
             w->hide();
         }
         QCoreApplication::removeTranslator(&translator);
