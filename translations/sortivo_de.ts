@@ -3216,4 +3216,551 @@ Ausgelassen: %1 Zeilen, die keine Tippreihen sind:
         <translation>Reihen</translation>
     </message>
 </context>
+<context>
+    <name>Tconsecutivi</name>
+    <message>
+        <source>Consecutive numbers. Delay of duet drawn in the  quintet   (the first 5 numbers drawn in the game)</source>
+        <translation>Aufeinanderfolgende Zahlen. Rückstand der Zweier unter den 5 gezogenen Hauptzahlen</translation>
+    </message>
+    <message>
+        <source>Examine goups of consecutive numbers (groups of 2..3..4..until 9 numbers)</source>
+        <translation>Gruppen aufeinanderfolgender Zahlen untersuchen (Gruppen von 2..3..4..bis 9 Zahlen)</translation>
+    </message>
+    <message>
+        <source>The graph  shows the dealy of DUET in consecutive groups..most delayed groups  could be favourite because must equilibrate  in time</source>
+        <translation>Das Diagramm zeigt den Rückstand der ZWEIER in den Gruppen aufeinanderfolgender Zahlen... die Gruppen mit dem größten Rückstand könnten im Vorteil sein, weil sie sich mit der Zeit ausgleichen müssen</translation>
+    </message>
+    <message>
+        <source>Number on the left of the graph means the  FIRST NUMBER OF THE GROUP.</source>
+        <translation>Die Zahl links im Diagramm ist die ERSTE ZAHL DER GRUPPE.</translation>
+    </message>
+    <message>
+        <source>For example if checked group is 5,  then grroups are: 1,2,3,4,5 then 2,3,4,5,6 then 3,4,5,6,7 and so on until group 46, 47, 48, 49, 50  </source>
+        <translation>Ist zum Beispiel die Gruppengröße 5, so sind die Gruppen: 1,2,3,4,5, dann 2,3,4,5,6, dann 3,4,5,6,7 und so weiter bis zur Gruppe 46, 47, 48, 49, 50</translation>
+    </message>
+    <message>
+        <source>Select the amount of numbers for each group of consecutive</source>
+        <translation>Wie viele Zahlen hat jede Gruppe aufeinanderfolgender Zahlen?</translation>
+    </message>
+    <message>
+        <source>%1 num</source>
+        <extracomment>%1 is how many consecutive numbers a group has (2 to 9).</extracomment>
+        <translation>%1 Zahlen</translation>
+    </message>
+    <message>
+        <source>The delay of duet in the consecutive groups of numbers </source>
+        <translation>Der Rückstand der Zweier in den Gruppen aufeinanderfolgender Zahlen </translation>
+    </message>
+    <message>
+        <source>Delay of duet in the consecutive groups</source>
+        <translation>Rückstand der Zweier in den Gruppen aufeinanderfolgender Zahlen</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>Rückstand</translation>
+    </message>
+    <message>
+        <source>Block 1 - 15</source>
+        <translation>Block 1 - 15</translation>
+    </message>
+    <message>
+        <source>Block 16 - 30</source>
+        <translation>Block 16 - 30</translation>
+    </message>
+    <message>
+        <source>Block 31 - 50</source>
+        <translation>Block 31 - 50</translation>
+    </message>
+    <message>
+        <source>Number on the left</source>
+        <translation>Die Zahl links</translation>
+    </message>
+    <message>
+        <source>of the graph means</source>
+        <translation>im Diagramm ist</translation>
+    </message>
+    <message>
+        <source>the first number of the group</source>
+        <translation>die erste Zahl der Gruppe</translation>
+    </message>
+    <message>
+        <source>Each bar shows</source>
+        <translation>Jeder Balken zeigt</translation>
+    </message>
+    <message>
+        <source>the delay of DUET</source>
+        <translation>den Rückstand der ZWEIER</translation>
+    </message>
+    <message>
+        <source>in that group</source>
+        <translation>in dieser Gruppe</translation>
+    </message>
+    <message>
+        <source>Set period for calculation</source>
+        <translation>Zeitraum der Berechnung</translation>
+    </message>
+    <message>
+        <source>Note: Calculation is based on the first 5 numbers drawn in the game</source>
+        <translation>Hinweis: Die Berechnung beruht auf den 5 gezogenen Hauptzahlen</translation>
+    </message>
+    <message>
+        <source>This stat could give some indication about groups of consecutive numbers to play, all consecutive draws must equilibrate in time</source>
+        <translation>Diese Statistik kann Hinweise auf zu spielende Gruppen aufeinanderfolgender Zahlen geben: mit der Zeit müssen sich alle ausgleichen</translation>
+    </message>
+</context>
+<context>
+    <name>Tdistanze</name>
+    <message>
+        <source>Examine most delayed distances to find the best numbers to play</source>
+        <translation>Die Abstände mit dem größten Rückstand untersuchen, um die besten Zahlen zu finden</translation>
+    </message>
+    <message>
+        <source>Here we examine duets at all ciclometric distances (examining the stats of the first 5 numbers out of 50 in the draw)</source>
+        <translation>Hier werden die Zweier bei allen zyklometrischen Abständen untersucht (anhand der 5 Hauptzahlen aus 50 jeder Ziehung)</translation>
+    </message>
+    <message>
+        <source>Check delay and frequency at a ciclometric distance... from distance 2 to distance 25.</source>
+        <translation>Rückstand und Häufigkeit bei einem zyklometrischen Abstand prüfen... vom Abstand 2 bis zum Abstand 25.</translation>
+    </message>
+    <message>
+        <source>Ciclometric distance is calulated doing bigger number less the smallest one , if resul is over 25  then we do  50 less the diffence between the two </source>
+        <translation>Der zyklometrische Abstand ist die größere Zahl minus die kleinere; ist das Ergebnis größer als 25, nimmt man 50 minus die Differenz der beiden.</translation>
+    </message>
+    <message>
+        <source>Maximum distance can be 25, minum distance is 2.    All possible combnation of duet in 50 numbers are examinated.</source>
+        <translation>Der größte Abstand ist 25, der kleinste 2. Untersucht werden alle möglichen Zweier aus 50 Zahlen.</translation>
+    </message>
+    <message>
+        <source>Delay and Frequency of Duet  at the ciclometric distance indicated (from dist. 2 untill 25)</source>
+        <translation>Rückstand und Häufigkeit der Zweier beim angegebenen zyklometrischen Abstand (Abst. 2 bis 25)</translation>
+    </message>
+    <message>
+        <source>Delay and frequency of duets by distance</source>
+        <translation>Rückstand und Häufigkeit der Zweier nach Abstand</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>Rückstand</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Group Distance 2 - 12</source>
+        <translation>Abstände 2 - 12</translation>
+    </message>
+    <message>
+        <source>Group Distance 16 - 25</source>
+        <translation>Abstände 16 - 25</translation>
+    </message>
+    <message>
+        <source>On the left of graph</source>
+        <translation>Links im Diagramm</translation>
+    </message>
+    <message>
+        <source>the DISTANCE</source>
+        <translation>der ABSTAND</translation>
+    </message>
+    <message>
+        <source>On the right in graph</source>
+        <translation>Rechts im Diagramm</translation>
+    </message>
+    <message>
+        <source>BLU = DELAY</source>
+        <translation>BLAU = RÜCKSTAND</translation>
+    </message>
+    <message>
+        <source>RED = FREQUENCY</source>
+        <translation>ROT = HÄUFIGKEIT</translation>
+    </message>
+    <message>
+        <source>of Duet with that distance</source>
+        <translation>der Zweier mit diesem Abstand</translation>
+    </message>
+    <message>
+        <source>into the period</source>
+        <translation>im Zeitraum</translation>
+    </message>
+    <message>
+        <source>Set limits for calculation</source>
+        <translation>Grenzen der Berechnung</translation>
+    </message>
+    <message>
+        <source>Show delay only</source>
+        <translation>Nur Rückstand</translation>
+    </message>
+    <message>
+        <source>This statistic could result difficult to comprehend... no problem, come to our site and watch examples </source>
+        <translation>Diese Statistik ist vielleicht schwer zu verstehen... kein Problem, besuchen Sie unsere Website und sehen Sie sich Beispiele an </translation>
+    </message>
+    <message>
+        <source>What is ciclometry ? Visit oyr site for topic</source>
+        <translation>Was ist Zyklometrie? Mehr dazu auf unserer Website</translation>
+    </message>
+</context>
+<context>
+    <name>Tinfo</name>
+    <message>
+        <source>Informations, EULA</source>
+        <translation>Informationen, Lizenz</translation>
+    </message>
+    <message>
+        <source>Statistics of the draws of the Vintara lottery: five main numbers out of 1-50 and two Euronumbers out of 1-8.
+
+Sortivo keeps the past draws in one archive, shows them one at a time and computes delays and frequencies of the numbers and of the Euronumbers, the analytic sheet of single numbers and duets, the search for a group of numbers, consecutive numbers, distances, and the wizard that proposes two rows to play and checks them against the draws that followed.</source>
+        <translation>Statistiken der Ziehungen der Lotterie Vintara: fünf Hauptzahlen aus 1-50 und zwei Eurozahlen aus 1-8.
+
+Sortivo bewahrt die vergangenen Ziehungen in einem Archiv auf, zeigt sie einzeln an und berechnet Rückstände und Häufigkeiten der Zahlen und der Eurozahlen, die Rückstandstabelle der Einzelzahlen und Zweier, die Suche nach einer Zahlengruppe, aufeinanderfolgende Zahlen, Abstände und den Assistenten, der zwei Tippreihen vorschlägt und sie mit den folgenden Ziehungen vergleicht.</translation>
+    </message>
+    <message>
+        <source>Sortivo is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.
+This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the file COPYING for the full licence text.</source>
+        <translation>Sortivo ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version.
+Dieses Programm wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHNE JEDE GEWÄHRLEISTUNG; sogar ohne die implizite Gewährleistung der MARKTREIFE oder der EIGNUNG FÜR EINEN BESTIMMTEN ZWECK. Den vollständigen Lizenztext enthält die Datei COPYING.</translation>
+    </message>
+    <message>
+        <source>This program only shows statistics of past draws. Every draw is random: no statistic can tell the numbers of the next draw, and the program gives no guarantee of winning. Play responsibly.</source>
+        <translation>Dieses Programm zeigt nur Statistiken vergangener Ziehungen. Jede Ziehung ist zufällig: Keine Statistik kann die Zahlen der nächsten Ziehung vorhersagen, und das Programm gibt keine Gewinngarantie. Spielen Sie verantwortungsvoll.</translation>
+    </message>
+    <message>
+        <source>Other programs</source>
+        <translation>Weitere Programme</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Archive: %1
+Draws in the archive: %2</source>
+        <translation>Archiv: %1
+Ziehungen im Archiv: %2</translation>
+    </message>
+    <message>
+        <source>
+%1 of them are the demo&apos;s simulated draws, not real results.</source>
+        <translation>
+%1 davon sind simulierte Ziehungen der Demo, keine echten Ergebnisse.</translation>
+    </message>
+</context>
+<context>
+    <name>Tmigliori</name>
+    <message>
+        <source>What to play ..let the wizard help you</source>
+        <translation>Was spielen? Lassen Sie sich vom Assistenten helfen</translation>
+    </message>
+    <message>
+        <source>The Wizard !</source>
+        <translation>Der Assistent !</translation>
+    </message>
+    <message>
+        <source>Balance delay and frequency of  numbers  to obtain your 5 numbers to play</source>
+        <translation>Rückstand und Häufigkeit gewichten, um Ihre 5 Zahlen zum Spielen zu erhalten</translation>
+    </message>
+    <message>
+        <source>Each calculation find 2 rows of 5 numbers</source>
+        <translation>Jede Berechnung findet 2 Tippreihen mit 5 Zahlen</translation>
+    </message>
+    <message>
+        <source>Automatic function  evaluates situation of delays and frequency based on your BALANCE CHOICE
+to calculate  best 5 numbers to play. 
+Of course there is not warranty of winning, anyway statistic indication could help you to play</source>
+        <extracomment>Three lines, each a label of its own: keep the two line breaks.</extracomment>
+        <translation>Die Automatik bewertet Rückstände und Häufigkeiten nach Ihrer GEWICHTUNG,
+um die besten 5 Zahlen zum Spielen zu berechnen. 
+Eine Gewinngarantie gibt es natürlich nicht, doch der statistische Hinweis kann Ihnen beim Spielen helfen</translation>
+    </message>
+    <message>
+        <source>First row of 5 nums --&gt;</source>
+        <translation>Erste Tippreihe --&gt;</translation>
+    </message>
+    <message>
+        <source>Second row of 5 num--&gt;</source>
+        <translation>Zweite Tippreihe--&gt;</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Calculation done until draw of: </source>
+        <translation>Berechnet bis zur Ziehung vom: </translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The calculation draw one draw back.</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>The calculation draw becomes the archive&apos;s last draw.</extracomment>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Balancing Delay and Frequency</source>
+        <translation>Gewichtung Rückstand und Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Balance: even</source>
+        <extracomment>The accessible name of the middle position of the balance scale.</extracomment>
+        <translation>Gewichtung: ausgeglichen</translation>
+    </message>
+    <message>
+        <source>Balance: %1 toward delay</source>
+        <extracomment>%1 is the step of the scale, 1 to 3.</extracomment>
+        <translation>Gewichtung: %1 zum Rückstand</translation>
+    </message>
+    <message>
+        <source>Balance: %1 toward frequency</source>
+        <extracomment>%1 is the step of the scale, 1 to 3.</extracomment>
+        <translation>Gewichtung: %1 zur Häufigkeit</translation>
+    </message>
+    <message>
+        <source>+ more delay</source>
+        <translation>+ mehr Rückstand</translation>
+    </message>
+    <message>
+        <source>+ more frequency</source>
+        <translation>+ mehr Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>You can move backward and ahead in draws
+recalculate and then check results</source>
+        <translation>In den Ziehungen vor- und zurückgehen,
+neu berechnen, dann Ergebnisse prüfen</translation>
+    </message>
+    <message>
+        <source>Check result</source>
+        <translation>Ergebnis prüfen</translation>
+    </message>
+    <message>
+        <source>Check first quintet</source>
+        <translation>Erste Tippreihe prüfen</translation>
+    </message>
+    <message>
+        <source>Check second quintet</source>
+        <translation>Zweite Tippreihe prüfen</translation>
+    </message>
+    <message>
+        <source>Check both quintet</source>
+        <translation>Beide Tippreihen prüfen</translation>
+    </message>
+    <message>
+        <source>Go !</source>
+        <translation>Los !</translation>
+    </message>
+    <message>
+        <source>Here below you see caught numbers in RED </source>
+        <translation>Unten in ROT: die getroffenen Zahlen </translation>
+    </message>
+    <message>
+        <source>As you clic GO, check starts at the calculation date</source>
+        <translation>Mit LOS beginnt die Prüfung am Datum der Berechnung</translation>
+    </message>
+    <message>
+        <source>Go ahead to check calculated numbers in more draws</source>
+        <translation>Vor: berechnete Zahlen in weiteren Ziehungen prüfen</translation>
+    </message>
+    <message>
+        <source>&lt;--- Back</source>
+        <translation>&lt;--- Zurück</translation>
+    </message>
+    <message>
+        <source>Ahead ---&gt;</source>
+        <translation>Vor ---&gt;</translation>
+    </message>
+    <message>
+        <source>Test on past draws</source>
+        <translation>Test an alten Ziehungen</translation>
+    </message>
+    <message>
+        <source>From draw:</source>
+        <translation>Ab Ziehung:</translation>
+    </message>
+    <message>
+        <source>p is the chance that random picks of ten numbers catch this many or more in as many draws. Below 0.05 the rows did better than chance would; otherwise they did not.</source>
+        <translation>p ist die Wahrscheinlichkeit, dass zehn zufällig gewählte Zahlen in ebenso vielen Ziehungen ebenso viele oder mehr Treffer erzielen. Unter 0,05 waren die Tippreihen besser als der Zufall, sonst nicht.</translation>
+    </message>
+    <message>
+        <source>Hits of the rows against a fair draw</source>
+        <translation>Treffer der Tippreihen gegenüber einer fairen Ziehung</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <extracomment>Column heading: how many of a row&apos;s numbers a draw caught (0 to 5).</extracomment>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <source>Fair draw</source>
+        <extracomment>Column heading: how many rows a fair draw expects with that many hits; the column is narrow.</extracomment>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Each balancing position give you two rows to play.  </source>
+        <translation>Jede Stellung der Gewichtung ergibt zwei Tippreihen.  </translation>
+    </message>
+    <message>
+        <source>The game is still young..this function will give better  stats results as the archive grows</source>
+        <translation>Das Spiel ist noch jung... je größer das Archiv wird, desto bessere statistische Ergebnisse liefert diese Funktion</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Tstat2</name>
+    <message>
+        <source>Analytic Sheet showing delay of duet and single numbers</source>
+        <translation>Rückstandstabelle der Zweier und Einzelzahlen</translation>
+    </message>
+    <message>
+        <source>Sheet showing the delay of duet</source>
+        <translation>Rückstände der Zweier</translation>
+    </message>
+    <message>
+        <source>Delay of duet in the 5 numbers draw</source>
+        <translation>Rückstand der Zweier in den 5 Zahlen</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <extracomment>Two main numbers drawn together: the button that lists them and the heading of their column.</extracomment>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Single numbers</source>
+        <translation>Einzelzahlen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>About the printing</source>
+        <translation>Zum Drucken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Analytic sheet</source>
+        <translation>Rückstandstabelle</translation>
+    </message>
+    <message>
+        <source>THIS SHEET SHOWS THE DELAY OF DUETS 
+and SINGLE NUMBERS
+
+All draws in archive are considered.
+
+Clic Duet or Single Numbers Button,
+stats of delay will be shown.
+
+The date you see is the date when combinations
+or numbers were drawn.
+
+
+</source>
+        <extracomment>The help shown over the sheet, one line of it a line of the help box.</extracomment>
+        <translation>DIESE TABELLE ZEIGT DEN RÜCKSTAND DER ZWEIER 
+und der EINZELZAHLEN
+
+Berücksichtigt werden alle Ziehungen im Archiv.
+
+Klicken Sie auf Zweier oder Einzelzahlen,
+dann erscheint die Rückstandsstatistik.
+
+Das Datum zeigt, wann die Kombinationen
+oder Zahlen gezogen wurden.
+
+
+</translation>
+    </message>
+    <message>
+        <source>Printing can be very long.
+Prepare your printer
+then go ahead.</source>
+        <extracomment>The notice beside the sheet, one line of it a line of the box.</extracomment>
+        <translation>Der Druck kann sehr lang werden.
+Bereiten Sie den Drucker vor
+und fahren Sie dann fort.</translation>
+    </message>
+    <message>
+        <source>Clic on a cell to have a complete vision of all</source>
+        <translation>Klicken Sie auf eine Zelle, um ihren ganzen Inhalt zu sehen</translation>
+    </message>
+    <message>
+        <source>Delay (Draws)</source>
+        <translation>Rückstand</translation>
+    </message>
+    <message>
+        <source>Date Last Drawn</source>
+        <translation>Letzte Ziehung</translation>
+    </message>
+    <message>
+        <source>Observed with this delay or more</source>
+        <translation>Mit diesem Rückstand oder mehr</translation>
+    </message>
+    <message>
+        <source>Fair draw expects</source>
+        <translation>Erwartet (fair)</translation>
+    </message>
+    <message>
+        <source>How many of the sheet&apos;s numbers (or duets) have been out this long or longer.</source>
+        <translation>Wie viele Zahlen (oder Zweier) der Tabelle so lange oder länger nicht gezogen wurden.</translation>
+    </message>
+    <message>
+        <source>How many a fair draw expects to be out this long or longer over the whole archive. A long delay changes nothing: a number&apos;s chance of being drawn next is still 10 %, as for every number.</source>
+        <translation>Wie viele bei einer fairen Ziehung über das ganze Archiv so lange oder länger ausbleiben würden. Ein großer Rückstand ändert nichts: Die Chance einer Zahl, als Nächste gezogen zu werden, bleibt 10 %, wie bei jeder Zahl.</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Chiudi Istruzioni</source>
+        <translation>Anleitung schließen</translation>
+    </message>
+    <message>
+        <source>Istruzioni</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Chiudi Avviso</source>
+        <translation>Hinweis schließen</translation>
+    </message>
+    <message>
+        <source>Avviso Circa la Stampa</source>
+        <translation>Hinweis zum Drucken</translation>
+    </message>
+    <message>
+        <source>No printer is available: the sheet cannot be printed.</source>
+        <translation>Kein Drucker verfügbar: Die Tabelle kann nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Printer error: the printer could not start printing.</source>
+        <translation>Druckerfehler: Der Drucker konnte den Druck nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>Stampa del Tabellone Analitico</source>
+        <translation>Druck der Rückstandstabelle</translation>
+    </message>
+</context>
 </TS>

@@ -3213,4 +3213,551 @@ Escluse %1 righe che non sono colonne:
         <translation>Colonne</translation>
     </message>
 </context>
+<context>
+    <name>Tconsecutivi</name>
+    <message>
+        <source>Consecutive numbers. Delay of duet drawn in the  quintet   (the first 5 numbers drawn in the game)</source>
+        <translation>Numeri consecutivi. Ritardo dell&apos;ambo nella cinquina (i primi 5 numeri estratti)</translation>
+    </message>
+    <message>
+        <source>Examine goups of consecutive numbers (groups of 2..3..4..until 9 numbers)</source>
+        <translation>Esamina i gruppi di numeri consecutivi (gruppi di 2..3..4..fino a 9 numeri)</translation>
+    </message>
+    <message>
+        <source>The graph  shows the dealy of DUET in consecutive groups..most delayed groups  could be favourite because must equilibrate  in time</source>
+        <translation>Il grafico mostra il ritardo dell&apos;AMBO nei gruppi consecutivi... i gruppi più in ritardo potrebbero essere favoriti perché nel tempo devono riequilibrarsi</translation>
+    </message>
+    <message>
+        <source>Number on the left of the graph means the  FIRST NUMBER OF THE GROUP.</source>
+        <translation>Il numero a sinistra del grafico indica il PRIMO NUMERO DEL GRUPPO.</translation>
+    </message>
+    <message>
+        <source>For example if checked group is 5,  then grroups are: 1,2,3,4,5 then 2,3,4,5,6 then 3,4,5,6,7 and so on until group 46, 47, 48, 49, 50  </source>
+        <translation>Per esempio, se il gruppo scelto è 5, i gruppi sono: 1,2,3,4,5 poi 2,3,4,5,6 poi 3,4,5,6,7 e così via fino al gruppo 46, 47, 48, 49, 50</translation>
+    </message>
+    <message>
+        <source>Select the amount of numbers for each group of consecutive</source>
+        <translation>Scegli quanti numeri ha ogni gruppo di consecutivi</translation>
+    </message>
+    <message>
+        <source>%1 num</source>
+        <extracomment>%1 is how many consecutive numbers a group has (2 to 9).</extracomment>
+        <translation>%1 numeri</translation>
+    </message>
+    <message>
+        <source>The delay of duet in the consecutive groups of numbers </source>
+        <translation>Il ritardo dell&apos;ambo nei gruppi di numeri consecutivi </translation>
+    </message>
+    <message>
+        <source>Delay of duet in the consecutive groups</source>
+        <translation>Ritardo dell&apos;ambo nei gruppi consecutivi</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>ritardo</translation>
+    </message>
+    <message>
+        <source>Block 1 - 15</source>
+        <translation>Blocco 1 - 15</translation>
+    </message>
+    <message>
+        <source>Block 16 - 30</source>
+        <translation>Blocco 16 - 30</translation>
+    </message>
+    <message>
+        <source>Block 31 - 50</source>
+        <translation>Blocco 31 - 50</translation>
+    </message>
+    <message>
+        <source>Number on the left</source>
+        <translation>Il numero a sinistra</translation>
+    </message>
+    <message>
+        <source>of the graph means</source>
+        <translation>del grafico indica</translation>
+    </message>
+    <message>
+        <source>the first number of the group</source>
+        <translation>il primo numero del gruppo</translation>
+    </message>
+    <message>
+        <source>Each bar shows</source>
+        <translation>Ogni barra mostra</translation>
+    </message>
+    <message>
+        <source>the delay of DUET</source>
+        <translation>il ritardo dell&apos;AMBO</translation>
+    </message>
+    <message>
+        <source>in that group</source>
+        <translation>in quel gruppo</translation>
+    </message>
+    <message>
+        <source>Set period for calculation</source>
+        <translation>Periodo del calcolo</translation>
+    </message>
+    <message>
+        <source>Note: Calculation is based on the first 5 numbers drawn in the game</source>
+        <translation>Nota: il calcolo si basa sui primi 5 numeri estratti</translation>
+    </message>
+    <message>
+        <source>This stat could give some indication about groups of consecutive numbers to play, all consecutive draws must equilibrate in time</source>
+        <translation>Questa statistica può dare qualche indicazione sui gruppi di numeri consecutivi da giocare: nel tempo tutti i consecutivi devono riequilibrarsi</translation>
+    </message>
+</context>
+<context>
+    <name>Tdistanze</name>
+    <message>
+        <source>Examine most delayed distances to find the best numbers to play</source>
+        <translation>Esamina le distanze più in ritardo per trovare i numeri migliori da giocare</translation>
+    </message>
+    <message>
+        <source>Here we examine duets at all ciclometric distances (examining the stats of the first 5 numbers out of 50 in the draw)</source>
+        <translation>Qui si esaminano gli ambi a tutte le distanze ciclometriche (sulle statistiche dei primi 5 numeri su 50 dell&apos;estrazione)</translation>
+    </message>
+    <message>
+        <source>Check delay and frequency at a ciclometric distance... from distance 2 to distance 25.</source>
+        <translation>Controlla ritardo e frequenza a una distanza ciclometrica... dalla distanza 2 alla distanza 25.</translation>
+    </message>
+    <message>
+        <source>Ciclometric distance is calulated doing bigger number less the smallest one , if resul is over 25  then we do  50 less the diffence between the two </source>
+        <translation>La distanza ciclometrica si calcola togliendo il numero più piccolo dal più grande; se il risultato supera 25, si fa 50 meno la differenza tra i due.</translation>
+    </message>
+    <message>
+        <source>Maximum distance can be 25, minum distance is 2.    All possible combnation of duet in 50 numbers are examinated.</source>
+        <translation>La distanza massima è 25, la minima è 2. Si esaminano tutte le combinazioni possibili di ambi nei 50 numeri.</translation>
+    </message>
+    <message>
+        <source>Delay and Frequency of Duet  at the ciclometric distance indicated (from dist. 2 untill 25)</source>
+        <translation>Ritardo e frequenza dell&apos;ambo alla distanza ciclometrica indicata (dalla dist. 2 alla 25)</translation>
+    </message>
+    <message>
+        <source>Delay and frequency of duets by distance</source>
+        <translation>Ritardo e frequenza degli ambi per distanza</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>ritardo</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>frequenza</translation>
+    </message>
+    <message>
+        <source>Group Distance 2 - 12</source>
+        <translation>Distanze 2 - 12</translation>
+    </message>
+    <message>
+        <source>Group Distance 16 - 25</source>
+        <translation>Distanze 16 - 25</translation>
+    </message>
+    <message>
+        <source>On the left of graph</source>
+        <translation>A sinistra del grafico</translation>
+    </message>
+    <message>
+        <source>the DISTANCE</source>
+        <translation>la DISTANZA</translation>
+    </message>
+    <message>
+        <source>On the right in graph</source>
+        <translation>A destra nel grafico</translation>
+    </message>
+    <message>
+        <source>BLU = DELAY</source>
+        <translation>BLU = RITARDO</translation>
+    </message>
+    <message>
+        <source>RED = FREQUENCY</source>
+        <translation>ROSSO = FREQUENZA</translation>
+    </message>
+    <message>
+        <source>of Duet with that distance</source>
+        <translation>degli ambi a quella distanza</translation>
+    </message>
+    <message>
+        <source>into the period</source>
+        <translation>nel periodo</translation>
+    </message>
+    <message>
+        <source>Set limits for calculation</source>
+        <translation>Limiti del calcolo</translation>
+    </message>
+    <message>
+        <source>Show delay only</source>
+        <translation>Solo il ritardo</translation>
+    </message>
+    <message>
+        <source>This statistic could result difficult to comprehend... no problem, come to our site and watch examples </source>
+        <translation>Questa statistica può sembrare difficile da capire... nessun problema, vieni sul nostro sito e guarda gli esempi </translation>
+    </message>
+    <message>
+        <source>What is ciclometry ? Visit oyr site for topic</source>
+        <translation>Che cos&apos;è la ciclometria? Visita il nostro sito per saperne di più</translation>
+    </message>
+</context>
+<context>
+    <name>Tinfo</name>
+    <message>
+        <source>Informations, EULA</source>
+        <translation>Informazioni, licenza</translation>
+    </message>
+    <message>
+        <source>Statistics of the draws of the Vintara lottery: five main numbers out of 1-50 and two Euronumbers out of 1-8.
+
+Sortivo keeps the past draws in one archive, shows them one at a time and computes delays and frequencies of the numbers and of the Euronumbers, the analytic sheet of single numbers and duets, the search for a group of numbers, consecutive numbers, distances, and the wizard that proposes two rows to play and checks them against the draws that followed.</source>
+        <translation>Statistiche delle estrazioni della lotteria Vintara: cinque numeri principali da 1 a 50 e due Euronumeri da 1 a 8.
+
+Sortivo conserva le estrazioni passate in un archivio, le mostra una alla volta e calcola ritardi e frequenze dei numeri e degli Euronumeri, il tabellone analitico di estratti e ambi, la ricerca di un gruppo di numeri, i numeri consecutivi, le distanze e il mago che propone due colonne da giocare e le verifica sulle estrazioni successive.</translation>
+    </message>
+    <message>
+        <source>Sortivo is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version.
+This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the file COPYING for the full licence text.</source>
+        <translation>Sortivo è software libero: puoi ridistribuirlo e/o modificarlo secondo i termini della GNU General Public License pubblicata dalla Free Software Foundation, nella versione 3 della licenza o (a tua scelta) in una versione successiva.
+Questo programma è distribuito nella speranza che sia utile, ma SENZA ALCUNA GARANZIA; senza neppure la garanzia implicita di COMMERCIABILITÀ o di IDONEITÀ PER UN PARTICOLARE SCOPO. Il testo completo della licenza è nel file COPYING.</translation>
+    </message>
+    <message>
+        <source>This program only shows statistics of past draws. Every draw is random: no statistic can tell the numbers of the next draw, and the program gives no guarantee of winning. Play responsibly.</source>
+        <translation>Questo programma mostra soltanto statistiche delle estrazioni passate. Ogni estrazione è casuale: nessuna statistica può indicare i numeri della prossima estrazione e il programma non garantisce alcuna vincita. Gioca responsabilmente.</translation>
+    </message>
+    <message>
+        <source>Other programs</source>
+        <translation>Altri programmi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Archive: %1
+Draws in the archive: %2</source>
+        <translation>Archivio: %1
+Estrazioni nell&apos;archivio: %2</translation>
+    </message>
+    <message>
+        <source>
+%1 of them are the demo&apos;s simulated draws, not real results.</source>
+        <translation>
+%1 di queste sono estrazioni simulate della demo, non risultati reali.</translation>
+    </message>
+</context>
+<context>
+    <name>Tmigliori</name>
+    <message>
+        <source>What to play ..let the wizard help you</source>
+        <translation>Cosa giocare... lasciati aiutare dal mago</translation>
+    </message>
+    <message>
+        <source>The Wizard !</source>
+        <translation>Il Mago !</translation>
+    </message>
+    <message>
+        <source>Balance delay and frequency of  numbers  to obtain your 5 numbers to play</source>
+        <translation>Bilancia ritardo e frequenza dei numeri per ottenere i tuoi 5 numeri da giocare</translation>
+    </message>
+    <message>
+        <source>Each calculation find 2 rows of 5 numbers</source>
+        <translation>Ogni calcolo trova 2 colonne di 5 numeri</translation>
+    </message>
+    <message>
+        <source>Automatic function  evaluates situation of delays and frequency based on your BALANCE CHOICE
+to calculate  best 5 numbers to play. 
+Of course there is not warranty of winning, anyway statistic indication could help you to play</source>
+        <extracomment>Three lines, each a label of its own: keep the two line breaks.</extracomment>
+        <translation>La funzione automatica valuta la situazione di ritardi e frequenze secondo il BILANCIAMENTO SCELTO
+per calcolare i 5 numeri migliori da giocare. 
+Naturalmente non c&apos;è alcuna garanzia di vincita, ma l&apos;indicazione statistica può aiutarti a giocare</translation>
+    </message>
+    <message>
+        <source>First row of 5 nums --&gt;</source>
+        <translation>Prima cinquina --&gt;</translation>
+    </message>
+    <message>
+        <source>Second row of 5 num--&gt;</source>
+        <translation>Seconda cinquina--&gt;</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Mago</translation>
+    </message>
+    <message>
+        <source>Calculation done until draw of: </source>
+        <translation>Calcolo fatto fino all&apos;estrazione del: </translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The calculation draw one draw back.</extracomment>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Ahead</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>The calculation draw becomes the archive&apos;s last draw.</extracomment>
+        <translation>Ultima</translation>
+    </message>
+    <message>
+        <source>Balancing Delay and Frequency</source>
+        <translation>Bilanciamento ritardo e frequenza</translation>
+    </message>
+    <message>
+        <source>Balance: even</source>
+        <extracomment>The accessible name of the middle position of the balance scale.</extracomment>
+        <translation>Bilanciamento: pari</translation>
+    </message>
+    <message>
+        <source>Balance: %1 toward delay</source>
+        <extracomment>%1 is the step of the scale, 1 to 3.</extracomment>
+        <translation>Bilanciamento: %1 verso il ritardo</translation>
+    </message>
+    <message>
+        <source>Balance: %1 toward frequency</source>
+        <extracomment>%1 is the step of the scale, 1 to 3.</extracomment>
+        <translation>Bilanciamento: %1 verso la frequenza</translation>
+    </message>
+    <message>
+        <source>+ more delay</source>
+        <translation>+ più ritardo</translation>
+    </message>
+    <message>
+        <source>+ more frequency</source>
+        <translation>+ più frequenza</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>You can move backward and ahead in draws
+recalculate and then check results</source>
+        <translation>Puoi spostarti indietro e avanti nelle estrazioni,
+ricalcolare e poi controllare i risultati</translation>
+    </message>
+    <message>
+        <source>Check result</source>
+        <translation>Controllo risultato</translation>
+    </message>
+    <message>
+        <source>Check first quintet</source>
+        <translation>Controlla la prima cinquina</translation>
+    </message>
+    <message>
+        <source>Check second quintet</source>
+        <translation>Controlla la seconda cinquina</translation>
+    </message>
+    <message>
+        <source>Check both quintet</source>
+        <translation>Controlla entrambe le cinquine</translation>
+    </message>
+    <message>
+        <source>Go !</source>
+        <translation>Vai !</translation>
+    </message>
+    <message>
+        <source>Here below you see caught numbers in RED </source>
+        <translation>Qui sotto vedi in ROSSO i numeri presi </translation>
+    </message>
+    <message>
+        <source>As you clic GO, check starts at the calculation date</source>
+        <translation>Cliccando VAI, il controllo parte dalla data del calcolo</translation>
+    </message>
+    <message>
+        <source>Go ahead to check calculated numbers in more draws</source>
+        <translation>Vai avanti per controllare i numeri calcolati in altre estrazioni</translation>
+    </message>
+    <message>
+        <source>&lt;--- Back</source>
+        <translation>&lt;--- Indietro</translation>
+    </message>
+    <message>
+        <source>Ahead ---&gt;</source>
+        <translation>Avanti ---&gt;</translation>
+    </message>
+    <message>
+        <source>Test on past draws</source>
+        <translation>Prova sulle estrazioni passate</translation>
+    </message>
+    <message>
+        <source>From draw:</source>
+        <translation>Dall&apos;estrazione:</translation>
+    </message>
+    <message>
+        <source>p is the chance that random picks of ten numbers catch this many or more in as many draws. Below 0.05 the rows did better than chance would; otherwise they did not.</source>
+        <translation>p è la probabilità che dieci numeri scelti a caso ne prendano altrettanti o di più in altrettante estrazioni. Sotto 0,05 le colonne hanno fatto meglio del caso; altrimenti no.</translation>
+    </message>
+    <message>
+        <source>Hits of the rows against a fair draw</source>
+        <translation>Numeri presi dalle colonne rispetto a un&apos;estrazione equa</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <extracomment>Column heading: how many of a row&apos;s numbers a draw caught (0 to 5).</extracomment>
+        <translation>Presi</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Fair draw</source>
+        <extracomment>Column heading: how many rows a fair draw expects with that many hits; the column is narrow.</extracomment>
+        <translation>Attesi</translation>
+    </message>
+    <message>
+        <source>Each balancing position give you two rows to play.  </source>
+        <translation>Ogni posizione del bilanciamento ti dà due colonne da giocare.  </translation>
+    </message>
+    <message>
+        <source>The game is still young..this function will give better  stats results as the archive grows</source>
+        <translation>Il gioco è ancora giovane... questa funzione darà risultati statistici migliori man mano che l&apos;archivio cresce</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>Tstat2</name>
+    <message>
+        <source>Analytic Sheet showing delay of duet and single numbers</source>
+        <translation>Tabellone analitico dei ritardi di ambi ed estratti</translation>
+    </message>
+    <message>
+        <source>Sheet showing the delay of duet</source>
+        <translation>Tabellone dei ritardi degli ambi</translation>
+    </message>
+    <message>
+        <source>Delay of duet in the 5 numbers draw</source>
+        <translation>Ritardo degli ambi nella cinquina</translation>
+    </message>
+    <message>
+        <source>Duet</source>
+        <extracomment>Two main numbers drawn together: the button that lists them and the heading of their column.</extracomment>
+        <translation>Ambi</translation>
+    </message>
+    <message>
+        <source>Single numbers</source>
+        <translation>Estratti</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Istruzioni</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>About the printing</source>
+        <translation>Sulla stampa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Analytic sheet</source>
+        <translation>Tabellone analitico</translation>
+    </message>
+    <message>
+        <source>THIS SHEET SHOWS THE DELAY OF DUETS 
+and SINGLE NUMBERS
+
+All draws in archive are considered.
+
+Clic Duet or Single Numbers Button,
+stats of delay will be shown.
+
+The date you see is the date when combinations
+or numbers were drawn.
+
+
+</source>
+        <extracomment>The help shown over the sheet, one line of it a line of the help box.</extracomment>
+        <translation>QUESTO TABELLONE MOSTRA IL RITARDO DEGLI AMBI 
+e DEGLI ESTRATTI
+
+Si considerano tutte le estrazioni dell&apos;archivio.
+
+Clicca il pulsante Ambi o Estratti,
+e vedrai le statistiche dei ritardi.
+
+La data che vedi è la data in cui le combinazioni
+o i numeri sono stati estratti.
+
+
+</translation>
+    </message>
+    <message>
+        <source>Printing can be very long.
+Prepare your printer
+then go ahead.</source>
+        <extracomment>The notice beside the sheet, one line of it a line of the box.</extracomment>
+        <translation>La stampa può essere molto lunga.
+Prepara la stampante
+e poi procedi.</translation>
+    </message>
+    <message>
+        <source>Clic on a cell to have a complete vision of all</source>
+        <translation>Clicca su una cella per vederne tutto il contenuto</translation>
+    </message>
+    <message>
+        <source>Delay (Draws)</source>
+        <translation>Ritardo (estraz.)</translation>
+    </message>
+    <message>
+        <source>Date Last Drawn</source>
+        <translation>Data ultima uscita</translation>
+    </message>
+    <message>
+        <source>Observed with this delay or more</source>
+        <translation>Con questo ritardo o più</translation>
+    </message>
+    <message>
+        <source>Fair draw expects</source>
+        <translation>Attesi (equa)</translation>
+    </message>
+    <message>
+        <source>How many of the sheet&apos;s numbers (or duets) have been out this long or longer.</source>
+        <translation>Quanti numeri (o ambi) del tabellone mancano da così tanto tempo o da più.</translation>
+    </message>
+    <message>
+        <source>How many a fair draw expects to be out this long or longer over the whole archive. A long delay changes nothing: a number&apos;s chance of being drawn next is still 10 %, as for every number.</source>
+        <translation>Quanti un&apos;estrazione equa se ne aspetta assenti da così tanto tempo o da più, su tutto l&apos;archivio. Un lungo ritardo non cambia nulla: la probabilità che un numero esca alla prossima estrazione resta del 10 %, come per ogni numero.</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Chiudi Istruzioni</source>
+        <translation>Chiudi Istruzioni</translation>
+    </message>
+    <message>
+        <source>Istruzioni</source>
+        <translation>Istruzioni</translation>
+    </message>
+    <message>
+        <source>Chiudi Avviso</source>
+        <translation>Chiudi Avviso</translation>
+    </message>
+    <message>
+        <source>Avviso Circa la Stampa</source>
+        <translation>Avviso Circa la Stampa</translation>
+    </message>
+    <message>
+        <source>No printer is available: the sheet cannot be printed.</source>
+        <translation>Nessuna stampante disponibile: il tabellone non può essere stampato.</translation>
+    </message>
+    <message>
+        <source>Printer error: the printer could not start printing.</source>
+        <translation>Errore della stampante: la stampante non ha potuto iniziare la stampa.</translation>
+    </message>
+    <message>
+        <source>Stampa del Tabellone Analitico</source>
+        <translation>Stampa del Tabellone Analitico</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "main/Unit1.h"
 #include "main/LanguageMenu.h"
+#include "platform/Language.h"
 
 #include "archive/ArchiveLock.h"
 #include "archive/Versions.h"
@@ -337,6 +338,11 @@ void TForm1::buildCalendarAndLinks(QWidget* central, QVBoxLayout* right)
     if (auto* next = Calendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
         next->setAccessibleName(tr("Next month"));
     Calendar1->setFirstDayOfWeek(Qt::Sunday);
+    // In Italian and German the month and day names are theirs, and the week starts on Monday.
+    if (languageInUse() != u"en") {
+        Calendar1->setLocale(QLocale(languageInUse()));
+        Calendar1->setFirstDayOfWeek(Calendar1->locale().firstDayOfWeek());
+    }
     Calendar1->setSelectionMode(QCalendarWidget::NoSelection);
     Calendar1->setNavigationBarVisible(true);
     Calendar1->setDateEditEnabled(false);
