@@ -25,8 +25,8 @@ const QStringList AllWindows{"TForm1",       "Tritardi",  "Tstat1",    "Taggiorn
                              "Tinfo",        "Taltri",    "Tmigliori", "Tdistanze", "Tconsecutivi",
                              "TRitardieuro", "TFairness", "TImport",   "TTickets",  "TVersions"};
 
-// Names, the same in every language.
-const QStringList Names{"Sortivo", "Vintara", "GNU", "COPYING"};
+// Names, the same in every language, the languages' own names among them.
+const QStringList Names{"Sortivo", "Vintara", "GNU", "COPYING", "English", "Italiano", "Deutsch"};
 
 void addLines(QSet<QString>& lines, QString text)
 {
@@ -55,7 +55,8 @@ QSet<QString> linesOf(QWidget* window)
         addLines(lines, w->toolTip());
         addLines(lines, w->accessibleName());
         addLines(lines, w->accessibleDescription());
-        if (auto* l = qobject_cast<QLabel*>(w))
+        // A label still holding its own name is a place the window fills before it is shown.
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->text() != l->objectName())
             addLines(lines, l->text());
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             addLines(lines, b->text());
