@@ -34,7 +34,7 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
     {
-        if (qstrcmp(context, "TForm1") != 0)
+        if (qstrcmp(context, "TForm1") != 0 && qstrcmp(context, "LanguageMenu") != 0)
             return {};
         return QStringLiteral("[[") + QString::fromUtf8(source) + QStringLiteral("]]");
     }
@@ -50,8 +50,11 @@ bool bracketed(const QString& text)
 QStringList untranslatedTexts(QMainWindow& window, QWidget* calendar)
 {
     QStringList found;
-    const auto check = [&found](const QObject* where, const QString& text) {
-        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) && !bracketed(text))
+    // The Language menu names each language in its own words, in every language.
+    const QStringList ownNames{QStringLiteral("English"), QStringLiteral("Italiano"), QStringLiteral("Deutsch")};
+    const auto check = [&found, &ownNames](const QObject* where, const QString& text) {
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) && !bracketed(text) &&
+            !ownNames.contains(QString(text).remove(u'&')))
             found << where->objectName() + QStringLiteral(": ") + text;
     };
     for (QWidget* w : window.findChildren<QWidget*>())

@@ -8,8 +8,8 @@
         <translation>&amp;Lingua</translation>
     </message>
     <message>
-        <source>System (%1)</source>
-        <translation>Sistema (%1)</translation>
+        <source>&amp;System (%1)</source>
+        <translation>&amp;Sistema (%1)</translation>
     </message>
     <message>
         <source>Sortivo will speak %1 from its next start; the windows open now keep their language.</source>

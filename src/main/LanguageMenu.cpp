@@ -22,6 +22,14 @@ QString nameOf(const QString& code)
     return QStringLiteral("English");
 }
 
+// The menu's caption of a language, with its key under Alt.
+QString captionOf(const QString& code)
+{
+    return code == u"it"   ? QStringLiteral("&Italiano")
+           : code == u"de" ? QStringLiteral("&Deutsch")
+                           : QStringLiteral("&English");
+}
+
 struct Entry {
     LanguageChoice choice;
     const char* objectName;
@@ -41,7 +49,7 @@ void addLanguageMenu(QMenuBar* bar, QWidget* owner)
     for (const Entry& e : Entries) {
         const QString code = languageCode(e.choice);
         const QString caption =
-            e.choice == LanguageChoice::System ? LanguageMenu::tr("System (%1)").arg(nameOf(code)) : nameOf(code);
+            e.choice == LanguageChoice::System ? LanguageMenu::tr("&System (%1)").arg(nameOf(code)) : captionOf(code);
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(e.objectName));
         action->setCheckable(true);
