@@ -1604,11 +1604,11 @@ Exit-Status: 0 erledigt; 1 erledigt, aber Zeilen der Datei wurden abgelehnt oder
     </message>
     <message>
         <source>First 5 numbers stats</source>
-        <translation>Statistik der ersten 5 Zahlen</translation>
+        <translation>Die ersten 5 Zahlen</translation>
     </message>
     <message>
         <source>Euronumbers Stats</source>
-        <translation>Statistik der Eurozahlen</translation>
+        <translation>Eurozahlen</translation>
     </message>
     <message>
         <source>Delayed and  Frequent  Numbers             </source>
@@ -1644,7 +1644,7 @@ Exit-Status: 0 erledigt; 1 erledigt, aber Zeilen der Datei wurden abgelehnt oder
     </message>
     <message>
         <source>Delayed and Frequent Numbers</source>
-        <translation>Rückstand und Häufigkeit der Zahlen</translation>
+        <translation>Rückstand und Häufigkeit</translation>
     </message>
     <message>
         <source>In this lottery, most important
@@ -1675,11 +1675,11 @@ und die besten Zahlen zu tippen.</translation>
     </message>
     <message>
         <source>Archive update (automatic..clic once)</source>
-        <translation>Archiv aktualisieren (automatisch, 1 Klick)</translation>
+        <translation>Archiv online aktualisieren</translation>
     </message>
     <message>
         <source>Read help about archive updating</source>
-        <translation>Hilfe zur Archivaktualisierung</translation>
+        <translation>Hilfe zur Aktualisierung</translation>
     </message>
     <message>
         <source>ARCHIVE  UPDATE BUTTON 
@@ -1746,11 +1746,11 @@ kurz nach jeder Ziehung</translation>
     </message>
     <message>
         <source>Move to our site for more apps</source>
-        <translation>Weitere Apps auf unserer Website</translation>
+        <translation>Mehr Apps auf unserer Seite</translation>
     </message>
     <message>
         <source>Write for more info</source>
-        <translation>Schreiben Sie uns für Infos</translation>
+        <translation>Schreiben Sie uns</translation>
     </message>
     <message>
         <source>&amp;Informations, EULA to read before use       </source>

@@ -1601,11 +1601,11 @@ ricevuti %2</translation>
     </message>
     <message>
         <source>First 5 numbers stats</source>
-        <translation>Statistiche dei primi 5 numeri</translation>
+        <translation>I primi 5 numeri</translation>
     </message>
     <message>
         <source>Euronumbers Stats</source>
-        <translation>Statistiche degli Euronumeri</translation>
+        <translation>Euronumeri</translation>
     </message>
     <message>
         <source>Delayed and  Frequent  Numbers             </source>
@@ -1641,7 +1641,7 @@ ricevuti %2</translation>
     </message>
     <message>
         <source>Delayed and Frequent Numbers</source>
-        <translation>Numeri ritardatari e frequenti</translation>
+        <translation>Ritardatari e frequenti</translation>
     </message>
     <message>
         <source>In this lottery, most important
@@ -1672,11 +1672,11 @@ e trovare i numeri migliori da giocare.</translation>
     </message>
     <message>
         <source>Archive update (automatic..clic once)</source>
-        <translation>Aggiorna archivio (automatico, un clic)</translation>
+        <translation>Aggiorna archivio (un clic)</translation>
     </message>
     <message>
         <source>Read help about archive updating</source>
-        <translation>Leggi l&apos;aiuto sull&apos;aggiornamento</translation>
+        <translation>Aiuto sull&apos;aggiornamento</translation>
     </message>
     <message>
         <source>ARCHIVE  UPDATE BUTTON 
@@ -1743,11 +1743,11 @@ poco dopo ogni estrazione</translation>
     </message>
     <message>
         <source>Move to our site for more apps</source>
-        <translation>Vai al nostro sito per altre app</translation>
+        <translation>Altre app sul nostro sito</translation>
     </message>
     <message>
         <source>Write for more info</source>
-        <translation>Scrivici per informazioni</translation>
+        <translation>Scrivici</translation>
     </message>
     <message>
         <source>&amp;Informations, EULA to read before use       </source>

@@ -290,12 +290,13 @@ QWidget* TForm1::buildStatisticsButtons(QWidget* central)
 
 void TForm1::buildUpdate(QWidget* central, QVBoxLayout* right)
 {
-    BitBtn3 = newButton(central, QStringLiteral("BitBtn3"), tr("Archive update (automatic..clic once)"));
+    BitBtn3 = newShrinkingButton(central, QStringLiteral("BitBtn3"), tr("Archive update (automatic..clic once)"), 14);
     BitBtn3->setMinimumHeight(34);
     right->addWidget(BitBtn3);
     Label16 = newLabel(central, QStringLiteral("Label16"), QString());
     right->addWidget(Label16);
-    SpeedButton18 = newButton(central, QStringLiteral("SpeedButton18"), tr("Read help about archive updating"));
+    SpeedButton18 =
+        newShrinkingButton(central, QStringLiteral("SpeedButton18"), tr("Read help about archive updating"), 14);
     right->addWidget(SpeedButton18);
     Panel12 = newFrame(central, QStringLiteral("Panel12"));
     auto* help = new QVBoxLayout(Panel12);
@@ -352,8 +353,9 @@ void TForm1::buildCalendarAndLinks(QWidget* central, QVBoxLayout* right)
         QDate::currentDate().addDays(QDate::currentDate().daysInMonth() - QDate::currentDate().day()));
     right->addWidget(Calendar1);
 
-    SpeedButton12 = newButton(central, QStringLiteral("SpeedButton12"), tr("Move to our site for more apps"));
-    SpeedButton14 = newButton(central, QStringLiteral("SpeedButton14"), tr("Write for more info"));
+    SpeedButton12 =
+        newShrinkingButton(central, QStringLiteral("SpeedButton12"), tr("Move to our site for more apps"), 14);
+    SpeedButton14 = newShrinkingButton(central, QStringLiteral("SpeedButton14"), tr("Write for more info"), 14);
     right->addWidget(SpeedButton12);
     right->addWidget(SpeedButton14);
 
