@@ -198,6 +198,8 @@ QSize TextGrid::sizeHint() const
     QSize hint = QTableView::sizeHint();
     if (m_preferredWidth > 0)
         hint.setWidth(m_preferredWidth);
+    if (m_preferredHeight > 0)
+        hint.setHeight(m_preferredHeight);
     return hint;
 }
 

@@ -32,6 +32,12 @@ public:
         m_preferredWidth = width;
         updateGeometry();
     }
+    // The same for the height: every row in view, say, while a shorter grid scrolls.
+    void setPreferredHeight(int height)
+    {
+        m_preferredHeight = height;
+        updateGeometry();
+    }
     QSize sizeHint() const override;
 
     // The selected cells (the current one when none is selected), one row a line, the cells of
@@ -72,4 +78,5 @@ private:
 
     TextGridModel* m_model;
     int m_preferredWidth = 0;
+    int m_preferredHeight = 0;
 };

@@ -308,11 +308,15 @@ TTickets::TTickets(TForm1& form1) : SecondaryWindow(form1, QStringLiteral("TTick
     TicketSummary->setMinimumWidth(70 + 70 + TicketSummary->horizontalHeader()->sectionSizeHint(2) +
                                    2 * TicketSummary->frameWidth());
     TicketSummary->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    TicketSummary->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // every category fits
-    // Every category in view at once.
-    TicketSummary->setMinimumHeight(TicketSummary->horizontalHeader()->height() +
-                                    Tickets::Categories * TicketSummary->verticalHeader()->defaultSectionSize() +
-                                    2 * TicketSummary->frameWidth() + 2);
+    TicketSummary->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Every category in view at once where the screen has room; on a small screen, with a long
+    // verdict (the German one, with large fonts), the grid gives way down to eight and scrolls.
+    const auto heightFor = [this](int categories) {
+        return TicketSummary->horizontalHeader()->height() +
+               categories * TicketSummary->verticalHeader()->defaultSectionSize() + 2 * TicketSummary->frameWidth() + 2;
+    };
+    TicketSummary->setPreferredHeight(heightFor(Tickets::Categories));
+    TicketSummary->setMinimumHeight(heightFor(8));
     side->addWidget(TicketSummary);
     TicketVerdict = newLabel(this, QStringLiteral("TicketVerdict"), QString());
     TicketVerdict->setAccessibleDescription(tr("Verdict"));
