@@ -877,7 +877,7 @@ cioè nella cinquina.</translation>
     </message>
     <message>
         <source>No statistic predicts the next draw: in a fair draw every number has the same chance every time, whatever its delay or frequency.</source>
-        <translation>Nessuna statistica prevede la prossima estrazione: in un&apos;estrazione equa ogni numero ha ogni volta la stessa probabilità, qualunque siano il suo ritardo o la sua frequenza.</translation>
+        <translation>Nessuna statistica prevede la prossima estrazione: in un&apos;estrazione equa ogni numero ha sempre la stessa probabilità, con qualsiasi ritardo o frequenza.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -893,7 +893,7 @@ cioè nella cinquina.</translation>
     </message>
     <message>
         <source>%1, a fair draw expects %2 (95 % range %3 - %4)</source>
-        <translation>%1, un&apos;estrazione equa ne prevede %2 (intervallo al 95 % %3 - %4)</translation>
+        <translation>%1, un&apos;estrazione equa ne prevede %2 (al 95 %: %3 - %4)</translation>
     </message>
     <message>
         <source>too few draws to judge: the tests need at least %1 draws</source>
