@@ -1,5 +1,6 @@
 // The windows in Italian and in German: no line a window shows is left in English, the Language
 // menu's choice is remembered, and the windows' decimals take the language's separator.
+#include "archive/Versions.h"
 #include "base/Shown.h"
 #include "main/Unit1.h"
 #include "platform/Language.h"
@@ -121,6 +122,30 @@ private slots:
         // The windows' decimals follow the language.
         QCOMPARE(languageInUse(), QStringLiteral("de"));
         QCOMPARE(shownDecimal(4.75, 1), QStringLiteral("4,8"));
+    }
+
+    // The history keeps its descriptions in English; the player reads them in the language, an
+    // undo's inner change too, and a file name keeps its "%2".
+    void theHistoryIsReadInTheLanguage()
+    {
+        const struct {
+            const char* stored;
+            const char* german;
+        } rows[] = {
+            {"draw of 28/06/2024 deleted", "Ziehung vom 28/06/2024 gelöscht"},
+            {"update: 1 draw added", "Aktualisierung: 1 Ziehung hinzugefügt"},
+            {"import of a: %2.csv: 12 draws added", "Import von a: %2.csv: 12 Ziehungen hinzugefügt"},
+            {"undo of: undo of: your rows: row 3 removed", "Rückgängig: Rückgängig: Ihre Tippreihen: Reihe 3 entfernt"},
+            {"import of x.csv: 600 demo draws replaced by 7 draws",
+             "Import von x.csv: 600 Demo-Ziehungen durch 7 Ziehungen ersetzt"},
+            {"a change some later version wrote", "a change some later version wrote"},
+        };
+        for (const auto& row : rows) {
+            installLanguage(QStringLiteral("de"), true);
+            QCOMPARE(Versions::shownChange(QString::fromUtf8(row.stored)), QString::fromUtf8(row.german));
+            installLanguage(QStringLiteral("en"), true);
+            QCOMPARE(Versions::shownChange(QString::fromUtf8(row.stored)), QString::fromUtf8(row.stored));
+        }
     }
 
     void theLanguageMenuIsRemembered()

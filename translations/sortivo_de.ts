@@ -3763,4 +3763,79 @@ und fahren Sie dann fort.</translation>
         <translation>Druck der Rückstandstabelle</translation>
     </message>
 </context>
+<context>
+    <name>VersionChange</name>
+    <message>
+        <source>draw of %1 added</source>
+        <translation>Ziehung vom %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>draw of %1 modified</source>
+        <translation>Ziehung vom %1 geändert</translation>
+    </message>
+    <message>
+        <source>draw of %1 deleted</source>
+        <translation>Ziehung vom %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>update: 1 draw added</source>
+        <translation>Aktualisierung: 1 Ziehung hinzugefügt</translation>
+    </message>
+    <message>
+        <source>update: %1 draws added</source>
+        <translation>Aktualisierung: %1 Ziehungen hinzugefügt</translation>
+    </message>
+    <message>
+        <source>import of %1: 1 draw added</source>
+        <translation>Import von %1: 1 Ziehung hinzugefügt</translation>
+    </message>
+    <message>
+        <source>import of %1: %2 draws added</source>
+        <translation>Import von %1: %2 Ziehungen hinzugefügt</translation>
+    </message>
+    <message>
+        <source>import of %1: %2 demo draws replaced by %3 draws</source>
+        <translation>Import von %1: %2 Demo-Ziehungen durch %3 Ziehungen ersetzt</translation>
+    </message>
+    <message>
+        <source>start of a new empty archive (%1 draws before)</source>
+        <translation>Beginn eines neuen leeren Archivs (vorher %1 Ziehungen)</translation>
+    </message>
+    <message>
+        <source>new empty archive</source>
+        <translation>neues leeres Archiv</translation>
+    </message>
+    <message>
+        <source>demo archive of %1 simulated draws</source>
+        <translation>Demo-Archiv mit %1 simulierten Ziehungen</translation>
+    </message>
+    <message>
+        <source>restore of the version of %1</source>
+        <translation>Wiederherstellung der Version vom %1</translation>
+    </message>
+    <message>
+        <source>your rows: label of row %1 changed</source>
+        <translation>Ihre Tippreihen: Notiz der Reihe %1 geändert</translation>
+    </message>
+    <message>
+        <source>your rows: row %1 added</source>
+        <translation>Ihre Tippreihen: Reihe %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>your rows: row %1 changed</source>
+        <translation>Ihre Tippreihen: Reihe %1 geändert</translation>
+    </message>
+    <message>
+        <source>your rows: row %1 removed</source>
+        <translation>Ihre Tippreihen: Reihe %1 entfernt</translation>
+    </message>
+    <message>
+        <source>your rows: %1 rows imported from %2</source>
+        <translation>Ihre Tippreihen: %1 Reihen aus %2 importiert</translation>
+    </message>
+    <message>
+        <source>undo of: %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+</context>
 </TS>

@@ -3760,4 +3760,79 @@ e poi procedi.</translation>
         <translation>Stampa del Tabellone Analitico</translation>
     </message>
 </context>
+<context>
+    <name>VersionChange</name>
+    <message>
+        <source>draw of %1 added</source>
+        <translation>estrazione del %1 aggiunta</translation>
+    </message>
+    <message>
+        <source>draw of %1 modified</source>
+        <translation>estrazione del %1 modificata</translation>
+    </message>
+    <message>
+        <source>draw of %1 deleted</source>
+        <translation>estrazione del %1 eliminata</translation>
+    </message>
+    <message>
+        <source>update: 1 draw added</source>
+        <translation>aggiornamento: 1 estrazione aggiunta</translation>
+    </message>
+    <message>
+        <source>update: %1 draws added</source>
+        <translation>aggiornamento: %1 estrazioni aggiunte</translation>
+    </message>
+    <message>
+        <source>import of %1: 1 draw added</source>
+        <translation>importazione di %1: 1 estrazione aggiunta</translation>
+    </message>
+    <message>
+        <source>import of %1: %2 draws added</source>
+        <translation>importazione di %1: %2 estrazioni aggiunte</translation>
+    </message>
+    <message>
+        <source>import of %1: %2 demo draws replaced by %3 draws</source>
+        <translation>importazione di %1: %2 estrazioni dimostrative sostituite da %3 estrazioni</translation>
+    </message>
+    <message>
+        <source>start of a new empty archive (%1 draws before)</source>
+        <translation>inizio di un nuovo archivio vuoto (prima %1 estrazioni)</translation>
+    </message>
+    <message>
+        <source>new empty archive</source>
+        <translation>nuovo archivio vuoto</translation>
+    </message>
+    <message>
+        <source>demo archive of %1 simulated draws</source>
+        <translation>archivio dimostrativo di %1 estrazioni simulate</translation>
+    </message>
+    <message>
+        <source>restore of the version of %1</source>
+        <translation>ripristino della versione del %1</translation>
+    </message>
+    <message>
+        <source>your rows: label of row %1 changed</source>
+        <translation>le tue colonne: nota della colonna %1 modificata</translation>
+    </message>
+    <message>
+        <source>your rows: row %1 added</source>
+        <translation>le tue colonne: colonna %1 aggiunta</translation>
+    </message>
+    <message>
+        <source>your rows: row %1 changed</source>
+        <translation>le tue colonne: colonna %1 modificata</translation>
+    </message>
+    <message>
+        <source>your rows: row %1 removed</source>
+        <translation>le tue colonne: colonna %1 rimossa</translation>
+    </message>
+    <message>
+        <source>your rows: %1 rows imported from %2</source>
+        <translation>le tue colonne: %1 colonne importate da %2</translation>
+    </message>
+    <message>
+        <source>undo of: %1</source>
+        <translation>annullamento di: %1</translation>
+    </message>
+</context>
 </TS>

@@ -652,6 +652,64 @@ bool Store::restore(const QString& id, const QString& change, bool asUndo, QStri
 
 QString drawChange(const QString& date, const QString& what) { return QStringLiteral("draw of %1 %2").arg(date, what); }
 
+namespace {
+// The descriptions the program writes, each with the text it is shown as; the groups fill %1, %2...
+struct ChangeForm {
+    const char* pattern;
+    const char* shown;
+};
+constexpr ChangeForm ChangeForms[] = {
+    {"^draw of (\\S+) added$", QT_TRANSLATE_NOOP("VersionChange", "draw of %1 added")},
+    {"^draw of (\\S+) modified$", QT_TRANSLATE_NOOP("VersionChange", "draw of %1 modified")},
+    {"^draw of (\\S+) deleted$", QT_TRANSLATE_NOOP("VersionChange", "draw of %1 deleted")},
+    {"^update: 1 draw added$", QT_TRANSLATE_NOOP("VersionChange", "update: 1 draw added")},
+    {"^update: (\\d+) draws added$", QT_TRANSLATE_NOOP("VersionChange", "update: %1 draws added")},
+    {"^import of (.+): 1 draw added$", QT_TRANSLATE_NOOP("VersionChange", "import of %1: 1 draw added")},
+    {"^import of (.+): (\\d+) draws added$", QT_TRANSLATE_NOOP("VersionChange", "import of %1: %2 draws added")},
+    {"^import of (.+): (\\d+) demo draws replaced by (\\d+) draws$",
+     QT_TRANSLATE_NOOP("VersionChange", "import of %1: %2 demo draws replaced by %3 draws")},
+    {"^start of a new empty archive \\((\\d+) draws before\\)$",
+     QT_TRANSLATE_NOOP("VersionChange", "start of a new empty archive (%1 draws before)")},
+    {"^new empty archive$", QT_TRANSLATE_NOOP("VersionChange", "new empty archive")},
+    {"^demo archive of (\\d+) simulated draws$",
+     QT_TRANSLATE_NOOP("VersionChange", "demo archive of %1 simulated draws")},
+    {"^restore of the version of (.+)$", QT_TRANSLATE_NOOP("VersionChange", "restore of the version of %1")},
+    {"^your rows: label of row (\\d+) changed$",
+     QT_TRANSLATE_NOOP("VersionChange", "your rows: label of row %1 changed")},
+    {"^your rows: row (\\d+) added$", QT_TRANSLATE_NOOP("VersionChange", "your rows: row %1 added")},
+    {"^your rows: row (\\d+) changed$", QT_TRANSLATE_NOOP("VersionChange", "your rows: row %1 changed")},
+    {"^your rows: row (\\d+) removed$", QT_TRANSLATE_NOOP("VersionChange", "your rows: row %1 removed")},
+    {"^your rows: (\\d+) rows imported from (.+)$",
+     QT_TRANSLATE_NOOP("VersionChange", "your rows: %1 rows imported from %2")},
+};
+}
+
+QString shownChange(const QString& change)
+{
+    static const QString UndoOf = QStringLiteral("undo of: ");
+    if (change.startsWith(UndoOf))
+        return QCoreApplication::translate("VersionChange", "undo of: %1").arg(shownChange(change.mid(UndoOf.size())));
+    for (const ChangeForm& form : ChangeForms) {
+        const QRegularExpressionMatch m = QRegularExpression(QString::fromLatin1(form.pattern)).match(change);
+        if (!m.hasMatch())
+            continue;
+        // In one pass, so that a file name holding "%2" stays as it is.
+        const QString shown = QCoreApplication::translate("VersionChange", form.shown);
+        const QStringList parts = m.capturedTexts().mid(1);
+        switch (parts.size()) {
+        case 1:
+            return shown.arg(parts[0]);
+        case 2:
+            return shown.arg(parts[0], parts[1]);
+        case 3:
+            return shown.arg(parts[0], parts[1], parts[2]);
+        default:
+            return shown;
+        }
+    }
+    return change;
+}
+
 QString timeText(const QDateTime& time) { return time.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")); }
 
 namespace {

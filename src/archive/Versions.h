@@ -124,6 +124,11 @@ private:
 // The description of a change of one draw, as versions record it: "draw of 28/06/2024 deleted".
 QString drawChange(const QString& date, const QString& what);
 
+// A change's description as the player reads it. The history records every change in English,
+// so that it reads the same whatever language wrote it; the forms the program writes are shown
+// in the language it speaks (an undo's inner change too), any other text as it stands.
+QString shownChange(const QString& change);
+
 // Undoes the last change of the archive at `archivePath` under the archive lock. `done` tells
 // what was undone; `damaged` gets a line for each version that was skipped as damaged.
 // False with the reason; `nothing` is set when there was nothing to undo (and nothing changed).

@@ -54,7 +54,7 @@ void TForm1::UndoLastChangeClick()
         const QString text = draws == 1 ? tr("Undone: %1. The archive holds %2 draw.")
                                         //: %1 is the change undone, as the list of earlier versions names it.
                                         : tr("Undone: %1. The archive holds %2 draws.");
-        showMessage(text.arg(done, QString::number(draws)));
+        showMessage(text.arg(Versions::shownChange(done), QString::number(draws)));
     } else if (nothing)
         showMessage(tr("There is no change to undo."));
     else

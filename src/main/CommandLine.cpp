@@ -192,7 +192,7 @@ int undoChange(QTextStream& out, QTextStream& err)
     if (undone) {
         //: %1 is the change undone (as the archive's history records it), %2 the archive's file, %3 its draws
         out << Say::tr("Undone: %1. %2 holds %3 draws.")
-                   .arg(done, QFileInfo(Game::archiveFile()).absoluteFilePath(),
+                   .arg(Versions::shownChange(done), QFileInfo(Game::archiveFile()).absoluteFilePath(),
                         QString::number(QFileInfo(Game::archiveFile()).size() / RawRecord::Size))
             << '\n';
         return Done;
@@ -226,7 +226,7 @@ int listVersions(QTextStream& out, QTextStream& err)
         //: One version: %1 the time it was kept, %2 its count of draws, %3 the change that followed (as the
         //: archive's history records it). The columns are parted by two spaces.
         out << (v.id == next ? "* " : "  ")
-            << Say::tr("%1  %2 draws  %3").arg(Versions::timeText(v.time), QString::number(v.draws), v.change) << '\n';
+            << Say::tr("%1  %2 draws  %3").arg(Versions::timeText(v.time), QString::number(v.draws), Versions::shownChange(v.change)) << '\n';
     if (!next.isEmpty())
         out << Say::tr("* is what --undo puts back.") << '\n';
     return Done;

@@ -380,7 +380,7 @@ void TTickets::UndoRowsClick()
     load();
     if (undone)
         //: %1 the change undone, as the rows' history names it
-        showMessage(tr("Undone: %1.").arg(done));
+        showMessage(tr("Undone: %1.").arg(Versions::shownChange(done)));
     else if (nothing)
         showMessage(tr("There is no edit of your rows to undo."));
     else

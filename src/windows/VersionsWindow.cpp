@@ -57,7 +57,7 @@ void TVersions::refresh()
     for (const Versions::Version& v : listing.versions) {
         m_ids << v.id;
         VersionList->setItem(row, 0, new QTableWidgetItem(Versions::timeText(v.time)));
-        VersionList->setItem(row, 1, new QTableWidgetItem(v.change));
+        VersionList->setItem(row, 1, new QTableWidgetItem(Versions::shownChange(v.change)));
         auto* draws = new QTableWidgetItem(QString::number(v.draws));
         draws->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         VersionList->setItem(row, 2, draws);
