@@ -226,7 +226,9 @@ int listVersions(QTextStream& out, QTextStream& err)
         //: One version: %1 the time it was kept, %2 its count of draws, %3 the change that followed (as the
         //: archive's history records it). The columns are parted by two spaces.
         out << (v.id == next ? "* " : "  ")
-            << Say::tr("%1  %2 draws  %3").arg(Versions::timeText(v.time), QString::number(v.draws), Versions::shownChange(v.change)) << '\n';
+            << Say::tr("%1  %2 draws  %3")
+                   .arg(Versions::timeText(v.time), QString::number(v.draws), Versions::shownChange(v.change))
+            << '\n';
     if (!next.isEmpty())
         out << Say::tr("* is what --undo puts back.") << '\n';
     return Done;
