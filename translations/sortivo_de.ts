@@ -34,7 +34,7 @@
     <message>
         <source>Delay and Frequency of Numbers - Last two numbers (Euro Numbers) in results are considered </source>
         <extracomment>Title of the chart</extracomment>
-        <translation>Rückstand und Häufigkeit der Zahlen - gezählt werden die letzten zwei (Eurozahlen) </translation>
+        <translation>Rückstand und Häufigkeit der Zahlen - Berücksichtigt werden die letzten zwei Zahlen (Eurozahlen) </translation>
     </message>
     <message>
         <source>Delays and Frequency
@@ -285,7 +285,7 @@ zu bewerten.
     </message>
     <message>
         <source>Confirm change</source>
-        <translation>Änderung speichern</translation>
+        <translation>Änderung bestätigen</translation>
     </message>
     <message>
         <source>Cancel change</source>
@@ -323,7 +323,7 @@ zu bewerten.
     <message>
         <source>The archive changed since the modification started: the draw of %1 is no longer in it. Nothing was changed and the modification was left; the last draw is shown.</source>
         <extracomment>%1 the date of the draw that was being modified.</extracomment>
-        <translation>Das Archiv hat sich seit Beginn der Änderung geändert: die Ziehung vom %1 ist nicht mehr darin. Es wurde nichts geändert und die Änderung wurde verworfen; die letzte Ziehung wird angezeigt.</translation>
+        <translation>Das Archiv hat sich seit Beginn der Änderung geändert: Die Ziehung vom %1 ist nicht mehr darin. Es wurde nichts geändert und die Änderung wurde verworfen; die letzte Ziehung wird angezeigt.</translation>
     </message>
     <message>
         <source>Sei in inserimento, annulla o conferma prima di chiudere</source>
@@ -630,7 +630,7 @@ Zahlen müssen unter den ersten
     </message>
     <message>
         <source>What a fair draw gives a group of this size and minimum over the examined draws: the frequency it expects, and the chance of an actual delay this long or longer. Whatever the delay, the group&apos;s chance of coming out in the next draw stays the same as in every draw.</source>
-        <translation>Was eine faire Ziehung einer Gruppe dieser Größe mit diesem Minimum über die untersuchten Ziehungen gibt: die erwartete Häufigkeit und die Chance auf einen aktuellen Rückstand dieser Länge oder länger. Wie groß der Rückstand auch ist, die Chance der Gruppe, in der nächsten Ziehung zu kommen, bleibt dieselbe wie in jeder Ziehung.</translation>
+        <translation>Was eine faire Ziehung einer Gruppe dieser Größe mit diesem Minimum über die untersuchten Ziehungen gibt: die erwartete Häufigkeit und die Chance auf einen aktuellen Rückstand dieser Länge oder länger. Wie groß der Rückstand auch ist, die Chance der Gruppe, in der nächsten Ziehung gezogen zu werden, bleibt dieselbe wie in jeder Ziehung.</translation>
     </message>
     <message>
         <source>The numbers you choose are then found between the first 5, just the quintet. Euronumbers are NOT considered here. </source>
@@ -727,19 +727,19 @@ Zahlen müssen unter den ersten
     </message>
     <message>
         <source>the main numbers come out far too unevenly for chance</source>
-        <translation>die Hauptzahlen fallen viel zu ungleichmäßig für den Zufall</translation>
+        <translation>die Hauptzahlen werden viel zu ungleichmäßig gezogen, um Zufall zu sein</translation>
     </message>
     <message>
         <source>the main numbers come out far too evenly for chance</source>
-        <translation>die Hauptzahlen fallen viel zu gleichmäßig für den Zufall</translation>
+        <translation>die Hauptzahlen werden viel zu gleichmäßig gezogen, um Zufall zu sein</translation>
     </message>
     <message>
         <source>the Euronumbers come out far too unevenly for chance</source>
-        <translation>die Eurozahlen fallen viel zu ungleichmäßig für den Zufall</translation>
+        <translation>die Eurozahlen werden viel zu ungleichmäßig gezogen, um Zufall zu sein</translation>
     </message>
     <message>
         <source>the Euronumbers come out far too evenly for chance</source>
-        <translation>die Eurozahlen fallen viel zu gleichmäßig für den Zufall</translation>
+        <translation>die Eurozahlen werden viel zu gleichmäßig gezogen, um Zufall zu sein</translation>
     </message>
     <message>
         <source>far more duets never drawn than a fair draw leaves</source>
@@ -1187,7 +1187,7 @@ Zahlen müssen unter den ersten
     </message>
     <message>
         <source>There is no change to undo.</source>
-        <translation>Es gibt keine Änderung, die sich rückgängig machen ließe.</translation>
+        <translation>Es gibt keine Änderung zum Rückgängigmachen.</translation>
     </message>
     <message>
         <source>Nothing was undone</source>
@@ -1257,7 +1257,7 @@ Exit-Status: 0 erledigt; 1 erledigt, aber Zeilen der Datei wurden abgelehnt oder
     </message>
     <message>
         <source>With --import: read, check and report, but write nothing.</source>
-        <translation>Mit --import: lesen, prüfen und berichten, aber nichts schreiben.</translation>
+        <translation>Mit --import: liest, prüft und berichtet, schreibt aber nichts.</translation>
     </message>
     <message>
         <source>Write the archive as CSV into FILE, without a window.</source>
@@ -1628,7 +1628,7 @@ Exit-Status: 0 erledigt; 1 erledigt, aber Zeilen der Datei wurden abgelehnt oder
     </message>
     <message>
         <source>Analytic Sheet (duet and single numbers) </source>
-        <translation>Analyseblatt (Zweier und einzelne Zahlen) </translation>
+        <translation>Rückstandstabelle (Zweier und Einzelzahlen) </translation>
     </message>
     <message>
         <source>Distance Between Numbers                   </source>
@@ -1892,7 +1892,7 @@ kurz nach jeder Ziehung</translation>
     </message>
     <message>
         <source>There is no change to undo.</source>
-        <translation>Es gibt keine Änderung, die rückgängig zu machen wäre.</translation>
+        <translation>Es gibt keine Änderung zum Rückgängigmachen.</translation>
     </message>
     <message>
         <source>Nothing was undone</source>
@@ -2075,19 +2075,19 @@ Verbindung oder Firewall</translation>
     <name>ArchiveLock</name>
     <message>
         <source>Another copy of Sortivo is changing the archive: nothing was changed. Try again when it has finished.</source>
-        <translation>Eine andere Sortivo-Instanz ändert gerade das Archiv: es wurde nichts geändert. Versuchen Sie es erneut, wenn sie fertig ist.</translation>
+        <translation>Eine andere Sortivo-Instanz ändert gerade das Archiv: Es wurde nichts geändert. Versuchen Sie es erneut, wenn sie fertig ist.</translation>
     </message>
     <message>
         <source>Cannot create %1: the archive&apos;s folder cannot be written. Nothing was changed.</source>
-        <translation>%1 kann nicht angelegt werden: in den Ordner des Archivs kann nicht geschrieben werden. Es wurde nichts geändert.</translation>
+        <translation>%1 kann nicht angelegt werden: In den Ordner des Archivs kann nicht geschrieben werden. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Cannot create %1: %2: nothing was changed.</source>
-        <translation>%1 kann nicht angelegt werden: %2: es wurde nichts geändert.</translation>
+        <translation>%1 kann nicht angelegt werden: %2: Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Cannot create %1: nothing was changed.</source>
-        <translation>%1 kann nicht angelegt werden: es wurde nichts geändert.</translation>
+        <translation>%1 kann nicht angelegt werden: Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -2183,7 +2183,7 @@ Verbindung oder Firewall</translation>
     </message>
     <message>
         <source>Nothing imported: the archive would hold %1 draws, more than the %2 it can hold.</source>
-        <translation>Nichts importiert: das Archiv enthielte %1 Ziehungen, mehr als die %2, die es fassen kann.</translation>
+        <translation>Nichts importiert: Das Archiv enthielte %1 Ziehungen, mehr als die %2, die es fassen kann.</translation>
     </message>
     <message>
         <source>Conflict, line %1: %2 - %3</source>
@@ -2215,7 +2215,7 @@ Verbindung oder Firewall</translation>
     </message>
     <message>
         <source>%1 is read-only: it can be viewed but not changed.</source>
-        <translation>%1 ist schreibgeschützt: die Datei kann angesehen, aber nicht geändert werden.</translation>
+        <translation>%1 ist schreibgeschützt: Die Datei kann angesehen, aber nicht geändert werden.</translation>
     </message>
     <message>
         <source>Cannot read the size of %1: %2</source>
@@ -2506,15 +2506,15 @@ Verbindung oder Firewall</translation>
     </message>
     <message>
         <source>version %1 is damaged: its bytes do not match their checksum</source>
-        <translation>Version %1 ist beschädigt: ihre Bytes passen nicht zu ihrer Prüfsumme</translation>
+        <translation>Version %1 ist beschädigt: Die Bytes passen nicht zur Prüfsumme</translation>
     </message>
     <message>
         <source>version %1 is damaged: it is larger than the history keeps</source>
-        <translation>Version %1 ist beschädigt: sie ist größer, als der Verlauf aufbewahrt</translation>
+        <translation>Version %1 ist beschädigt: Sie ist größer, als der Verlauf aufbewahrt</translation>
     </message>
     <message>
         <source>version %1 is damaged: it is no archive of whole, possible draws (%2 bytes)</source>
-        <translation>Version %1 ist beschädigt: sie ist kein Archiv aus vollständigen, möglichen Ziehungen (%2 Bytes)</translation>
+        <translation>Version %1 ist beschädigt: Sie ist kein Archiv aus vollständigen, möglichen Ziehungen (%2 Bytes)</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
@@ -2561,7 +2561,7 @@ Verbindung oder Firewall</translation>
     </message>
     <message>
         <source>Change order (Dly o Fqy)</source>
-        <translation>Sortierung (Rst o Hfk)</translation>
+        <translation>Sortierung (Rst/Hfk)</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2573,7 +2573,7 @@ Verbindung oder Firewall</translation>
     </message>
     <message>
         <source>How to read graph</source>
-        <translation>So liest man die Grafik</translation>
+        <translation>So lesen Sie das Diagramm</translation>
     </message>
     <message>
         <source>BLU = Delay</source>
@@ -2593,7 +2593,7 @@ Verbindung oder Firewall</translation>
     </message>
     <message>
         <source>The chance is for the longest of all the delays, not for one number chosen in advance.</source>
-        <translation>Die Wahrscheinlichkeit gilt für den längsten aller Rückstände, nicht für eine vorab gewählte Zahl.</translation>
+        <translation>Die Chance gilt für den längsten aller Rückstände, nicht für eine vorab gewählte Zahl.</translation>
     </message>
     <message>
         <source>Statistics period</source>
@@ -2639,7 +2639,7 @@ Verbindung oder Firewall</translation>
     <message>
         <source>Fair draw: a delay of %1 or more has a chance of %2; %3 of the %4 numbers expected with it.</source>
         <extracomment>%1 a delay in draws, %2 a chance, %3 how many numbers a fair draw expects with it, of the %4 numbers</extracomment>
-        <translation>Faire Ziehung: Ein Rückstand von %1 oder mehr hat eine Wahrscheinlichkeit von %2; erwartet werden %3 der %4 Zahlen mit diesem Rückstand.</translation>
+        <translation>Faire Ziehung: Ein Rückstand von %1 oder mehr hat eine Chance von %2; erwartet werden %3 der %4 Zahlen mit diesem Rückstand.</translation>
     </message>
     <message>
         <source> The longest of the %1 delays reaches %2 or more in %3 of periods this long.</source>
@@ -2700,7 +2700,7 @@ Verbindung oder Firewall</translation>
     <message>
         <source>Fair draw: expected delay %1; a delay of %2 or more has a chance of %3. Whatever the delay, its chance of coming out in the next draw is still %4, as in every draw.</source>
         <extracomment>%1 the delay a fair draw expects, %2 a delay in draws, %3 and %4 chances</extracomment>
-        <translation>Faire Ziehung: erwarteter Rückstand %1; ein Rückstand von %2 oder mehr hat eine Wahrscheinlichkeit von %3. Wie groß der Rückstand auch ist, die Wahrscheinlichkeit, in der nächsten Ziehung zu kommen, bleibt %4, wie in jeder Ziehung.</translation>
+        <translation>Faire Ziehung: erwarteter Rückstand %1; ein Rückstand von %2 oder mehr hat eine Chance von %3. Wie groß der Rückstand auch ist, die Chance, in der nächsten Ziehung gezogen zu werden, bleibt %4, wie in jeder Ziehung.</translation>
     </message>
     <message>
         <source>Fair draw: expected frequency %1, 95 % range %2 - %3</source>
@@ -2807,7 +2807,7 @@ Verbindung oder Firewall</translation>
     </message>
     <message>
         <source>The publisher&apos;s archive holds %1 draws, but not every draw of %2: it does not replace the archive. Its draws are merged in instead; the archive&apos;s own draws stay.</source>
-        <translation>Das Archiv des Anbieters enthält %1 Ziehungen, aber nicht jede Ziehung von %2: Es ersetzt das Archiv nicht. Seine Ziehungen werden stattdessen eingefügt; die eigenen Ziehungen des Archivs bleiben.</translation>
+        <translation>Das Archiv des Herausgebers enthält %1 Ziehungen, aber nicht jede Ziehung von %2: Es ersetzt das Archiv nicht. Seine Ziehungen werden stattdessen eingefügt; die eigenen Ziehungen des Archivs bleiben.</translation>
     </message>
     <message>
         <source>File: %1</source>
@@ -2854,11 +2854,11 @@ Verbindung oder Firewall</translation>
     <message>
         <source>Archive updated succesfully: 1 draw of the publisher added, the archive holds %1 draws.%2</source>
         <extracomment>%1 the draws the archive holds, %2 the sentence on the rows left out</extracomment>
-        <translation>Archiv erfolgreich aktualisiert: 1 Ziehung des Anbieters hinzugefügt, das Archiv enthält %1 Ziehungen.%2</translation>
+        <translation>Archiv erfolgreich aktualisiert: 1 Ziehung des Herausgebers hinzugefügt, das Archiv enthält %1 Ziehungen.%2</translation>
     </message>
     <message>
         <source>Archive updated succesfully: %1 draws of the publisher added, the archive holds %2 draws.%3</source>
-        <translation>Archiv erfolgreich aktualisiert: %1 Ziehungen des Anbieters hinzugefügt, das Archiv enthält %2 Ziehungen.%3</translation>
+        <translation>Archiv erfolgreich aktualisiert: %1 Ziehungen des Herausgebers hinzugefügt, das Archiv enthält %2 Ziehungen.%3</translation>
     </message>
     <message>
         <source>Imported %1 draws: the archive holds %2 draws.%3</source>
@@ -2886,7 +2886,7 @@ Verbindung oder Firewall</translation>
     </message>
     <message>
         <source>One row a line: 5 main numbers + 2 Euronumbers, e.g. 5 12 20 30 40 + 3 7. A system row has 6 to 10 main numbers + 2 to 5 Euronumbers. Double-click a cell to change it. The rows are kept in %1 beside the archive.</source>
-        <translation>Eine Tippreihe pro Zeile: 5 Hauptzahlen + 2 Eurozahlen, z. B. 5 12 20 30 40 + 3 7. Ein Systemtipp hat 6 bis 10 Hauptzahlen + 2 bis 5 Eurozahlen. Doppelklicken Sie auf eine Zelle, um sie zu ändern. Die Tippreihen stehen in %1 neben dem Archiv.</translation>
+        <translation>Eine Tippreihe pro Zeile: 5 Hauptzahlen + 2 Eurozahlen, z. B. 5 12 20 30 40 + 3 7. Eine Systemreihe hat 6 bis 10 Hauptzahlen + 2 bis 5 Eurozahlen. Doppelklicken Sie auf eine Zelle, um sie zu ändern. Die Tippreihen stehen in %1 neben dem Archiv.</translation>
     </message>
     <message>
         <source>Why the row marked is no row</source>
@@ -2974,7 +2974,7 @@ Verbindung oder Firewall</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation>Tipp</translation>
+        <translation>Reihe</translation>
     </message>
     <message>
         <source>Hits</source>
@@ -2998,7 +2998,7 @@ Verbindung oder Firewall</translation>
     </message>
     <message>
         <source>Fair draw expects</source>
-        <translation>Fair erwartet</translation>
+        <translation>Erwartet (fair)</translation>
     </message>
     <message>
         <source>Verdict</source>
@@ -3088,7 +3088,7 @@ Verbindung oder Firewall</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation>diese Datei gibt es nicht</translation>
+        <translation>die Datei existiert nicht</translation>
     </message>
     <message>
         <source>line %1: %2</source>
@@ -3126,11 +3126,11 @@ Ausgelassen: %1 Zeilen, die keine Tippreihen sind:
     <message>
         <source>%1 draw from %2 to %3; %4 rows of yours, %5 rows of 5 + 2.</source>
         <extracomment>%1 how many draws, %2 and %3 their first and last date, %4 the player&apos;s rows, %5 the rows of 5 + 2 they play</extracomment>
-        <translation>%1 Ziehung vom %2 bis %3; %4 Tippreihen von Ihnen, %5 Reihen zu 5 + 2.</translation>
+        <translation>%1 Ziehung vom %2 bis %3; %4 eigene Tippreihen, %5 Reihen zu 5 + 2.</translation>
     </message>
     <message>
         <source>%1 draws from %2 to %3; %4 rows of yours, %5 rows of 5 + 2.</source>
-        <translation>%1 Ziehungen vom %2 bis %3; %4 Tippreihen von Ihnen, %5 Reihen zu 5 + 2.</translation>
+        <translation>%1 Ziehungen vom %2 bis %3; %4 eigene Tippreihen, %5 Reihen zu 5 + 2.</translation>
     </message>
     <message>
         <source> The list shows the first %1 of %2 results.</source>
@@ -3166,11 +3166,11 @@ Ausgelassen: %1 Zeilen, die keine Tippreihen sind:
     </message>
     <message>
         <source>Kept at</source>
-        <translation>Gesichert am</translation>
+        <translation>Aufbewahrt am</translation>
     </message>
     <message>
         <source>Kept before this change</source>
-        <translation>Gesichert vor dieser Änderung</translation>
+        <translation>Aufbewahrt vor dieser Änderung</translation>
     </message>
     <message>
         <source>Draws</source>
@@ -3186,7 +3186,7 @@ Ausgelassen: %1 Zeilen, die keine Tippreihen sind:
     </message>
     <message>
         <source>No earlier version of the archive is kept yet: one is kept before every change.</source>
-        <translation>Es gibt noch keine frühere Version des Archivs: Vor jeder Änderung wird eine gesichert.</translation>
+        <translation>Es gibt noch keine frühere Version des Archivs: Vor jeder Änderung wird eine aufbewahrt.</translation>
     </message>
     <message>
         <source>Each row is the archive as it was just before the change it names. Restoring one is a change too, and can be undone.</source>
@@ -3201,7 +3201,7 @@ Ausgelassen: %1 Zeilen, die keine Tippreihen sind:
     </message>
     <message>
         <source>not saved</source>
-        <translation>nicht gesichert</translation>
+        <translation>nicht gespeichert</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -3236,7 +3236,7 @@ Ausgelassen: %1 Zeilen, die keine Tippreihen sind:
     </message>
     <message>
         <source>For example if checked group is 5,  then grroups are: 1,2,3,4,5 then 2,3,4,5,6 then 3,4,5,6,7 and so on until group 46, 47, 48, 49, 50  </source>
-        <translation>Ist zum Beispiel die Gruppengröße 5, so sind die Gruppen: 1,2,3,4,5, dann 2,3,4,5,6, dann 3,4,5,6,7 und so weiter bis zur Gruppe 46, 47, 48, 49, 50</translation>
+        <translation>Ist zum Beispiel die Gruppengröße 5, so sind die Gruppen: 1,2,3,4,5, dann 2,3,4,5,6, dann 3,4,5,6,7 und so weiter bis zur Gruppe 46, 47, 48, 49, 50  </translation>
     </message>
     <message>
         <source>Select the amount of numbers for each group of consecutive</source>
@@ -3324,7 +3324,7 @@ Ausgelassen: %1 Zeilen, die keine Tippreihen sind:
     </message>
     <message>
         <source>Ciclometric distance is calulated doing bigger number less the smallest one , if resul is over 25  then we do  50 less the diffence between the two </source>
-        <translation>Der zyklometrische Abstand ist die größere Zahl minus die kleinere; ist das Ergebnis größer als 25, nimmt man 50 minus die Differenz der beiden.</translation>
+        <translation>Der zyklometrische Abstand ist die größere Zahl minus die kleinere; ist das Ergebnis größer als 25, nimmt man 50 minus die Differenz der beiden </translation>
     </message>
     <message>
         <source>Maximum distance can be 25, minum distance is 2.    All possible combnation of duet in 50 numbers are examinated.</source>
@@ -3580,7 +3580,7 @@ neu berechnen, dann Ergebnisse prüfen</translation>
     </message>
     <message>
         <source>Test on past draws</source>
-        <translation>Test an alten Ziehungen</translation>
+        <translation>Test an früheren Ziehungen</translation>
     </message>
     <message>
         <source>From draw:</source>
@@ -3588,7 +3588,7 @@ neu berechnen, dann Ergebnisse prüfen</translation>
     </message>
     <message>
         <source>p is the chance that random picks of ten numbers catch this many or more in as many draws. Below 0.05 the rows did better than chance would; otherwise they did not.</source>
-        <translation>p ist die Wahrscheinlichkeit, dass zehn zufällig gewählte Zahlen in ebenso vielen Ziehungen ebenso viele oder mehr Treffer erzielen. Unter 0,05 waren die Tippreihen besser als der Zufall, sonst nicht.</translation>
+        <translation>p ist die Chance, dass zehn zufällig gewählte Zahlen in ebenso vielen Ziehungen ebenso viele oder mehr Treffer erzielen. Unter 0,05 waren die Tippreihen besser als der Zufall, sonst nicht.</translation>
     </message>
     <message>
         <source>Hits of the rows against a fair draw</source>
@@ -3646,7 +3646,7 @@ neu berechnen, dann Ergebnisse prüfen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Hilfe</translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Print</source>
@@ -3708,7 +3708,7 @@ und fahren Sie dann fort.</translation>
     </message>
     <message>
         <source>Delay (Draws)</source>
-        <translation>Rückstand</translation>
+        <translation>Rückstand (Ziehungen)</translation>
     </message>
     <message>
         <source>Date Last Drawn</source>

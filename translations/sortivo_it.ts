@@ -110,11 +110,11 @@ migliori da giocare.
     </message>
     <message>
         <source>EuroNumbers must be whole numbers from 1 to 8</source>
-        <translation>Gli EuroNumeri devono essere interi da 1 a 8</translation>
+        <translation>Gli Euronumeri devono essere interi da 1 a 8</translation>
     </message>
     <message>
         <source>The two EuroNumbers must be different</source>
-        <translation>I due EuroNumeri devono essere diversi</translation>
+        <translation>I due Euronumeri devono essere diversi</translation>
     </message>
     <message>
         <source>The archive already holds the draw of %1 (draw %2: %3): a date has one draw only. To change it, show it in the main window and press MODIFY DRAW that is shawn.</source>
@@ -252,7 +252,7 @@ migliori da giocare.
     </message>
     <message>
         <source>Write EuroNumbers</source>
-        <translation>Scrivi gli EuroNumeri</translation>
+        <translation>Scrivi gli Euronumeri</translation>
     </message>
     <message>
         <source>Number %1</source>
@@ -1266,7 +1266,7 @@ Stato di uscita: 0 fatto; 1 fatto, ma alcune righe del file sono state scartate 
     </message>
     <message>
         <source>Print the fair-draw check of the archive&apos;s draws, every number beside a fair draw and the verdict with its tests and its false-alarm rate, as CSV.</source>
-        <translation>Stampa in CSV la verifica di estrazione equa delle estrazioni dell&apos;archivio: ogni numero accanto a un&apos;estrazione equa e il verdetto con i suoi test e il suo tasso di falsi allarmi.</translation>
+        <translation>Stampa in CSV la verifica di equità delle estrazioni dell&apos;archivio: ogni numero accanto a un&apos;estrazione equa e il giudizio con i suoi test e il suo tasso di falsi allarmi.</translation>
     </message>
     <message>
         <source>With --check-tickets or --check-fairness: the first day of the draws checked.</source>
@@ -1625,7 +1625,7 @@ ricevuti %2</translation>
     </message>
     <message>
         <source>Analytic Sheet (duet and single numbers) </source>
-        <translation>Scheda analitica (ambi e numeri singoli) </translation>
+        <translation>Tabellone analitico (ambi ed estratti) </translation>
     </message>
     <message>
         <source>Distance Between Numbers                   </source>
@@ -3040,7 +3040,7 @@ connessione o il firewall</translation>
     </message>
     <message>
         <source>Nothing was undone</source>
-        <translation>Nulla è stato annullato</translation>
+        <translation>Non è stato annullato nulla</translation>
     </message>
     <message>
         <source>Your rows cannot be read from %1: %2. The file is left as it is; nothing here changes it.</source>
@@ -3081,7 +3081,7 @@ connessione o il firewall</translation>
     </message>
     <message>
         <source>Nothing imported from %1: %2.</source>
-        <translation>Nulla importato da %1: %2.</translation>
+        <translation>Non è stato importato nulla da %1: %2.</translation>
     </message>
     <message>
         <source>there is no such file</source>
@@ -3163,11 +3163,11 @@ Escluse %1 righe che non sono colonne:
     </message>
     <message>
         <source>Kept at</source>
-        <translation>Salvata il</translation>
+        <translation>Conservata il</translation>
     </message>
     <message>
         <source>Kept before this change</source>
-        <translation>Salvata prima di questa modifica</translation>
+        <translation>Conservata prima di questa modifica</translation>
     </message>
     <message>
         <source>Draws</source>
@@ -3183,7 +3183,7 @@ Escluse %1 righe che non sono colonne:
     </message>
     <message>
         <source>No earlier version of the archive is kept yet: one is kept before every change.</source>
-        <translation>Non c&apos;è ancora nessuna versione precedente dell&apos;archivio: se ne salva una prima di ogni modifica.</translation>
+        <translation>Non c&apos;è ancora nessuna versione precedente dell&apos;archivio: se ne conserva una prima di ogni modifica.</translation>
     </message>
     <message>
         <source>Each row is the archive as it was just before the change it names. Restoring one is a change too, and can be undone.</source>
@@ -3233,7 +3233,7 @@ Escluse %1 righe che non sono colonne:
     </message>
     <message>
         <source>For example if checked group is 5,  then grroups are: 1,2,3,4,5 then 2,3,4,5,6 then 3,4,5,6,7 and so on until group 46, 47, 48, 49, 50  </source>
-        <translation>Per esempio, se il gruppo scelto è 5, i gruppi sono: 1,2,3,4,5 poi 2,3,4,5,6 poi 3,4,5,6,7 e così via fino al gruppo 46, 47, 48, 49, 50</translation>
+        <translation>Per esempio, se il gruppo scelto è 5, i gruppi sono: 1,2,3,4,5 poi 2,3,4,5,6 poi 3,4,5,6,7 e così via fino al gruppo 46, 47, 48, 49, 50  </translation>
     </message>
     <message>
         <source>Select the amount of numbers for each group of consecutive</source>
@@ -3321,7 +3321,7 @@ Escluse %1 righe che non sono colonne:
     </message>
     <message>
         <source>Ciclometric distance is calulated doing bigger number less the smallest one , if resul is over 25  then we do  50 less the diffence between the two </source>
-        <translation>La distanza ciclometrica si calcola togliendo il numero più piccolo dal più grande; se il risultato supera 25, si fa 50 meno la differenza tra i due.</translation>
+        <translation>La distanza ciclometrica si calcola togliendo il numero più piccolo dal più grande; se il risultato supera 25, si fa 50 meno la differenza tra i due </translation>
     </message>
     <message>
         <source>Maximum distance can be 25, minum distance is 2.    All possible combnation of duet in 50 numbers are examinated.</source>
@@ -3505,7 +3505,7 @@ Naturalmente non c&apos;è alcuna garanzia di vincita, ma l&apos;indicazione sta
     <message>
         <source>Balance: even</source>
         <extracomment>The accessible name of the middle position of the balance scale.</extracomment>
-        <translation>Bilanciamento: pari</translation>
+        <translation>Bilanciamento: equilibrato</translation>
     </message>
     <message>
         <source>Balance: %1 toward delay</source>
@@ -3721,11 +3721,11 @@ e poi procedi.</translation>
     </message>
     <message>
         <source>How many of the sheet&apos;s numbers (or duets) have been out this long or longer.</source>
-        <translation>Quanti numeri (o ambi) del tabellone mancano da così tanto tempo o da più.</translation>
+        <translation>Quanti numeri (o ambi) del tabellone sono assenti così a lungo o più.</translation>
     </message>
     <message>
         <source>How many a fair draw expects to be out this long or longer over the whole archive. A long delay changes nothing: a number&apos;s chance of being drawn next is still 10 %, as for every number.</source>
-        <translation>Quanti un&apos;estrazione equa se ne aspetta assenti da così tanto tempo o da più, su tutto l&apos;archivio. Un lungo ritardo non cambia nulla: la probabilità che un numero esca alla prossima estrazione resta del 10 %, come per ogni numero.</translation>
+        <translation>Quanti un&apos;estrazione equa ne prevede assenti così a lungo o più, su tutto l&apos;archivio. Un lungo ritardo non cambia nulla: la probabilità che un numero esca alla prossima estrazione resta del 10 %, come per ogni numero.</translation>
     </message>
     <message>
         <source>Numbers</source>
