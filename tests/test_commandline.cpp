@@ -1,5 +1,6 @@
 // The command line: import and export without a window, their summaries and exit statuses,
 // through the unit the program's main calls and through the built program itself.
+#include "support/MarkingTranslator.h"
 #include "support/Restrictions.h"
 #include "support/TestSupport.h"
 
@@ -17,7 +18,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
-#include <QTranslator>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,23 +57,6 @@ ArchiveBuilder twoDrawArchive()
 
 QString archive() { return Game::archiveFile(); }
 
-// A language in which every text is today's English between marks, so that what went through
-// translation shows, except the texts it is given words for.
-class MarkingTranslator : public QTranslator {
-public:
-    explicit MarkingTranslator(QHash<QString, QString> words = {}) : m_words(std::move(words)) {}
-    QString translate(const char*, const char* source, const char*, int) const override
-    {
-        const QString text = QString::fromUtf8(source);
-        return m_words.value(text, u'\u2039' + text + u'\u203A');
-    }
-    bool isEmpty() const override { return false; }
-
-private:
-    QHash<QString, QString> m_words;
-};
-
-QString unmarked(QString text) { return text.remove(u'\u2039').remove(u'\u203A'); }
 }
 
 class CommandLineTest : public QObject {
@@ -642,18 +625,18 @@ void CommandLineTest::messagesAreTranslatedFiguresAndCsvAreNot()
         QCoreApplication::removeTranslator(&marking);
         const QByteArray what = c.arguments.join(u' ').toUtf8();
         QCOMPARE(translated.status, english.status);
-        QCOMPARE(unmarked(translated.out), english.out);
-        QCOMPARE(unmarked(translated.err), english.err);
+        QCOMPARE(MarkingTranslator::unmarked(translated.out), english.out);
+        QCOMPARE(MarkingTranslator::unmarked(translated.err), english.err);
         QVERIFY2(!c.figures || translated.out == english.out, what.constData());
-        QVERIFY2((translated.out + translated.err).contains(u'\u2039') == c.messages, what.constData());
+        QVERIFY2((translated.out + translated.err).contains(u'\u00AB') == c.messages, what.constData());
     }
     // The help: the program's description, its options' texts and what they take.
     MarkingTranslator marking;
     QCoreApplication::installTranslator(&marking);
     const Outcome help = cli({"--help"});
     QCoreApplication::removeTranslator(&marking);
-    for (const char* text : {"\u2039Statistics of the Vintara lottery draws.", "--archive-dir <\u2039DIR\u203A>",
-                             "--from <\u2039dd/mm/yyyy\u203A>", "\u2039Write the archive as CSV into FILE"})
+    for (const char* text : {"\u00ABStatistics of the Vintara lottery draws.", "--archive-dir <\u00ABDIR\u00BB>",
+                             "--from <\u00ABdd/mm/yyyy\u00BB>", "\u00ABWrite the archive as CSV into FILE"})
         QVERIFY2(help.out.contains(QString::fromUtf8(text)), qPrintable(help.out));
 }
 
@@ -661,7 +644,7 @@ void CommandLineTest::messagesAreTranslatedFiguresAndCsvAreNot()
 // given alone; any other is put in a sentence that says it.
 void CommandLineTest::reasonsThatSayNothingWasChangedAreNotSaidTwice()
 {
-    MarkingTranslator german({{"nothing was changed", "nichts wurde ge\u00E4ndert"}});
+    MarkingTranslator german({}, {{"nothing was changed", "nichts wurde ge\u00E4ndert"}});
     QCoreApplication::installTranslator(&german);
     const struct {
         QString why;
@@ -675,8 +658,8 @@ void CommandLineTest::reasonsThatSayNothingWasChangedAreNotSaidTwice()
         QCOMPARE(ArchiveTransfer::refusal("Nothing was undone", c.why),
                  c.alone ? c.why : "Nothing was undone: " + c.why + '.');
         QCOMPARE(ArchiveTransfer::notWritten(c.why),
-                 c.alone ? "\u2039The import could not be written: " + c.why + "\u203A"
-                         : "\u2039The import could not be written (" + c.why + "): the archive was not changed.\u203A");
+                 c.alone ? "\u00ABThe import could not be written: " + c.why + "\u00BB"
+                         : "\u00ABThe import could not be written (" + c.why + "): the archive was not changed.\u00BB");
     }
     QCoreApplication::removeTranslator(&german);
 }

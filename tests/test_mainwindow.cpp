@@ -1,4 +1,5 @@
 #include "main/Unit1.h"
+#include "support/MarkingTranslator.h"
 #include "support/TestSupport.h"
 
 #include "base/Shown.h"
@@ -21,29 +22,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
-#include <algorithm>
 
 using namespace testing;
 
 namespace {
-// A catalogue that brackets every text of the main window's own context: a text it shows
-// without the brackets never went through the translation.
-class BracketingTranslator final : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
-    {
-        if (qstrcmp(context, "TForm1") != 0 && qstrcmp(context, "LanguageMenu") != 0)
-            return {};
-        return QStringLiteral("[[") + QString::fromUtf8(source) + QStringLiteral("]]");
-    }
-};
-
-bool bracketed(const QString& text)
-{
-    return text.startsWith(QLatin1StringView("[[")) && text.trimmed().endsWith(QLatin1StringView("]]"));
-}
+// Whether `text` went through the translation; some texts end in a line break of their own.
+bool markedText(const QString& text) { return text.startsWith(u'\u00AB') && MarkingTranslator::marked(text.trimmed()); }
 
 // Every text with a letter that the main window shows or gives a screen reader (Qt's own
 // calendar aside) and that did not go through the translation, with the control showing it.
@@ -53,8 +37,7 @@ QStringList untranslatedTexts(QMainWindow& window, QWidget* calendar)
     // The Language menu names each language in its own words, in every language.
     const QStringList ownNames{QStringLiteral("English"), QStringLiteral("Italiano"), QStringLiteral("Deutsch")};
     const auto check = [&found, &ownNames](const QObject* where, const QString& text) {
-        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) && !bracketed(text) &&
-            !ownNames.contains(QString(text).remove(u'&')))
+        if (hasLetter(text) && !markedText(text) && !ownNames.contains(QString(text).remove(u'&')))
             found << where->objectName() + QStringLiteral(": ") + text;
     };
     for (QWidget* w : window.findChildren<QWidget*>())
@@ -367,9 +350,9 @@ private slots:
     // of its faces (the first start, an archive); the folder's name keeps a %2 as it is.
     void everyTextOfTheMainWindowGoesThroughTheTranslation()
     {
-        BracketingTranslator brackets;
-        QCoreApplication::installTranslator(&brackets);
-        const auto uninstall = qScopeGuard([&brackets] { QCoreApplication::removeTranslator(&brackets); });
+        MarkingTranslator marks({QStringLiteral("TForm1"), QStringLiteral("LanguageMenu")});
+        QCoreApplication::installTranslator(&marks);
+        const auto uninstall = qScopeGuard([&marks] { QCoreApplication::removeTranslator(&marks); });
         for (const bool withArchive : {false, true}) {
             WorkDir dir;
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("%2 and %3")));
@@ -396,7 +379,7 @@ private slots:
             const QStringList shown = messages.take();
             QCOMPARE(shown.size(), 5);
             for (const QString& message : shown)
-                QVERIFY2(bracketed(message), qPrintable(message));
+                QVERIFY2(markedText(message), qPrintable(message));
         }
     }
 

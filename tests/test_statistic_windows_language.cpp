@@ -3,6 +3,7 @@
 // caption, title, tool tip and accessible name they show carries the mark, so none of them
 // bypasses the translation or asks for it under another window's context.
 #include "platform/TextGrid.h"
+#include "support/MarkingTranslator.h"
 #include "support/TestSupport.h"
 #include "windows/Unit5.h"
 
@@ -14,34 +15,17 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTranslator>
-#include <algorithm>
 
 using namespace testing;
 
 namespace {
-// Translates the texts of these windows' own contexts only, each into «source».
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        static const QStringList contexts{"Tstat2", "Tinfo", "Tmigliori", "Tdistanze", "Tconsecutivi"};
-        if (!contexts.contains(QLatin1String(context)))
-            return {};
-        return u'«' + QString::fromUtf8(source) + u'»';
-    }
-    bool isEmpty() const override { return false; }
-};
-
-bool marked(const QString& text) { return text.startsWith(u'«') && text.endsWith(u'»'); }
-
 // "name: text" for every text shown in `window` that has words and no mark; controls named in
 // `others` carry captions of the pieces the windows share, and are left out.
 QStringList unmarked(QWidget* window, const QStringList& others)
 {
     QStringList found;
     auto check = [&found](const QString& name, const QString& text) {
-        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) && !marked(text))
+        if (hasLetter(text) && !MarkingTranslator::marked(text))
             found << name + QStringLiteral(": ") + text;
     };
     check(QStringLiteral("title"), window->windowTitle());
@@ -100,7 +84,7 @@ private slots:
         QFETCH(QStringList, others);
         WorkDir dir;
         ArchiveBuilder().simulated(30).writeTo(dir.archivePath());
-        MarkingTranslator translator;
+        MarkingTranslator translator({"Tstat2", "Tinfo", "Tmigliori", "Tdistanze", "Tconsecutivi"});
         QCoreApplication::installTranslator(&translator);
         {
             App app;
@@ -113,7 +97,8 @@ private slots:
             QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
             if (auto* sheet = qobject_cast<Tstat2*>(w))
                 for (int column = 0; column < 5; ++column)
-                    QVERIFY2(marked(sheet->StringGrid1->cellText(column, 0)), qPrintable(QString::number(column)));
+                    QVERIFY2(MarkingTranslator::marked(sheet->StringGrid1->cellText(column, 0)),
+                             qPrintable(QString::number(column)));
             w->hide();
         }
         QCoreApplication::removeTranslator(&translator);

@@ -1,6 +1,7 @@
 // The texts of the group search, the manual editor, the two delay charts and the other-programs
 // window reach the player through the translation, in the window's own context and at the time
 // they are shown: a translator that marks every text it is asked for shows which are not.
+#include "support/MarkingTranslator.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -11,36 +12,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTranslator>
-#include <algorithm>
 
 using namespace testing;
 
 namespace {
 const QStringList Contexts{"Tstat1", "Taggiorna", "Taltri", "Tritardi", "TRitardieuro"};
 
-// Gives every text of the windows above as "[Context]English".
-class MarkingTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        const QString name = QString::fromLatin1(context);
-        return Contexts.contains(name) ? u'[' + name + u']' + QString::fromUtf8(source) : QString();
-    }
-};
-
-bool hasLetter(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
-}
-
 // The texts with a letter that `w` itself shows or speaks and that are not marked with `context`.
 QStringList unmarkedOf(QWidget* w, const QString& context)
 {
     QStringList out;
     auto check = [&](const char* what, const QString& text) {
-        if (hasLetter(text) && !text.startsWith(u'[' + context + u']'))
+        if (hasLetter(text) && !MarkingTranslator::markedIn(text, context))
             out << w->objectName() + u' ' + QLatin1StringView(what) + u' ' + text;
     };
     if (w->isWindow())
@@ -72,7 +55,7 @@ QStringList unmarked(QWidget* window, const QString& context, const QStringList&
 
 class TranslationEditorChartsTest : public QObject {
     Q_OBJECT
-    MarkingTranslator m_marks;
+    MarkingTranslator m_marks{Contexts, {}, MarkingTranslator::Naming::Context};
 
 private slots:
     void initTestCase() { QVERIFY(QCoreApplication::installTranslator(&m_marks)); }
@@ -106,7 +89,7 @@ private slots:
         QWidget* shown = app.window(window);
         shown->show();
         if (!only.isEmpty()) {
-            QVERIFY(shown->windowTitle().startsWith(u'[' + window + u']'));
+            QVERIFY(MarkingTranslator::markedIn(shown->windowTitle(), window));
             for (const QString& name : only)
                 QCOMPARE(unmarkedOf(app.get<QWidget>(window, name), window), QStringList());
             return;
@@ -153,7 +136,7 @@ private slots:
         click(app.get<QPushButton>("Taggiorna", end));
         QCOMPARE(messages.messages.size(), count);
         for (const QString& message : messages.messages) {
-            QVERIFY2(message.startsWith(QLatin1StringView("[Taggiorna]")), qPrintable(message));
+            QVERIFY2(MarkingTranslator::markedIn(message, QStringLiteral("Taggiorna")), qPrintable(message));
             QVERIFY2(!message.contains(u'%'), qPrintable(message)); // every placeholder filled
         }
     }

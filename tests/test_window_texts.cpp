@@ -1,6 +1,7 @@
 // The texts of My tickets, the import preview, the archive's versions and the pieces the chart
 // windows share go through the translation, and the numbers they show with decimals take the
 // language's separator.
+#include "support/MarkingTranslator.h"
 #include "support/TestSupport.h"
 
 #include "base/Game.h"
@@ -20,29 +21,12 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
-#include <QTranslator>
 #include <functional>
 
 using namespace testing;
 
 namespace {
-// Gives every text of these windows' own contexts between guillemets, so that a text shown as
-// it stands is one that never went through the translation.
-class MarkingTranslator final : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        static const QStringList own{"TTickets",     "TicketModel",      "TImport",  "TVersions",
-                                     "PatternPanel", "DelayChartWindow", "EmptyNote"};
-        return own.contains(QLatin1StringView(context)) ? u'\u00AB' + QString::fromUtf8(source) + u'\u00BB' : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
-bool untranslated(const QString& text)
-{
-    return !text.startsWith(u'\u00AB') && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
-}
+bool untranslated(const QString& text) { return !text.startsWith(u'\u00AB') && hasLetter(text); }
 
 // The texts a player reads or hears in `window` that did not go through the translation: its
 // title, labels, buttons, group boxes, actions, placeholders, accessible names, tool tips and
@@ -171,7 +155,8 @@ private slots:
     }
 
 private:
-    MarkingTranslator m_marking;
+    MarkingTranslator m_marking{
+        {"TTickets", "TicketModel", "TImport", "TVersions", "PatternPanel", "DelayChartWindow", "EmptyNote"}};
 };
 
 QTEST_MAIN(WindowTextsTest)
