@@ -694,7 +694,7 @@ QString shownChange(const QString& change)
         if (!m.hasMatch())
             continue;
         // In one pass, so that a file name holding "%2" stays as it is.
-        const QString shown = QCoreApplication::translate("VersionChange", form.shown);
+        QString shown = QCoreApplication::translate("VersionChange", form.shown);
         const QStringList parts = m.capturedTexts().mid(1);
         switch (parts.size()) {
         case 1:

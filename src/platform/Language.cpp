@@ -61,7 +61,7 @@ QString languageCode(LanguageChoice choice)
     }
     // The first of the system's languages the program speaks; English when none is.
     for (const QString& name : QLocale::system().uiLanguages()) {
-        const QString code = name.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        QString code = name.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
         if (code == u"en" || code == u"it" || code == u"de")
             return code;
     }

@@ -21,22 +21,22 @@
 // is installed.
 struct Taggiorna::ConfirmTexts {
     QLatin1StringView lowestYear;
-    const char* yearError;
-    const char* writeDay;
-    const char* writeMonth;
-    const char* dayDigits;
-    const char* monthDigits;
-    const char* emptyCells;
+    const char* yearError = nullptr;
+    const char* writeDay = nullptr;
+    const char* writeMonth = nullptr;
+    const char* dayDigits = nullptr;
+    const char* monthDigits = nullptr;
+    const char* emptyCells = nullptr;
     // One text per DrawRules::Problem, in its order.
-    std::array<const char*, 5> problems;
+    std::array<const char*, 5> problems{};
     // The archive holds a draw of the date already: %1 its date, %2 its number, %3 its numbers.
-    const char* sameDate;
+    const char* sameDate = nullptr;
     // Where a draw goes in date order: %1 its date, %2 the number it takes, %3 where it lies.
-    const char* placeQuestion;
+    const char* placeQuestion = nullptr;
     // Where that is: %1 the date of the draw before it, %2 that of the draw after it.
-    const char* between;
-    const char* beforeFirst; // %1 the date of the first draw
-    const char* afterLast;   // %1 the date of the last draw
+    const char* between = nullptr;
+    const char* beforeFirst = nullptr; // %1 the date of the first draw
+    const char* afterLast = nullptr;   // %1 the date of the last draw
 };
 
 namespace {
