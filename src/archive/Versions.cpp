@@ -26,6 +26,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Versions {
 namespace {
@@ -689,8 +690,16 @@ QString shownChange(const QString& change)
     static const QString UndoOf = QStringLiteral("undo of: ");
     if (change.startsWith(UndoOf))
         return QCoreApplication::translate("VersionChange", "undo of: %1").arg(shownChange(change.mid(UndoOf.size())));
-    for (const ChangeForm& form : ChangeForms) {
-        const QRegularExpressionMatch m = QRegularExpression(QString::fromLatin1(form.pattern)).match(change);
+    // Compiled once: the versions list reads a description a row.
+    static const std::vector<QRegularExpression> patterns = [] {
+        std::vector<QRegularExpression> compiled;
+        for (const ChangeForm& form : ChangeForms)
+            compiled.emplace_back(QString::fromLatin1(form.pattern));
+        return compiled;
+    }();
+    for (size_t i = 0; i < std::size(ChangeForms); ++i) {
+        const ChangeForm& form = ChangeForms[i];
+        const QRegularExpressionMatch m = patterns[i].match(change);
         if (!m.hasMatch())
             continue;
         // In one pass, so that a file name holding "%2" stays as it is.

@@ -22,14 +22,6 @@ QString nameOf(const QString& code)
     return QStringLiteral("English");
 }
 
-// The menu's caption of a language, with its key under Alt.
-QString captionOf(const QString& code)
-{
-    return code == u"it"   ? QStringLiteral("&Italiano")
-           : code == u"de" ? QStringLiteral("&Deutsch")
-                           : QStringLiteral("&English");
-}
-
 struct Entry {
     LanguageChoice choice;
     const char* objectName;
@@ -48,8 +40,8 @@ void addLanguageMenu(QMenuBar* bar, QWidget* owner)
     const LanguageChoice chosen = chosenLanguage();
     for (const Entry& e : Entries) {
         const QString code = languageCode(e.choice);
-        const QString caption =
-            e.choice == LanguageChoice::System ? LanguageMenu::tr("&System (%1)").arg(nameOf(code)) : captionOf(code);
+        const QString caption = e.choice == LanguageChoice::System ? LanguageMenu::tr("&System (%1)").arg(nameOf(code))
+                                                                   : QLatin1Char('&') + nameOf(code);
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(e.objectName));
         action->setCheckable(true);

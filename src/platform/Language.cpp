@@ -49,21 +49,15 @@ void rememberLanguage(LanguageChoice choice)
 
 QString languageCode(LanguageChoice choice)
 {
-    switch (choice) {
-    case LanguageChoice::English:
-        return QStringLiteral("en");
-    case LanguageChoice::Italian:
-        return QStringLiteral("it");
-    case LanguageChoice::German:
-        return QStringLiteral("de");
-    case LanguageChoice::System:
-        break;
-    }
+    for (const Named& n : Choices)
+        if (n.choice == choice && choice != LanguageChoice::System)
+            return QString::fromLatin1(n.key);
     // The first of the system's languages the program speaks; English when none is.
     for (const QString& name : QLocale::system().uiLanguages()) {
         QString code = name.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
-        if (code == u"en" || code == u"it" || code == u"de")
-            return code;
+        for (const Named& n : Choices)
+            if (n.choice != LanguageChoice::System && code == QLatin1String(n.key))
+                return code;
     }
     return QStringLiteral("en");
 }
